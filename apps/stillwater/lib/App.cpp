@@ -1,0 +1,90 @@
+#include "stillwater/lib/App.h"
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+
+#include "engine/core/Engine.h"
+#include "engine/headless/HeadlessDriver.h"
+#include "engine/headless/ScriptInput.h"
+#include "engine/platform/Log.h"
+#include "stillwater/lib/AppOptions.h"
+#include "stillwater/lib/DemoScene.h"
+
+namespace stillwater {
+
+namespace {
+std::atomic<bool> g_stop{false};
+extern "C" void OnSignal(int) { g_stop = true; }
+}  // namespace
+
+int RunApp(const std::vector<std::string>& args, const std::string& exePath) {
+  std::string error;
+  auto parsed = ParseOptions(args, error);
+  if (!parsed) {
+    std::cerr << "stillwater: " << error << "\n\n" << Usage();
+    return 2;
+  }
+  AppOptions o = *parsed;
+  if (o.help) {
+    std::cout << Usage();
+    return 0;
+  }
+  if (o.version) {
+    std::cout << "stillwater " << STILLWATER_VERSION << "\n";
+    return 0;
+  }
+
+  std::shared_ptr<engine::ScriptInput> script;
+  if (!o.script.empty()) {
+    script = engine::ScriptInput::Load(o.script, error);
+    if (!script) {
+      std::cerr << "stillwater: bad script: " << error << "\n";
+      return 2;
+    }
+  }
+
+  namespace fs = std::filesystem;
+  engine::EngineConfig cfg;
+  cfg.seed = o.seed;
+  cfg.dataDir = ResolveDataDir(o);
+  cfg.resourceRoot = ResolveResourceRoot(o, exePath);
+  cfg.version = STILLWATER_VERSION;
+  std::error_code ec;
+  fs::create_directories(cfg.dataDir, ec);
+  if (ec) {
+    std::cerr << "stillwater: cannot create the data directory " << cfg.dataDir.string() << ": "
+              << ec.message() << "\n";
+    return 1;
+  }
+  engine::Log::OpenFile(cfg.dataDir);
+
+  if (!o.headless) {
+    engine::Log::Warn("This build has no window mode yet; running headless");
+    if (o.speed <= 0 && o.seconds < 0) o.speed = 1;
+  }
+
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+
+  int status = 0;
+  {
+    engine::Engine engine(cfg);
+    if (script) engine.SetInputSource(script);
+    BuildDemoScene(engine);
+    engine::HeadlessOptions ho;
+    ho.seconds = o.seconds;
+    ho.speed = o.speed;
+    if (ho.seconds < 0 && ho.speed <= 0) ho.speed = 1;  // an endless run goes at real time
+    engine::HeadlessResult r = engine::RunHeadless(engine, ho, &g_stop);
+    if (!engine.quitRequested()) engine.Quit();
+    std::cout << engine::SummaryLine(r) << std::endl;
+  }
+  engine::Report::Clear();
+  engine::Log::Flush();
+  engine::Log::CloseFile();
+  return status;
+}
+
+}  // namespace stillwater

@@ -1,0 +1,109 @@
+#include "stillwater/lib/AppOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+
+namespace stillwater {
+
+namespace fs = std::filesystem;
+
+std::string Usage() {
+  return "Usage: stillwater [options]\n"
+         "\n"
+         "  --headless          run without a window\n"
+         "  --seconds N         simulate N seconds, print a summary line and exit\n"
+         "  --seed S            seed of the game's random source (default 24301)\n"
+         "  --script FILE       scripted input (taps, drags, keys) for headless runs\n"
+         "  --speed X           pace a headless run at X simulated seconds per second\n"
+         "  --data-dir DIR      where saves and logs live\n"
+         "                      (default $XDG_DATA_HOME/stillwater or ~/.local/share/stillwater)\n"
+         "  --resources DIR     the game's data directory (default: data/ of the install)\n"
+         "  --help              this text\n"
+         "  --version           the version\n";
+}
+
+namespace {
+bool ToDouble(const std::string& s, double& out) {
+  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size() && out == out;
+}
+bool ToU64(const std::string& s, uint64_t& out) {
+  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+}  // namespace
+
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+  AppOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--seconds") {
+      if (!value(v)) return std::nullopt;
+      if (!ToDouble(v, o.seconds) || o.seconds < 0) {
+        error = "--seconds needs a number >= 0, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      if (!ToU64(v, o.seed)) {
+        error = "--seed needs a whole number >= 0, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--speed") {
+      if (!value(v)) return std::nullopt;
+      if (!ToDouble(v, o.speed) || o.speed <= 0) {
+        error = "--speed needs a number > 0, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--script") {
+      if (!value(o.script)) return std::nullopt;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return std::nullopt;
+    } else if (a == "--resources") {
+      if (!value(o.resources)) return std::nullopt;
+    } else {
+      error = "unknown option '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+std::string ResolveDataDir(const AppOptions& o) {
+  if (!o.dataDir.empty()) return o.dataDir;
+  if (const char* e = std::getenv("STILLWATER_DATA_DIR"); e && *e) return e;
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return (fs::path(x) / "stillwater").string();
+  if (const char* h = std::getenv("HOME"); h && *h)
+    return (fs::path(h) / ".local" / "share" / "stillwater").string();
+  return (fs::current_path() / "stillwater-data").string();
+}
+
+std::string ResolveResourceRoot(const AppOptions& o, const std::string& exePath) {
+  if (!o.resources.empty()) return o.resources;
+  std::error_code ec;
+  fs::path exe = fs::weakly_canonical(fs::path(exePath), ec);
+  for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+    if (fs::is_directory(dir / "data", ec) && fs::exists(dir / "data" / "README.md", ec))
+      return (dir / "data").string();
+    if (dir == dir.parent_path()) break;
+  }
+  return STILLWATER_SOURCE_DATA;
+}
+
+}  // namespace stillwater

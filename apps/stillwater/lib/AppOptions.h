@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace stillwater {
+
+struct AppOptions {
+  bool headless = false;
+  double seconds = -1;  // < 0: until quit
+  uint64_t seed = 0x5EED;
+  std::string script;
+  std::string dataDir;
+  std::string resources;
+  double speed = 0;     // 0 = as fast as possible (headless with --seconds)
+  bool help = false;
+  bool version = false;
+};
+
+// Parses argv. On a bad option returns nullopt and sets `error`.
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
+std::string Usage();
+
+// --data-dir, then STILLWATER_DATA_DIR, then $XDG_DATA_HOME/stillwater, then
+// ~/.local/share/stillwater.
+std::string ResolveDataDir(const AppOptions& o);
+// --resources, then data/ beside the executable, then the source tree's data/.
+std::string ResolveResourceRoot(const AppOptions& o, const std::string& exePath);
+
+}  // namespace stillwater

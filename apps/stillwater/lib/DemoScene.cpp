@@ -1,0 +1,86 @@
+#include "stillwater/lib/DemoScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/headless/HeadlessDriver.h"
+#include "engine/platform/Log.h"
+
+namespace stillwater {
+
+using namespace engine;
+
+namespace {
+
+int g_walkersSpawned = 0;
+int g_tripsDone = 0;
+int g_taps = 0;
+
+class DemoWalker final : public Behaviour {
+ public:
+  void Start() override { StartRoutine(Walk(), "Walk"); }
+
+ private:
+  Routine Walk() {
+    for (int trip = 0; trip < 3; ++trip) {
+      Vector3 from = transform()->position();
+      Vector3 to(Random::Global().Range(-10.0f, 10.0f), 0.0f, Random::Global().Range(-10.0f, 10.0f));
+      const float duration = Random::Global().Range(1.0f, 3.0f);
+      for (float t = 0; t < duration; t += Time::deltaTime()) {
+        transform()->SetPosition(Vec3::Lerp(from, to, t / duration));
+        co_await NextFrame();
+      }
+      transform()->SetPosition(to);
+      ++g_tripsDone;
+      co_await WaitForSeconds(0.5);
+    }
+    Destroy(gameObject());
+  }
+};
+
+class DemoSpawner final : public Behaviour {
+ public:
+  int executionOrder() const override { return -10; }
+  void Start() override {
+    InvokeRepeating("Spawn", 0.5f, 0.75f, [this] { Spawn(); });
+  }
+  void Update() override {
+    static const KeyCode keys[] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3, KeyCode::Alpha4};
+    static const float scales[] = {1, 5, 10, 20};
+    for (int i = 0; i < 4; ++i)
+      if (Input::GetKeyDown(keys[i])) Time::SetTimeScale(scales[i]);
+    if (Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began) {
+      ++g_taps;
+      Spawn();
+    }
+  }
+
+ private:
+  void Spawn() {
+    if (transform()->childCount() >= 24) return;
+    GameObject* w = GameObject::Create("Walker_" + std::to_string(++g_walkersSpawned), transform());
+    w->SetTag("actor");
+    w->SetLayer(9);
+    w->AddComponent<DemoWalker>();
+  }
+};
+
+}  // namespace
+
+void BuildDemoScene(Engine& engine) {
+  g_walkersSpawned = g_tripsDone = g_taps = 0;
+  Scene* old = engine.activeScene();
+  Scene* demo = engine.CreateScene("Demo");
+  engine.SetActiveScene(demo);
+  if (old && old->rootCount() == 0) engine.UnloadScene(old);
+
+  GameObject* ground = GameObject::Create("Ground");
+  ground->transform()->SetLocalScale({24, 0.1f, 24});
+  GameObject* spawner = GameObject::Create("Spawner");
+  spawner->AddComponent<DemoSpawner>();
+
+  Report::SetFigure("walkers_spawned", [] { return g_walkersSpawned; });
+  Report::SetFigure("trips", [] { return g_tripsDone; });
+  Report::SetFigure("taps", [] { return g_taps; });
+  Log::Info("Demo scene ready");
+}
+
+}  // namespace stillwater

@@ -1,0 +1,22 @@
+# Common compile settings, applied per target so third-party code keeps its own.
+add_library(stillwater_options INTERFACE)
+target_compile_options(stillwater_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+  -Woverloaded-virtual -Wformat=2 -Wimplicit-fallthrough)
+if(STILLWATER_WERROR)
+  target_compile_options(stillwater_options INTERFACE -Werror)
+endif()
+if(STILLWATER_SANITIZE)
+  target_compile_options(stillwater_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(stillwater_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_compile_definitions(stillwater_options INTERFACE GLM_FORCE_CTOR_INIT)
+
+# Adds every .cpp below the given directories to a target.
+function(stillwater_sources target)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+    target_sources(${target} PRIVATE ${srcs})
+  endforeach()
+endfunction()

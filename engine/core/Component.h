@@ -1,0 +1,102 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+
+class Component : public Object {
+ public:
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+  const std::string& name() const;
+  const std::string& tag() const;
+  bool CompareTag(std::string_view t) const;
+
+  template <class T> T* GetComponent() const;
+  template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+  // A readable type name, for logs, state hashes and the scene format.
+  virtual std::string typeName() const;
+  // Components whose object is active; Behaviour also requires its enabled flag.
+  virtual bool isActiveAndEnabled() const;
+  uint64_t creationOrder() const { return seq_; }
+
+ protected:
+  Component() = default;
+  // Life cycle. Awake runs once, when the object is (or first becomes) active in the hierarchy.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  GameObject* gameObject_ = nullptr;
+  uint64_t seq_ = 0;
+  bool awoken_ = false;
+  bool enabledDelivered_ = false;  // OnEnable delivered and OnDisable not yet
+};
+
+// A component with an enabled flag, per-frame calls, routines and invokes.
+class Behaviour : public Component {
+ public:
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool e);
+  bool isActiveAndEnabled() const override;
+
+  // Order among component types: lower runs first; equal orders run in creation order.
+  virtual int executionOrder() const { return 0; }
+
+  RoutineHandle StartRoutine(Routine routine, std::string name = {});
+  void StopRoutine(RoutineHandle h);
+  void StopRoutine(const std::string& name);
+  void StopAllRoutines();
+  bool IsRoutineRunning(RoutineHandle h) const;
+
+  // Calls fn after `delay` seconds of scaled time; `name` is how it is cancelled and queried.
+  void Invoke(const std::string& name, float delay, std::function<void()> fn);
+  void InvokeRepeating(const std::string& name, float delay, float rate, std::function<void()> fn);
+  void CancelInvoke(const std::string& name);
+  void CancelInvoke();
+  bool IsInvoking(const std::string& name) const;
+  bool IsInvoking() const;
+
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnApplicationFocus(bool /*focus*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnTriggerEnter(Collider* /*other*/) {}
+  virtual void OnTriggerStay(Collider* /*other*/) {}
+  virtual void OnTriggerExit(Collider* /*other*/) {}
+  virtual void OnCollisionEnter(Collider* /*other*/) {}
+  virtual void OnCollisionStay(Collider* /*other*/) {}
+  virtual void OnCollisionExit(Collider* /*other*/) {}
+
+  bool started() const { return started_; }
+
+ private:
+  friend class Engine;
+  bool enabled_ = true;
+  bool started_ = false;
+  bool startQueued_ = false;
+  int order_ = 0;
+  size_t listIndex_ = SIZE_MAX;
+};
+
+}  // namespace engine

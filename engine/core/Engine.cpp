@@ -1,0 +1,871 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/core/GameObject.h"
+#include "engine/data/PrefsStore.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+// Game code passes float seconds; 1 us absorbs their rounding (0.1f * 5 > 0.5).
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+struct Engine::RoutineState {
+  uint64_t id;
+  Behaviour* owner;
+  std::string name;
+  Routine::Handle h;
+  bool dead = false;
+  bool running = false;
+};
+
+struct Engine::InvokeState {
+  Behaviour* owner;
+  std::string name;
+  std::function<void()> fn;
+  double at;
+  double rate;  // <= 0: once
+  bool dead = false;
+};
+
+// ---- construction ---------------------------------------------------------------------------
+
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)),
+      random_(config_.seed),
+      clock_(std::make_shared<SystemClock>()),
+      screenW_(config_.screenWidth),
+      screenH_(config_.screenHeight) {
+  time_.fixedDeltaTime = config_.fixedDeltaTime;
+  time_.maximumDeltaTime = config_.maximumDeltaTime;
+  previous_ = g_current;
+  g_current = this;
+  auto persistent = std::make_unique<Scene>("DontDestroyOnLoad", 0);
+  persistent_ = persistent.get();
+  scenes_.push_back(std::move(persistent));
+  active_ = CreateScene("Untitled");
+  prefs_ = std::make_unique<PrefsStore>();
+}
+
+void Engine::SetPrefsStore(std::unique_ptr<PrefsStore> store) {
+  if (store) prefs_ = std::move(store);
+}
+
+Engine::~Engine() {
+  tearingDown_ = true;
+  // Scenes first, persistent objects last, as at the end of a real session.
+  for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) {
+    Scene* s = it->get();
+    if (s == persistent_) continue;
+    auto roots = s->roots_;
+    for (GameObject* go : roots) DestroyImmediate(go);
+  }
+  auto roots = persistent_->roots_;
+  for (GameObject* go : roots) DestroyImmediate(go);
+  for (auto& r : routines_)
+    if (r->h) r->h.destroy();
+  routines_.clear();
+  invokes_.clear();
+  objects_.clear();
+  if (prefs_ && prefs_->dirty()) prefs_->Commit();
+  g_current = previous_;
+}
+
+Engine& Engine::Get() {
+  if (!g_current) {
+    std::fputs("stillwater: no engine is running\n", stderr);
+    std::abort();
+  }
+  return *g_current;
+}
+
+Engine* Engine::TryGet() { return g_current; }
+
+void Engine::SetScreenSize(int w, int h) {
+  screenW_ = std::max(1, w);
+  screenH_ = std::max(1, h);
+}
+
+// ---- scenes ---------------------------------------------------------------------------------
+
+Scene* Engine::CreateScene(const std::string& name) {
+  scenes_.push_back(std::make_unique<Scene>(name, nextSceneHandle_++));
+  return scenes_.back().get();
+}
+
+void Engine::SetActiveScene(Scene* s) {
+  if (s && s != persistent_) active_ = s;
+}
+
+void Engine::UnloadScene(Scene* s) {
+  if (!s || s == persistent_) return;
+  auto roots = s->roots_;
+  for (GameObject* go : roots)
+    if (Alive(go)) DestroyImmediate(go);
+  s->loaded_ = false;
+  auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& p) { return p.get() == s; });
+  if (active_ == s) {
+    active_ = nullptr;
+    for (auto& other : scenes_)
+      if (other.get() != s && other.get() != persistent_) active_ = other.get();
+  }
+  if (it != scenes_.end()) scenes_.erase(it);
+}
+
+std::vector<Scene*> Engine::loadedScenes() const {
+  std::vector<Scene*> out;
+  for (auto& s : scenes_)
+    if (s.get() != persistent_) out.push_back(s.get());
+  return out;
+}
+
+void Engine::DontDestroyOnLoad(GameObject* go) {
+  if (!Alive(go)) return;
+  if (go->transform()->parent()) {
+    Log::Warn("DontDestroyOnLoad only works for root objects: {}", go->name());
+    return;
+  }
+  if (go->scene_ == persistent_) return;
+  auto& roots = go->scene_->roots_;
+  roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
+  persistent_->roots_.push_back(go);
+  SetSceneRecursive(go, persistent_);
+}
+
+void Engine::SetSceneRecursive(GameObject* go, Scene* s) {
+  go->scene_ = s;
+  for (Transform* child : go->transform_->children_) SetSceneRecursive(child->gameObject(), s);
+}
+
+// ---- objects --------------------------------------------------------------------------------
+
+GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
+  auto go = std::unique_ptr<GameObject>(new GameObject());
+  GameObject* raw = go.get();
+  raw->name_ = std::move(name);
+  raw->storeIndex_ = objects_.size();
+  objects_.push_back(std::move(go));
+  auto t = std::make_unique<Transform>();
+  t->gameObject_ = raw;
+  raw->transform_ = t.get();
+  t->seq_ = nextSeq_++;
+  raw->components_.push_back(std::move(t));
+  if (parent && Alive(parent)) {
+    raw->scene_ = parent->gameObject()->scene_;
+    parent->children_.push_back(raw->transform_);
+    raw->transform_->parent_ = parent;
+    raw->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
+    parent->OnChildrenChanged();
+  } else {
+    if (!active_) active_ = CreateScene("Untitled");
+    raw->scene_ = active_;
+    active_->roots_.push_back(raw);
+    raw->activeInHierarchy_ = true;
+  }
+  raw->transform_->awoken_ = raw->activeInHierarchy_;
+  raw->transform_->enabledDelivered_ = raw->activeInHierarchy_;
+  return raw;
+}
+
+void Engine::ForEachInScene(const Scene* s, const std::function<void(GameObject*)>& fn) const {
+  std::vector<GameObject*> stack(s->roots_.rbegin(), s->roots_.rend());
+  while (!stack.empty()) {
+    GameObject* go = stack.back();
+    stack.pop_back();
+    fn(go);
+    const auto& ch = go->transform_->children_;
+    for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back((*it)->gameObject());
+  }
+}
+
+void Engine::ForEachObject(const std::function<void(GameObject*)>& fn) const {
+  for (auto& s : scenes_)
+    if (s.get() != persistent_) ForEachInScene(s.get(), fn);
+  ForEachInScene(persistent_, fn);
+}
+
+size_t Engine::behaviourCount() const {
+  size_t n = newBehaviours_.size();
+  for (Behaviour* b : behaviours_) n += b != nullptr;
+  return n;
+}
+
+// ---- life cycle -----------------------------------------------------------------------------
+
+void Engine::Deliver(Component* c, bool nowActive) {
+  auto* b = dynamic_cast<Behaviour*>(c);
+  if (nowActive) {
+    if (!c->awoken_) {
+      c->awoken_ = true;
+      c->Awake();
+    }
+    bool want = c->gameObject_->activeInHierarchy_ && !c->destroyRequested() &&
+                (!b || b->enabled_);
+    if (want && !c->enabledDelivered_) {
+      c->enabledDelivered_ = true;
+      c->OnEnable();
+      if (b && !b->started_ && !b->startQueued_) {
+        b->startQueued_ = true;
+        pendingStart_.emplace_back(b);
+      }
+    }
+  } else if (c->enabledDelivered_) {
+    c->enabledDelivered_ = false;
+    c->OnDisable();
+  }
+}
+
+void Engine::OnComponentAdded(Component* c) {
+  c->seq_ = nextSeq_++;
+  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    b->order_ = b->executionOrder();
+    newBehaviours_.push_back(b);
+  }
+  if (c->gameObject_->activeInHierarchy_) Deliver(c, true);
+}
+
+void Engine::OnBehaviourEnabledChanged(Behaviour* b) {
+  if (!b->gameObject_->activeInHierarchy_) return;
+  Deliver(b, b->enabled_);
+}
+
+void Engine::SetActiveRecursive(GameObject* go, bool parentActive, std::vector<Component*>& awake,
+                                std::vector<Component*>& enable, std::vector<Component*>& disable) {
+  bool now = parentActive && go->activeSelf_;
+  if (now != go->activeInHierarchy_) {
+    go->activeInHierarchy_ = now;
+    for (auto& c : go->components_) (now ? enable : disable).push_back(c.get());
+  }
+  (void)awake;
+  for (Transform* child : go->transform_->children_)
+    SetActiveRecursive(child->gameObject(), now, awake, enable, disable);
+}
+
+void Engine::OnActiveChanged(GameObject* go) {
+  Transform* p = go->transform_->parent_;
+  bool parentActive = p ? p->gameObject()->activeInHierarchy_ : go->scene_ != nullptr;
+  std::vector<Component*> awake, enable, disable;
+  SetActiveRecursive(go, parentActive, awake, enable, disable);
+  for (Component* c : disable) {
+    Deliver(c, false);
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+      KillRoutinesOf(b);
+      CancelInvoke(b, nullptr);
+    }
+  }
+  for (Component* c : enable) Deliver(c, true);
+}
+
+// ---- per-frame ------------------------------------------------------------------------------
+
+void Engine::MergeNewBehaviours() {
+  if (newBehaviours_.empty()) {
+    return;
+  }
+  if (behavioursHaveHoles_) {
+    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
+                      behaviours_.end());
+    behavioursHaveHoles_ = false;
+  }
+  auto less = [](const Behaviour* a, const Behaviour* b) {
+    return a->order_ != b->order_ ? a->order_ < b->order_ : a->seq_ < b->seq_;
+  };
+  std::stable_sort(newBehaviours_.begin(), newBehaviours_.end(), less);
+  std::vector<Behaviour*> merged;
+  merged.reserve(behaviours_.size() + newBehaviours_.size());
+  std::merge(behaviours_.begin(), behaviours_.end(), newBehaviours_.begin(), newBehaviours_.end(),
+             std::back_inserter(merged), less);
+  behaviours_.swap(merged);
+  newBehaviours_.clear();
+  for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = i;
+}
+
+void Engine::RemoveBehaviour(Behaviour* b) {
+  if (b->listIndex_ != SIZE_MAX && b->listIndex_ < behaviours_.size() &&
+      behaviours_[b->listIndex_] == b) {
+    behaviours_[b->listIndex_] = nullptr;
+    behavioursHaveHoles_ = true;
+  } else {
+    newBehaviours_.erase(std::remove(newBehaviours_.begin(), newBehaviours_.end(), b),
+                         newBehaviours_.end());
+  }
+  b->listIndex_ = SIZE_MAX;
+}
+
+void Engine::FlushStarts() {
+  while (!pendingStart_.empty()) {
+    std::vector<Ref<Behaviour>> batch;
+    batch.swap(pendingStart_);
+    std::stable_sort(batch.begin(), batch.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+      const Behaviour* x = a.get();
+      const Behaviour* y = b.get();
+      if (!x || !y) return x != nullptr && y == nullptr;
+      return x->order_ != y->order_ ? x->order_ < y->order_ : x->seq_ < y->seq_;
+    });
+    for (auto& ref : batch) {
+      Behaviour* b = ref.get();
+      if (!b) continue;
+      b->startQueued_ = false;
+      if (b->started_ || !b->enabledDelivered_) continue;
+      b->started_ = true;
+      b->Start();
+    }
+  }
+  MergeNewBehaviours();
+}
+
+template <class Fn>
+void Engine::ForEachBehaviour(Fn&& fn) {
+  const size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->started_ && b->enabledDelivered_) fn(b);
+  }
+}
+
+void Engine::RunSystems(FramePhase p) {
+  const size_t n = systems_.size();
+  for (size_t i = 0; i < n; ++i)
+    if (systems_[i].phase == p && systems_[i].fn) systems_[i].fn();
+}
+
+int Engine::AddSystem(FramePhase phase, int order, std::function<void()> fn) {
+  int id = nextHookId_++;
+  System s{id, phase, order, std::move(fn)};
+  auto it = std::upper_bound(systems_.begin(), systems_.end(), s, [](const System& a, const System& b) {
+    return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
+  });
+  systems_.insert(it, std::move(s));
+  return id;
+}
+
+void Engine::RemoveSystem(int id) {
+  for (auto& s : systems_)
+    if (s.id == id) s.fn = nullptr;
+}
+
+void Engine::FixedStep() {
+  time_.fixedStepCount++;
+  time_.fixedTime += time_.fixedDeltaTime;
+  time_.inFixedStep = true;
+  FlushStarts();
+  ForEachBehaviour([](Behaviour* b) { b->FixedUpdate(); });
+  RunSystems(FramePhase::FixedStep);
+  StepRoutines(WaitKind::FixedStep);
+  time_.inFixedStep = false;
+}
+
+void Engine::Frame(double realDelta) {
+  if (realDelta < 0 || realDelta != realDelta) realDelta = 0;
+  time_.frameCount++;
+  input_.BeginFrame();
+  time_.unscaledDeltaTime = realDelta;
+  time_.unscaledTime += realDelta;
+  time_.realtimeSinceStartup += realDelta;
+  if (inputSource_) inputSource_->Feed(*this, input_, time_.unscaledTime);
+  time_.deltaTime = std::min(realDelta, time_.maximumDeltaTime) * time_.timeScale;
+  time_.time += time_.deltaTime;
+
+  FlushStarts();
+  RunSystems(FramePhase::BeforeFrame);
+
+  if (time_.fixedDeltaTime > 0) {
+    while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + kTimeEpsilon) FixedStep();
+  }
+
+  FlushStarts();
+  ForEachBehaviour([](Behaviour* b) { b->Update(); });
+  StepInvokes();
+  StepRoutines(WaitKind::NextFrame);
+  RunSystems(FramePhase::AfterUpdate);
+
+  FlushStarts();
+  ForEachBehaviour([](Behaviour* b) { b->LateUpdate(); });
+  RunSystems(FramePhase::AfterLate);
+
+  StepRoutines(WaitKind::EndOfFrame);
+  ProcessDestroys();
+  while (!endOfFrameCalls_.empty()) {
+    auto calls = std::move(endOfFrameCalls_);
+    endOfFrameCalls_.clear();
+    for (auto& fn : calls) fn();
+    ProcessDestroys();
+  }
+  RunSystems(FramePhase::EndOfFrame);
+  if (prefs_->dirty()) prefs_->Commit();
+
+  if (behavioursHaveHoles_) {
+    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
+                      behaviours_.end());
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = i;
+    behavioursHaveHoles_ = false;
+  }
+  systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [](const System& s) { return !s.fn; }),
+                 systems_.end());
+}
+
+// ---- routines -------------------------------------------------------------------------------
+
+namespace {
+Routine::Handle Innermost(Routine::Handle h) {
+  while (h.promise().child) h = h.promise().child;
+  return h;
+}
+}  // namespace
+
+void detail::BeginWait(WaitState& w, WaitKind kind, double seconds) {
+  Engine& e = Engine::Get();
+  const TimeState& t = e.time();
+  w = WaitState{};
+  w.kind = kind;
+  w.frame = t.frameCount;
+  switch (kind) {
+    case WaitKind::Seconds: w.until = (t.inFixedStep ? t.fixedTime : t.time) + seconds; break;
+    case WaitKind::SecondsRealtime: w.until = t.realtimeSinceStartup + seconds; break;
+    default: break;
+  }
+}
+
+RoutineHandle Engine::StartRoutine(Behaviour* owner, Routine r, std::string name) {
+  if (!r.valid()) return {};
+  if (!Alive(owner) || !owner->gameObject()->activeInHierarchy()) {
+    Log::Warn("Routine '{}' can't start: its object is inactive", name);
+    return {};
+  }
+  auto st = std::make_unique<RoutineState>();
+  st->id = nextRoutineId_++;
+  st->owner = owner;
+  st->name = std::move(name);
+  st->h = r.release();
+  RoutineState* raw = st.get();
+  routines_.push_back(std::move(st));
+  RoutineHandle handle{raw->id};
+
+  // Runs at once up to its first wait, as a started routine should.
+  raw->running = true;
+  ++routineDepth_;
+  raw->h.resume();
+  --routineDepth_;
+  raw->running = false;
+  if (raw->h.done() || raw->dead) {
+    if (raw->h.done() && raw->h.promise().error) {
+      try {
+        std::rethrow_exception(raw->h.promise().error);
+      } catch (const std::exception& ex) {
+        Log::Error("Routine '{}' failed: {}", raw->name, ex.what());
+      } catch (...) {
+        Log::Error("Routine '{}' failed", raw->name);
+      }
+    }
+    raw->h.destroy();
+    raw->h = {};
+    raw->dead = true;
+  }
+  // Tell the EndOfFrame wait whether this frame's end is still ahead.
+  return handle;
+}
+
+void Engine::StepRoutines(WaitKind phase) {
+  WaitKind previousPhase = currentRoutinePhase_;
+  currentRoutinePhase_ = phase;
+  const size_t n = routines_.size();
+  for (size_t i = 0; i < n; ++i) {
+    RoutineState* st = routines_[i].get();
+    if (st->dead || !st->h) continue;
+    Routine::Handle inner = Innermost(st->h);
+    const WaitState& w = inner.promise().wait;
+    bool ready = false;
+    const int64_t f = time_.frameCount;
+    switch (phase) {
+      case WaitKind::FixedStep:
+        ready = w.kind == WaitKind::FixedStep && time_.fixedStepCount >= w.fixedStep;
+        break;
+      case WaitKind::EndOfFrame:
+        ready = w.kind == WaitKind::EndOfFrame && f >= w.frame;
+        break;
+      default:
+        if (f <= w.frame) break;
+        switch (w.kind) {
+          case WaitKind::NextFrame: ready = true; break;
+          case WaitKind::Seconds: ready = time_.time + kTimeEpsilon >= w.until; break;
+          case WaitKind::SecondsRealtime:
+            ready = time_.realtimeSinceStartup + kTimeEpsilon >= w.until;
+            break;
+          case WaitKind::Until: ready = w.predicate && w.predicate() == w.resumeWhen; break;
+          case WaitKind::None: ready = true; break;
+          default: break;
+        }
+    }
+    if (!ready || st->dead) continue;
+    st->running = true;
+    ++routineDepth_;
+    inner.resume();
+    --routineDepth_;
+    st->running = false;
+    if (st->h.done() || st->dead) {
+      if (st->h.done() && st->h.promise().error) {
+        try {
+          std::rethrow_exception(st->h.promise().error);
+        } catch (const std::exception& ex) {
+          Log::Error("Routine '{}' failed: {}", st->name, ex.what());
+        } catch (...) {
+          Log::Error("Routine '{}' failed", st->name);
+        }
+      }
+      st->h.destroy();
+      st->h = {};
+      st->dead = true;
+    }
+  }
+  currentRoutinePhase_ = previousPhase;
+  CompactRoutines();
+}
+
+void Engine::CompactRoutines() {
+  if (routineDepth_ > 0) return;
+  routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                 [](const std::unique_ptr<RoutineState>& r) { return r->dead; }),
+                  routines_.end());
+}
+
+void Engine::StopRoutine(Behaviour* owner, RoutineHandle h) {
+  for (auto& st : routines_) {
+    if (st->id != h.id || st->owner != owner || st->dead) continue;
+    st->dead = true;
+    if (!st->running && st->h) {
+      st->h.destroy();
+      st->h = {};
+    }
+  }
+}
+
+void Engine::StopRoutines(Behaviour* owner, const std::string* name) {
+  for (auto& st : routines_) {
+    if (st->owner != owner || st->dead) continue;
+    if (name && st->name != *name) continue;
+    st->dead = true;
+    if (!st->running && st->h) {
+      st->h.destroy();
+      st->h = {};
+    }
+  }
+}
+
+void Engine::KillRoutinesOf(Behaviour* b) { StopRoutines(b, nullptr); }
+
+bool Engine::IsRoutineRunning(const Behaviour* owner, RoutineHandle h) const {
+  for (auto& st : routines_)
+    if (st->id == h.id && st->owner == owner) return !st->dead;
+  return false;
+}
+
+size_t Engine::routineCount() const {
+  size_t n = 0;
+  for (auto& st : routines_) n += !st->dead;
+  return n;
+}
+
+// ---- invokes --------------------------------------------------------------------------------
+
+void Engine::Invoke(Behaviour* owner, const std::string& name, double delay, double rate,
+                    std::function<void()> fn) {
+  if (!Alive(owner) || !fn) return;
+  if (!owner->gameObject()->activeInHierarchy()) {
+    Log::Warn("Invoke '{}' ignored: its object is inactive", name);
+    return;
+  }
+  auto inv = std::make_unique<InvokeState>();
+  inv->owner = owner;
+  inv->name = name;
+  inv->fn = std::move(fn);
+  inv->at = (time_.inFixedStep ? time_.fixedTime : time_.time) + std::max(0.0, delay);
+  inv->rate = rate;
+  invokes_.push_back(std::move(inv));
+}
+
+void Engine::StepInvokes() {
+  const size_t n = invokes_.size();
+  for (size_t i = 0; i < n; ++i) {
+    InvokeState* inv = invokes_[i].get();
+    for (int guard = 0; guard < 1000 && !inv->dead && inv->at <= time_.time + kTimeEpsilon; ++guard) {
+      if (inv->rate > 0) {
+        inv->at += inv->rate;
+      } else {
+        inv->dead = true;
+        invokesHaveHoles_ = true;
+      }
+      auto fn = inv->fn;  // the call may cancel (and so release) this invoke
+      fn();
+    }
+  }
+  if (invokesHaveHoles_) {
+    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
+                                  [](const std::unique_ptr<InvokeState>& s) { return s->dead; }),
+                   invokes_.end());
+    invokesHaveHoles_ = false;
+  }
+}
+
+void Engine::CancelInvoke(Behaviour* owner, const std::string* name) {
+  for (auto& inv : invokes_) {
+    if (inv->owner != owner || inv->dead) continue;
+    if (name && inv->name != *name) continue;
+    inv->dead = true;
+    invokesHaveHoles_ = true;
+  }
+}
+
+bool Engine::IsInvoking(const Behaviour* owner, const std::string* name) const {
+  for (auto& inv : invokes_)
+    if (inv->owner == owner && !inv->dead && (!name || inv->name == *name)) return true;
+  return false;
+}
+
+// ---- destroy --------------------------------------------------------------------------------
+
+void Engine::MarkRequested(GameObject* go) {
+  go->destroyRequested_ = true;
+  for (auto& c : go->components_) c->destroyRequested_ = true;
+  for (Transform* child : go->transform_->children_) MarkRequested(child->gameObject());
+}
+
+void Engine::Destroy(Object* obj, float delay) {
+  if (!Alive(obj)) return;
+  if (delay > 0) {
+    delayedDestroys_.push_back({Ref<Object>(obj), obj, time_.time + delay});
+    return;
+  }
+  if (auto* go = dynamic_cast<GameObject*>(obj)) {
+    MarkRequested(go);
+  } else if (dynamic_cast<Transform*>(obj)) {
+    Log::Error("A Transform can't be destroyed; destroy its object instead");
+    return;
+  } else {
+    obj->destroyRequested_ = true;
+  }
+  destroyQueue_.emplace_back(obj);
+}
+
+void Engine::ProcessDestroys() {
+  for (size_t i = 0; i < delayedDestroys_.size();) {
+    if (delayedDestroys_[i].at <= time_.time + kTimeEpsilon) {
+      if (Object* o = delayedDestroys_[i].obj.get()) Destroy(o, 0);
+      delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+  while (!destroyQueue_.empty()) {
+    auto batch = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& ref : batch) {
+      Object* o = ref.get();
+      if (!o) continue;
+      if (auto* go = dynamic_cast<GameObject*>(o))
+        DestroyImmediate(go);
+      else
+        DestroyComponentImmediate(static_cast<Component*>(o));
+    }
+  }
+}
+
+void Engine::DestroyComponentImmediate(Component* c) {
+  if (!Alive(c)) return;
+  GameObject* go = c->gameObject_;
+  if (c->enabledDelivered_) {
+    c->enabledDelivered_ = false;
+    c->OnDisable();
+  }
+  if (c->awoken_) c->OnDestroy();
+  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    RemoveBehaviour(b);
+    KillRoutinesOf(b);
+    CancelInvoke(b, nullptr);
+  }
+  c->MarkDead();
+  auto& comps = go->components_;
+  auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });
+  if (it != comps.end()) comps.erase(it);
+}
+
+void Engine::DestroyImmediate(GameObject* root) {
+  if (!Alive(root)) return;
+  std::vector<GameObject*> subtree;
+  std::vector<GameObject*> stack{root};
+  while (!stack.empty()) {
+    GameObject* go = stack.back();
+    stack.pop_back();
+    subtree.push_back(go);
+    const auto& ch = go->transform_->children_;
+    for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back((*it)->gameObject());
+  }
+  MarkRequested(root);
+  for (GameObject* go : subtree) {
+    go->activeInHierarchy_ = false;
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+      Component* c = go->components_[i].get();
+      if (c->enabledDelivered_) {
+        c->enabledDelivered_ = false;
+        c->OnDisable();
+      }
+    }
+  }
+  for (GameObject* go : subtree) {
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+      Component* c = go->components_[i].get();
+      if (c->awoken_ && c != go->transform_) c->OnDestroy();
+      if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        RemoveBehaviour(b);
+        KillRoutinesOf(b);
+        CancelInvoke(b, nullptr);
+      }
+    }
+  }
+  // Unlink the root from its parent or scene.
+  if (Transform* p = root->transform_->parent_) {
+    p->RemoveChild(root->transform_);
+    root->transform_->parent_ = nullptr;
+  } else if (root->scene_) {
+    auto& roots = root->scene_->roots_;
+    roots.erase(std::remove(roots.begin(), roots.end(), root), roots.end());
+  }
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) ReleaseObject(*it);
+}
+
+void Engine::ReleaseObject(GameObject* go) {
+  for (auto& c : go->components_) c->MarkDead();
+  go->MarkDead();
+  size_t idx = go->storeIndex_;
+  if (idx < objects_.size() && objects_[idx].get() == go) {
+    std::unique_ptr<GameObject> doomed = std::move(objects_[idx]);
+    if (idx + 1 != objects_.size()) {
+      objects_[idx] = std::move(objects_.back());
+      objects_[idx]->storeIndex_ = idx;
+    }
+    objects_.pop_back();
+    doomed->transform_->children_.clear();
+    doomed.reset();
+  }
+}
+
+// ---- application events ---------------------------------------------------------------------
+
+void Engine::SetFocus(bool f) {
+  if (focused_ == f) return;
+  focused_ = f;
+  MergeNewBehaviours();
+  ForEachBehaviour([f](Behaviour* b) { b->OnApplicationFocus(f); });
+  if (!f && prefs_->dirty()) prefs_->Commit();
+}
+
+void Engine::SetPause(bool p) {
+  if (paused_ == p) return;
+  paused_ = p;
+  MergeNewBehaviours();
+  ForEachBehaviour([p](Behaviour* b) { b->OnApplicationPause(p); });
+  if (p && prefs_->dirty()) prefs_->Commit();
+}
+
+void Engine::Quit() {
+  if (quitRequested_) return;
+  quitRequested_ = true;
+  MergeNewBehaviours();
+  const size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->enabledDelivered_) b->OnApplicationQuit();
+  }
+  if (prefs_->dirty()) prefs_->Commit();
+}
+
+// ---- state hash -----------------------------------------------------------------------------
+
+void Engine::HashMix(uint64_t& h, const void* data, size_t n) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < n; ++i) {
+    h ^= p[i];
+    h *= 0x100000001B3ull;
+  }
+}
+
+uint64_t Engine::StateHash() const {
+  uint64_t h = 0xCBF29CE484222325ull;
+  ForEachObject([&](GameObject* go) {
+    HashMix(h, go->name());
+    HashValue(h, go->activeSelf());
+    HashValue(h, go->layer());
+    HashMix(h, go->tag());
+    const Transform* t = go->transform();
+    HashValue(h, t->localPosition());
+    HashValue(h, t->localRotation());
+    HashValue(h, t->localScale());
+    for (auto& c : go->components()) {
+      HashMix(h, c->typeName());
+      HashValue(h, c->isActiveAndEnabled());
+    }
+  });
+  for (auto& [id, fn] : hashContributors_)
+    if (fn) fn(h);
+  return h;
+}
+
+int Engine::AddStateContributor(HashFn fn) {
+  int id = nextHookId_++;
+  hashContributors_.emplace_back(id, std::move(fn));
+  return id;
+}
+
+void Engine::RemoveStateContributor(int id) {
+  hashContributors_.erase(std::remove_if(hashContributors_.begin(), hashContributors_.end(),
+                                         [&](auto& p) { return p.first == id; }),
+                          hashContributors_.end());
+}
+
+// ---- facades --------------------------------------------------------------------------------
+
+namespace Time {
+float deltaTime() {
+  const auto& t = Engine::Get().time();
+  return static_cast<float>(t.inFixedStep ? t.fixedDeltaTime : t.deltaTime);
+}
+float unscaledDeltaTime() { return static_cast<float>(Engine::Get().time().unscaledDeltaTime); }
+float fixedDeltaTime() { return static_cast<float>(Engine::Get().time().fixedDeltaTime); }
+float timeScale() { return static_cast<float>(Engine::Get().time().timeScale); }
+void SetTimeScale(float s) {
+  if (!(s >= 0.0f) || s > 100.0f) {
+    Log::Error("Time scale must be between 0 and 100, not {}", s);
+    return;
+  }
+  Engine::Get().time().timeScale = s;
+}
+float time() {
+  const auto& t = Engine::Get().time();
+  return static_cast<float>(t.inFixedStep ? t.fixedTime : t.time);
+}
+float unscaledTime() { return static_cast<float>(Engine::Get().time().unscaledTime); }
+float realtimeSinceStartup() {
+  return static_cast<float>(Engine::Get().time().realtimeSinceStartup);
+}
+int64_t frameCount() { return Engine::Get().time().frameCount; }
+}  // namespace Time
+
+namespace Application {
+const std::filesystem::path& persistentDataPath() { return Engine::Get().dataDir(); }
+const std::string& version() { return Engine::Get().config().version; }
+bool isFocused() { return Engine::Get().focused(); }
+void Quit() { Engine::Get().Quit(); }
+}  // namespace Application
+
+namespace Screen {
+int width() { return Engine::Get().screenWidth(); }
+int height() { return Engine::Get().screenHeight(); }
+}  // namespace Screen
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Scene;
+
+class GameObject final : public Object {
+ public:
+  // A new active object in the active scene (or under `parent`, keeping a zero local pose).
+  static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+  // An active object by name, or by path "a/b/c" from a root. Inactive ones are not found.
+  static GameObject* Find(std::string_view nameOrPath);
+  template <class T> static T* FindObjectOfType(bool includeInactive = false);
+  template <class T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
+  ~GameObject() override;
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string n) { name_ = std::move(n); }
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+  int layer() const { return layer_; }
+  void SetLayer(int layer);
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string t) { tag_ = std::move(t); }
+  bool CompareTag(std::string_view t) const { return tag_ == t; }
+  bool isStatic = false;
+
+  Transform* transform() const { return transform_; }
+  Scene* scene() const { return scene_; }
+
+  // Adding a Transform subtype replaces the object's transform, keeping its place and pose.
+  template <class T, class... Args> T* AddComponent(Args&&... args);
+  Component* AddComponent(std::unique_ptr<Component> c);
+  template <class T> T* GetComponent() const;
+  template <class T> std::vector<T*> GetComponents() const;
+  template <class T> T* GetOrAddComponent();
+  // Self first, then descendants depth first in child order.
+  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  // Self first, then each parent up to the root.
+  template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Engine;
+  friend class Transform;
+  GameObject() = default;
+  void ReplaceTransform(std::unique_ptr<Transform> t);
+  template <class Fn> bool VisitDepthFirst(bool includeInactive, Fn&& fn) const;
+
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  Transform* transform_ = nullptr;
+  Scene* scene_ = nullptr;
+  size_t storeIndex_ = 0;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+// Destroys an object or component at the end of this frame (or after `delay` seconds of scaled
+// time). It stays readable until then; every handle reads as missing afterwards.
+void Destroy(Object* object, float delay = 0.0f);
+void DontDestroyOnLoad(GameObject* object);
+
+// ---- templates ----------------------------------------------------------------------------
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>, "T must be a Component");
+  auto c = std::make_unique<T>(std::forward<Args>(args)...);
+  T* raw = c.get();
+  if constexpr (std::is_base_of_v<Transform, T>) {
+    ReplaceTransform(std::move(c));
+  } else {
+    AddComponent(std::unique_ptr<Component>(std::move(c)));
+  }
+  return raw;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  for (auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+  std::vector<T*> out;
+  for (auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) out.push_back(t);
+  return out;
+}
+
+template <class T>
+T* GameObject::GetOrAddComponent() {
+  if (T* t = GetComponent<T>()) return t;
+  return AddComponent<T>();
+}
+
+template <class Fn>
+bool GameObject::VisitDepthFirst(bool includeInactive, Fn&& fn) const {
+  if (!includeInactive && !activeInHierarchy_) return false;
+  if (fn(this)) return true;
+  for (Transform* child : transform_->children())
+    if (child->gameObject()->VisitDepthFirst(includeInactive, fn)) return true;
+  return false;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  T* found = nullptr;
+  VisitDepthFirst(includeInactive, [&](const GameObject* go) {
+    found = go->GetComponent<T>();
+    return found != nullptr;
+  });
+  return found;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  VisitDepthFirst(includeInactive, [&](const GameObject* go) {
+    for (T* t : go->GetComponents<T>()) out.push_back(t);
+    return false;
+  });
+  return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent(bool includeInactive) const {
+  for (Transform* t = transform_; t; t = t->parent()) {
+    GameObject* go = t->gameObject();
+    if (!includeInactive && !go->activeInHierarchy()) continue;
+    if (T* c = go->GetComponent<T>()) return c;
+  }
+  return nullptr;
+}
+
+template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInParent(bool inc) const {
+  return gameObject_->GetComponentInParent<T>(inc);
+}
+template <class T> T* Component::GetComponentInChildren(bool inc) const {
+  return gameObject_->GetComponentInChildren<T>(inc);
+}
+template <class T> std::vector<T*> Component::GetComponentsInChildren(bool inc) const {
+  return gameObject_->GetComponentsInChildren<T>(inc);
+}
+
+}  // namespace engine
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+template <class T>
+T* GameObject::FindObjectOfType(bool includeInactive) {
+  T* found = nullptr;
+  Engine::Get().ForEachObject([&](GameObject* go) {
+    if (found || go->destroyRequested()) return;
+    if (!includeInactive && !go->activeInHierarchy()) return;
+    found = go->GetComponent<T>();
+  });
+  return found;
+}
+template <class T>
+std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
+  std::vector<T*> out;
+  Engine::Get().ForEachObject([&](GameObject* go) {
+    if (go->destroyRequested()) return;
+    if (!includeInactive && !go->activeInHierarchy()) return;
+    for (T* t : go->GetComponents<T>()) out.push_back(t);
+  });
+  return out;
+}
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The player's key-value store: int, float and string values by key. Writes land in memory at
+// once; the store commits them at the end of every frame that changed something, and at once on
+// Save(), focus loss, pause and quit. A read of a missing key or of the wrong type gives the
+// default.
+class PlayerPrefs {
+ public:
+  static int GetInt(std::string_view key, int defaultValue = 0);
+  static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+  static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+  static void SetInt(std::string_view key, int value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string_view value);
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+  static void Save();
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+// The values behind PlayerPrefs. Lives in memory; a store opened on a file keeps it in step.
+class PrefsStore {
+ public:
+  using Value = std::variant<int, float, std::string>;
+
+  PrefsStore() = default;
+  virtual ~PrefsStore() = default;
+  PrefsStore(const PrefsStore&) = delete;
+  PrefsStore& operator=(const PrefsStore&) = delete;
+
+  const Value* Find(std::string_view key) const;
+  void Set(std::string_view key, Value v);
+  bool Has(std::string_view key) const { return Find(key) != nullptr; }
+  void Delete(std::string_view key);
+  void DeleteAll();
+  bool dirty() const { return dirty_; }
+  // Writes what changed since the last commit; an in-memory store just forgets the changes.
+  virtual void Commit() { dirty_ = false; }
+  size_t size() const { return values_.size(); }
+
+ protected:
+  std::map<std::string, Value, std::less<>> values_;
+  bool dirty_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> g_log;
+
+struct Recorder : Behaviour {
+  std::string id;
+  int order = 0;
+  bool logFrames = true;
+  explicit Recorder(std::string i = "", int o = 0) : id(std::move(i)), order(o) {}
+  int executionOrder() const override { return order; }
+  void Awake() override { g_log.push_back(id + ".Awake"); }
+  void OnEnable() override { g_log.push_back(id + ".OnEnable"); }
+  void Start() override { g_log.push_back(id + ".Start"); }
+  void FixedUpdate() override {
+    if (logFrames) g_log.push_back(id + ".Fixed");
+  }
+  void Update() override {
+    if (logFrames) g_log.push_back(id + ".Update");
+  }
+  void LateUpdate() override {
+    if (logFrames) g_log.push_back(id + ".Late");
+  }
+  void OnDisable() override { g_log.push_back(id + ".OnDisable"); }
+  void OnDestroy() override { g_log.push_back(id + ".OnDestroy"); }
+  void OnApplicationFocus(bool f) override { g_log.push_back(id + (f ? ".Focus1" : ".Focus0")); }
+  void OnApplicationQuit() override { g_log.push_back(id + ".Quit"); }
+};
+
+struct Spawner : Behaviour {
+  bool done = false;
+  void Update() override {
+    if (done) return;
+    done = true;
+    g_log.push_back("spawn");
+    gameObject()->AddComponent<Recorder>("late");
+  }
+};
+
+std::vector<std::string> Only(const std::string& suffix) {
+  std::vector<std::string> out;
+  for (auto& s : g_log)
+    if (s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0)
+      out.push_back(s);
+  return out;
+}
+}  // namespace
+
+TEST(Lifecycle, ExecutionOrderAcrossTypesThenCreationOrder) {
+  g_log.clear();
+  Engine e;
+  GameObject* go = GameObject::Create("X");
+  go->AddComponent<Recorder>("b", 5);
+  go->AddComponent<Recorder>("a1", -5);
+  GameObject::Create("Y")->AddComponent<Recorder>("c", 5);
+  go->AddComponent<Recorder>("a2", -5);
+  // Awake and OnEnable run at once, in creation order.
+  EXPECT_EQ(Only(".Awake"), (std::vector<std::string>{"b.Awake", "a1.Awake", "c.Awake", "a2.Awake"}));
+  g_log.clear();
+  e.Frame(0.02);
+  EXPECT_EQ(Only(".Start"), (std::vector<std::string>{"a1.Start", "a2.Start", "b.Start", "c.Start"}));
+  EXPECT_EQ(Only(".Update"),
+            (std::vector<std::string>{"a1.Update", "a2.Update", "b.Update", "c.Update"}));
+  EXPECT_EQ(Only(".Fixed"), (std::vector<std::string>{"a1.Fixed", "a2.Fixed", "b.Fixed", "c.Fixed"}));
+  // Within a frame: fixed steps, then Update, then LateUpdate.
+  auto pos = [&](const std::string& s) { return std::find(g_log.begin(), g_log.end(), s) - g_log.begin(); };
+  EXPECT_LT(pos("c.Start"), pos("a1.Fixed"));
+  EXPECT_LT(pos("c.Fixed"), pos("a1.Update"));
+  EXPECT_LT(pos("c.Update"), pos("a1.Late"));
+}
+
+TEST(Lifecycle, StartBeforeFirstUpdateAlsoWhenAddedDuringAFrame) {
+  g_log.clear();
+  Engine e;
+  GameObject* go = GameObject::Create("X");
+  go->AddComponent<Spawner>();
+  e.Frame(0.01);
+  e.Frame(0.01);
+  std::vector<std::string> late;
+  for (auto& s : g_log)
+    if (s.rfind("late.", 0) == 0 || s == "spawn") late.push_back(s);
+  ASSERT_GE(late.size(), 5u);
+  EXPECT_EQ(late[0], "spawn");
+  EXPECT_EQ(late[1], "late.Awake");
+  EXPECT_EQ(late[2], "late.OnEnable");
+  EXPECT_EQ(late[3], "late.Start");
+  // No Update before Start; the first Update comes in the next frame.
+  auto firstUpdate = std::find(late.begin(), late.end(), "late.Update");
+  ASSERT_NE(firstUpdate, late.end());
+  EXPECT_GT(firstUpdate - late.begin(), 3);
+}
+
+TEST(Lifecycle, InactiveObjectsWakeOnFirstActivation) {
+  g_log.clear();
+  Engine e;
+  GameObject* parent = GameObject::Create("P");
+  parent->SetActive(false);
+  GameObject* child = GameObject::Create("C", parent->transform());
+  auto* r = child->AddComponent<Recorder>("r");
+  r->logFrames = false;
+  e.Frame(0.02);
+  EXPECT_TRUE(g_log.empty());
+  parent->SetActive(true);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+  e.Frame(0.02);
+  EXPECT_EQ(g_log.back(), "r.Start");
+
+  // A disabled behaviour gets no OnEnable and no Start until it is enabled.
+  g_log.clear();
+  GameObject* other = GameObject::Create("O");
+  other->SetActive(false);
+  auto* d = other->AddComponent<Recorder>("d");
+  d->logFrames = false;
+  d->SetEnabled(false);
+  other->SetActive(true);
+  e.Frame(0.02);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"d.Awake"}));
+  d->SetEnabled(true);
+  e.Frame(0.02);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"d.Awake", "d.OnEnable", "d.Start"}));
+
+  g_log.clear();
+  parent->SetActive(false);
+  Destroy(parent);
+  e.Frame(0.02);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST(Lifecycle, ApplicationEventsReachActiveBehaviours) {
+  g_log.clear();
+  {
+    Engine e;
+    auto* a = GameObject::Create("A")->AddComponent<Recorder>("a");
+    a->logFrames = false;
+    GameObject* off = GameObject::Create("Off");
+    off->AddComponent<Recorder>("off")->logFrames = false;
+    off->SetActive(false);
+    e.Frame(0.02);
+    g_log.clear();
+    e.SetFocus(false);
+    e.SetFocus(false);  // no repeat for the same state
+    e.Quit();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Focus0", "a.Quit"}));
+    g_log.clear();
+  }
+  // Tearing the engine down disables and destroys what is left.
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy", "off.OnDestroy"}));
+}

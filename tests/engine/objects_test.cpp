@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+
+using namespace engine;
+
+namespace {
+struct Marker : Behaviour {
+  int value = 0;
+};
+struct Other : Behaviour {};
+
+bool Near(const Vector3& a, const Vector3& b) { return glm::length(a - b) < 1e-4f; }
+}  // namespace
+
+TEST(Objects, HierarchyFindAndSiblingOrder) {
+  Engine e;
+  GameObject* root = GameObject::Create("Root");
+  GameObject* a = GameObject::Create("A", root->transform());
+  GameObject* b = GameObject::Create("B", root->transform());
+  GameObject* c = GameObject::Create("C", a->transform());
+  EXPECT_EQ(root->transform()->Find("A/C"), c->transform());
+  EXPECT_EQ(root->transform()->Find("B"), b->transform());
+  EXPECT_EQ(root->transform()->Find("A/X"), nullptr);
+  EXPECT_EQ(root->transform()->FindDeep("C"), c->transform());
+  EXPECT_EQ(GameObject::Find("Root/A/C"), c);
+  EXPECT_EQ(GameObject::Find("C"), c);
+
+  b->transform()->SetAsFirstSibling();
+  EXPECT_EQ(root->transform()->GetChild(0), b->transform());
+  EXPECT_EQ(a->transform()->GetSiblingIndex(), 1);
+  a->transform()->SetSiblingIndex(0);
+  EXPECT_EQ(root->transform()->GetChild(0), a->transform());
+  EXPECT_EQ(root->transform()->GetChild(5), nullptr);
+
+  a->SetActive(false);
+  EXPECT_FALSE(c->activeInHierarchy());
+  EXPECT_TRUE(c->activeSelf());
+  EXPECT_EQ(GameObject::Find("C"), nullptr);  // inactive objects are not found
+  EXPECT_EQ(root->transform()->Find("A/C"), c->transform());
+
+  // A cycle is refused.
+  root->transform()->SetParent(c->transform());
+  EXPECT_EQ(root->transform()->parent(), nullptr);
+}
+
+TEST(Objects, WorldAndLocalPose) {
+  Engine e;
+  GameObject* p = GameObject::Create("P");
+  p->transform()->SetPosition({10, 0, 0});
+  p->transform()->SetEulerAngles({0, 90, 0});
+  p->transform()->SetLocalScale({2, 2, 2});
+  GameObject* c = GameObject::Create("C", p->transform());
+  c->transform()->SetLocalPosition({0, 0, 1});
+  // Yaw 90 turns +Z into +X; scale 2 doubles the offset.
+  EXPECT_TRUE(Near(c->transform()->position(), {12, 0, 0}));
+  EXPECT_TRUE(Near(p->transform()->forward(), {1, 0, 0}));
+
+  // Re-parenting keeps the world pose, or the local one when asked.
+  Vector3 world = c->transform()->position();
+  c->transform()->SetParent(nullptr, true);
+  EXPECT_TRUE(Near(c->transform()->position(), world));
+  c->transform()->SetParent(p->transform(), false);
+  EXPECT_TRUE(Near(c->transform()->localPosition(), world));
+
+  // Euler angles round-trip through the quaternion (Z, then X, then Y).
+  for (Vector3 eul : {Vector3(30, 45, 60), Vector3(-15.6f, 200, 10), Vector3(80, 10, 350)}) {
+    Quaternion q = Euler(eul);
+    Quaternion back = Euler(EulerAngles(q));
+    EXPECT_LT(Angle(q, back), 0.05f) << eul.x << "," << eul.y << "," << eul.z;
+  }
+  // A look rotation points forward where it is asked to.
+  Vector3 dir(15.6f, -20, -15.22f);
+  EXPECT_TRUE(Near(LookRotation(dir) * Vector3(0, 0, 1), glm::normalize(dir)));
+}
+
+TEST(Objects, ComponentLookupInHierarchyOrder) {
+  Engine e;
+  GameObject* root = GameObject::Create("Root");
+  GameObject* a = GameObject::Create("A", root->transform());
+  GameObject* a1 = GameObject::Create("A1", a->transform());
+  GameObject* b = GameObject::Create("B", root->transform());
+  auto* m1 = a1->AddComponent<Marker>();
+  auto* m2 = b->AddComponent<Marker>();
+  auto* m0 = root->AddComponent<Marker>();
+  EXPECT_EQ(root->GetComponentInChildren<Marker>(), m0);
+  auto all = root->GetComponentsInChildren<Marker>();
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0], m0);
+  EXPECT_EQ(all[1], m1);  // depth first: A's subtree before B
+  EXPECT_EQ(all[2], m2);
+  EXPECT_EQ(a1->GetComponentInParent<Marker>(), m1);
+  EXPECT_EQ(a->GetComponentInParent<Marker>(), m0);
+  EXPECT_EQ(a->GetComponent<Other>(), nullptr);
+  Other* added = a->GetOrAddComponent<Other>();
+  EXPECT_EQ(a->GetComponent<Other>(), added);
+  EXPECT_EQ(a->GetOrAddComponent<Other>(), added);
+
+  a->SetActive(false);
+  EXPECT_EQ(root->GetComponentsInChildren<Marker>().size(), 2u);
+  EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 3u);
+  EXPECT_EQ(GameObject::FindObjectOfType<Marker>(), m0);
+  EXPECT_EQ(GameObject::FindObjectsOfType<Marker>(true).size(), 3u);
+}
+
+TEST(Objects, DestroyIsDeferredAndHandlesGoMissing) {
+  Engine e;
+  GameObject* parent = GameObject::Create("P");
+  GameObject* child = GameObject::Create("C", parent->transform());
+  auto* m = child->AddComponent<Marker>();
+  Ref<GameObject> hp(parent), hc(child);
+  Ref<Marker> hm(m);
+
+  Destroy(parent);
+  // Still readable for the rest of the frame.
+  ASSERT_TRUE(hc);
+  EXPECT_EQ(hc->name(), "C");
+  EXPECT_TRUE(hc->destroyRequested());
+  e.Frame(0.016);
+  EXPECT_FALSE(hp);
+  EXPECT_FALSE(hc);
+  EXPECT_FALSE(hm);
+  EXPECT_EQ(e.objectCount(), 0u);
+
+  // A delayed destroy waits for scaled time.
+  GameObject* later = GameObject::Create("Later");
+  Ref<GameObject> hl(later);
+  Destroy(later, 0.5f);
+  for (int i = 0; i < 20; ++i) e.Frame(0.02);
+  EXPECT_TRUE(hl);
+  for (int i = 0; i < 10; ++i) e.Frame(0.02);
+  EXPECT_FALSE(hl);
+
+  // Destroying a component leaves its object.
+  GameObject* keep = GameObject::Create("Keep");
+  Ref<Marker> km(keep->AddComponent<Marker>());
+  Destroy(km.get());
+  e.Frame(0.016);
+  EXPECT_FALSE(km);
+  EXPECT_EQ(keep->GetComponent<Marker>(), nullptr);
+  EXPECT_EQ(keep->name(), "Keep");
+}
+
+TEST(Objects, SceneUnloadKeepsPersistentObjects) {
+  Engine e;
+  Scene* first = e.activeScene();
+  GameObject* kept = GameObject::Create("Kept");
+  DontDestroyOnLoad(kept);
+  Ref<GameObject> hk(kept), hg(GameObject::Create("Gone"));
+  Scene* next = e.CreateScene("Next");
+  e.SetActiveScene(next);
+  e.UnloadScene(first);
+  EXPECT_TRUE(hk);
+  EXPECT_FALSE(hg);
+  EXPECT_EQ(kept->scene(), e.persistentScene());
+  EXPECT_EQ(e.activeScene(), next);
+  EXPECT_EQ(GameObject::Find("Kept"), kept);
+}
