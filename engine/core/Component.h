@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -90,13 +91,44 @@ class Behaviour : public Component {
 
   bool started() const { return started_; }
 
+  // Which per-frame calls a type overrides; the engine calls only those. Set by
+  // GameObject::AddComponent<T>; components added without their static type get all of them.
+  enum Phase : uint8_t { kFixed = 1, kUpdate = 2, kLate = 4, kAllPhases = 7 };
+  template <class T> static constexpr uint8_t PhasesOf();
+
  private:
   friend class Engine;
+  friend class GameObject;
+  uint8_t phases_ = kAllPhases;
+  size_t phaseIndex_[3] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
   bool enabled_ = true;
   bool started_ = false;
   bool startQueued_ = false;
   int order_ = 0;
   size_t listIndex_ = SIZE_MAX;
 };
+
+// A type that does not override a call still names the base member; an inaccessible override
+// counts as an override.
+template <class T>
+constexpr uint8_t Behaviour::PhasesOf() {
+  uint8_t m = 0;
+  if constexpr (requires { &T::FixedUpdate; }) {
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) m |= kFixed;
+  } else {
+    m |= kFixed;
+  }
+  if constexpr (requires { &T::Update; }) {
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) m |= kUpdate;
+  } else {
+    m |= kUpdate;
+  }
+  if constexpr (requires { &T::LateUpdate; }) {
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) m |= kLate;
+  } else {
+    m |= kLate;
+  }
+  return m;
+}
 
 }  // namespace engine

@@ -284,7 +284,33 @@ void Engine::MergeNewBehaviours() {
              std::back_inserter(merged), less);
   behaviours_.swap(merged);
   newBehaviours_.clear();
-  for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = i;
+  RebuildPhaseLists();
+}
+
+void Engine::RebuildPhaseLists() {
+  for (auto& l : phaseLists_) l.clear();
+  for (size_t i = 0; i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i];
+    b->listIndex_ = i;
+    for (int p = 0; p < 3; ++p) {
+      if (b->phases_ & (1 << p)) {
+        b->phaseIndex_[p] = phaseLists_[p].size();
+        phaseLists_[p].push_back(b);
+      } else {
+        b->phaseIndex_[p] = SIZE_MAX;
+      }
+    }
+  }
+}
+
+template <class Fn>
+void Engine::ForEachInPhase(int phase, Fn&& fn) {
+  const auto& list = phaseLists_[phase];
+  const size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = list[i];
+    if (b && b->started_ && b->enabledDelivered_) fn(b);
+  }
 }
 
 void Engine::RemoveBehaviour(Behaviour* b) {
@@ -292,6 +318,9 @@ void Engine::RemoveBehaviour(Behaviour* b) {
       behaviours_[b->listIndex_] == b) {
     behaviours_[b->listIndex_] = nullptr;
     behavioursHaveHoles_ = true;
+    for (int p = 0; p < 3; ++p)
+      if (b->phaseIndex_[p] < phaseLists_[p].size() && phaseLists_[p][b->phaseIndex_[p]] == b)
+        phaseLists_[p][b->phaseIndex_[p]] = nullptr;
   } else {
     newBehaviours_.erase(std::remove(newBehaviours_.begin(), newBehaviours_.end(), b),
                          newBehaviours_.end());
@@ -356,7 +385,7 @@ void Engine::FixedStep() {
   time_.fixedTime += time_.fixedDeltaTime;
   time_.inFixedStep = true;
   FlushStarts();
-  ForEachBehaviour([](Behaviour* b) { b->FixedUpdate(); });
+  ForEachInPhase(0, [](Behaviour* b) { b->FixedUpdate(); });
   RunSystems(FramePhase::FixedStep);
   StepRoutines(WaitKind::FixedStep);
   time_.inFixedStep = false;
@@ -381,13 +410,13 @@ void Engine::Frame(double realDelta) {
   }
 
   FlushStarts();
-  ForEachBehaviour([](Behaviour* b) { b->Update(); });
+  ForEachInPhase(1, [](Behaviour* b) { b->Update(); });
   StepInvokes();
   StepRoutines(WaitKind::NextFrame);
   RunSystems(FramePhase::AfterUpdate);
 
   FlushStarts();
-  ForEachBehaviour([](Behaviour* b) { b->LateUpdate(); });
+  ForEachInPhase(2, [](Behaviour* b) { b->LateUpdate(); });
   RunSystems(FramePhase::AfterLate);
 
   StepRoutines(WaitKind::EndOfFrame);
@@ -404,7 +433,7 @@ void Engine::Frame(double realDelta) {
   if (behavioursHaveHoles_) {
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
                       behaviours_.end());
-    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = i;
+    RebuildPhaseLists();
     behavioursHaveHoles_ = false;
   }
   systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [](const System& s) { return !s.fn; }),

@@ -174,6 +174,8 @@ class Engine {
   void FlushStarts();
   void MergeNewBehaviours();
   template <class Fn> void ForEachBehaviour(Fn&& fn);
+  template <class Fn> void ForEachInPhase(int phase, Fn&& fn);
+  void RebuildPhaseLists();
   void FixedStep();
   void StepRoutines(WaitKind phaseKind);
   void StepInvokes();
@@ -209,6 +211,7 @@ class Engine {
   std::vector<Behaviour*> behaviours_;   // sorted by (order, creation); nulls are removed later
   std::vector<Behaviour*> newBehaviours_;
   bool behavioursHaveHoles_ = false;
+  std::vector<Behaviour*> phaseLists_[3];  // fixed, update, late: the behaviours that use each
   std::vector<Ref<Behaviour>> pendingStart_;
   uint64_t nextSeq_ = 1;
 

@@ -85,6 +85,7 @@ T* GameObject::AddComponent(Args&&... args) {
   if constexpr (std::is_base_of_v<Transform, T>) {
     ReplaceTransform(std::move(c));
   } else {
+    if constexpr (std::is_base_of_v<Behaviour, T>) raw->phases_ = Behaviour::PhasesOf<T>();
     AddComponent(std::unique_ptr<Component>(std::move(c)));
   }
   return raw;

@@ -153,3 +153,36 @@ TEST(Lifecycle, ApplicationEventsReachActiveBehaviours) {
   // Tearing the engine down disables and destroys what is left.
   EXPECT_EQ(g_log, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy", "off.OnDestroy"}));
 }
+
+namespace {
+struct LateOnly : Behaviour {
+  int late = 0;
+  void LateUpdate() override { ++late; }
+};
+struct InheritsLate : LateOnly {};
+class PrivateUpdate : public Behaviour {
+ public:
+  int updates = 0;
+
+ private:
+  void Update() override { ++updates; }
+};
+}  // namespace
+
+TEST(Lifecycle, OverridesAreCalledWhereverTheyAreDeclared) {
+  Engine e;
+  GameObject* go = GameObject::Create("X");
+  auto* a = go->AddComponent<LateOnly>();
+  auto* b = go->AddComponent<InheritsLate>();
+  auto* c = go->AddComponent<PrivateUpdate>();
+  // Added without its static type: every phase is called.
+  auto* d = static_cast<LateOnly*>(go->AddComponent(std::unique_ptr<Component>(new LateOnly())));
+  for (int i = 0; i < 3; ++i) e.Frame(0.02);
+  EXPECT_EQ(a->late, 3);
+  EXPECT_EQ(b->late, 3);
+  EXPECT_EQ(c->updates, 3);
+  EXPECT_EQ(d->late, 3);
+  Destroy(a);
+  e.Frame(0.02);
+  EXPECT_EQ(b->late, 4);
+}
