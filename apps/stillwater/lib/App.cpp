@@ -11,6 +11,7 @@
 #include "engine/platform/Log.h"
 #include "stillwater/lib/AppOptions.h"
 #include "stillwater/lib/DemoScene.h"
+#include "stillwater/lib/WindowMode.h"
 
 namespace stillwater {
 
@@ -60,9 +61,9 @@ int RunApp(const std::vector<std::string>& args, const std::string& exePath) {
   }
   engine::Log::OpenFile(cfg.dataDir);
 
-  if (!o.headless) {
-    engine::Log::Warn("This build has no window mode yet; running headless");
-    if (o.speed <= 0 && o.seconds < 0) o.speed = 1;
+  if (o.headless && !o.screenshot.empty()) {
+    std::cerr << "stillwater: --screenshot needs window mode (drop --headless)\n\n" << Usage();
+    return 2;
   }
 
   std::signal(SIGINT, OnSignal);
@@ -73,6 +74,27 @@ int RunApp(const std::vector<std::string>& args, const std::string& exePath) {
     engine::Engine engine(cfg);
     if (script) engine.SetInputSource(script);
     BuildDemoScene(engine);
+    if (!o.headless) {
+      WindowOptions wo;
+      wo.screenshot = o.screenshot;
+      wo.frames = o.frames;
+      std::string werr;
+      if (RunWindowed(engine, wo, g_stop, werr)) {
+        if (!werr.empty()) {
+          std::cerr << "stillwater: " << werr << "\n";
+          status = 1;
+        }
+        if (!engine.quitRequested()) engine.Quit();
+        engine::Report::Clear();
+        return status;
+      }
+      if (!o.screenshot.empty()) {
+        std::cerr << "stillwater: cannot take a screenshot: " << werr << "\n";
+        return 1;
+      }
+      engine::Log::Warn("No window ({}); running headless", werr);
+      if (o.speed <= 0 && o.seconds < 0) o.speed = 1;
+    }
     engine::HeadlessOptions ho;
     ho.seconds = o.seconds;
     ho.speed = o.speed;

@@ -19,6 +19,8 @@ std::string Usage() {
          "  --data-dir DIR      where saves and logs live\n"
          "                      (default $XDG_DATA_HOME/stillwater or ~/.local/share/stillwater)\n"
          "  --resources DIR     the game's data directory (default: data/ of the install)\n"
+         "  --screenshot FILE   render --frames frames in a window, write a PNG, exit\n"
+         "  --frames N          frames before the screenshot (default 1)\n"
          "  --help              this text\n"
          "  --version           the version\n";
 }
@@ -71,6 +73,16 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
         error = "--speed needs a number > 0, not '" + v + "'";
         return std::nullopt;
       }
+    } else if (a == "--frames") {
+      if (!value(v)) return std::nullopt;
+      uint64_t n = 0;
+      if (!ToU64(v, n) || n < 1 || n > 1000000) {
+        error = "--frames needs a whole number from 1 to 1000000, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.frames = static_cast<int>(n);
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return std::nullopt;
     } else if (a == "--script") {
       if (!value(o.script)) return std::nullopt;
     } else if (a == "--data-dir") {

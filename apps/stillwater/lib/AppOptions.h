@@ -14,6 +14,8 @@ struct AppOptions {
   std::string dataDir;
   std::string resources;
   double speed = 0;     // 0 = as fast as possible (headless with --seconds)
+  std::string screenshot;  // window mode: write a PNG after --frames frames and quit
+  int frames = 1;
   bool help = false;
   bool version = false;
 };

@@ -1,6 +1,7 @@
 #include "stillwater/lib/DemoScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/graphics/Model.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/platform/Log.h"
 
@@ -60,6 +61,11 @@ class DemoSpawner final : public Behaviour {
     w->SetTag("actor");
     w->SetLayer(9);
     w->AddComponent<DemoWalker>();
+    auto* body = w->AddComponent<PrimitiveRenderer>();
+    body->shape = Primitive::Capsule;
+    body->size = {0.8f, 1.8f, 0.8f};
+    body->offset = {0, 0.9f, 0};
+    body->color = ParseColor("#3B3F58");
   }
 };
 
@@ -73,7 +79,17 @@ void BuildDemoScene(Engine& engine) {
   if (old && old->rootCount() == 0) engine.UnloadScene(old);
 
   GameObject* ground = GameObject::Create("Ground");
-  ground->transform()->SetLocalScale({24, 0.1f, 24});
+  auto* groundShape = ground->AddComponent<PrimitiveRenderer>();
+  groundShape->size = {24, 0.2f, 24};
+  groundShape->offset = {0, -0.1f, 0};
+  groundShape->color = ParseColor("#7FA36B");
+  for (int i = 0; i < 4; ++i) {
+    GameObject* b = GameObject::Create("Building_" + std::to_string(i));
+    b->transform()->SetPosition({-6.0f + 4.0f * i, 1.0f, -6.0f});
+    auto* shape = b->AddComponent<PrimitiveRenderer>();
+    shape->size = {3, 2, 3};
+    shape->color = ParseColor(i % 2 ? "#C9B38F" : "#A7B6C9");
+  }
   GameObject* spawner = GameObject::Create("Spawner");
   spawner->AddComponent<DemoSpawner>();
 

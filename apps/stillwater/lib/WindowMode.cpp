@@ -1,0 +1,64 @@
+#include "stillwater/lib/WindowMode.h"
+
+#include <chrono>
+
+#include "engine/platform/Log.h"
+#include "render/Png.h"
+#include "render/Renderer.h"
+#include "render/Window.h"
+
+namespace stillwater {
+
+namespace {
+class WindowInput final : public engine::InputSource {
+ public:
+  explicit WindowInput(render::Window& w) : window_(w) {}
+  void Feed(engine::Engine& engine, engine::InputState&, double) override {
+    if (!window_.PumpEvents(engine)) engine.Quit();
+  }
+
+ private:
+  render::Window& window_;
+};
+}  // namespace
+
+bool RunWindowed(engine::Engine& engine, const WindowOptions& o, const std::atomic<bool>& stop,
+                 std::string& error) {
+  auto window = render::Window::Open("Stillwater", engine.screenWidth(), engine.screenHeight(),
+                                     o.visible && o.screenshot.empty(), error);
+  if (!window) return false;
+  engine.SetScreenSize(window->drawableWidth(), window->drawableHeight());
+  render::Renderer renderer;
+  engine.SetInputSource(std::make_shared<WindowInput>(*window));
+
+  using Steady = std::chrono::steady_clock;
+  auto last = Steady::now();
+  const bool capturing = !o.screenshot.empty();
+  for (int frame = 1; !engine.quitRequested() && !stop.load(); ++frame) {
+    auto now = Steady::now();
+    double dt = std::chrono::duration<double>(now - last).count();
+    last = now;
+    // A screenshot run steps like a headless one, so the picture is the same every time.
+    engine.Frame(capturing ? 1.0 / 60.0 : dt);
+    if (engine.quitRequested()) break;
+    const int w = window->drawableWidth(), h = window->drawableHeight();
+    renderer.BeginFrame(w, h, render::DefaultView(w, h, {0, 0, 0}, 14.0f));
+    renderer.AddScene(engine);
+    renderer.Flush();
+    if (capturing && frame >= o.frames) {
+      std::string err;
+      if (!render::WritePng(o.screenshot, w, h, renderer.ReadPixels(w, h), err)) {
+        error = err;
+        engine.Quit();
+        return true;
+      }
+      engine::Log::Info("Screenshot written: {} ({}x{})", o.screenshot, w, h);
+      engine.Quit();
+      break;
+    }
+    window->Swap();
+  }
+  return true;
+}
+
+}  // namespace stillwater
