@@ -17,6 +17,11 @@
 // Listeners, leaves and child nodes are held by reference and never kept alive by the node,
 // except leaves attached through a shared pointer (timers), which the node owns while attached.
 // One that is destroyed without detaching is skipped, never called.
+//
+// A delivery walks a key's listeners as they were when it began: a listener attached or detached
+// while that key is being delivered outside the root's steps (SendEventNow from a button) takes
+// part from the next delivery on. Inside the root's steps such changes wait for the next frame
+// step anyway.
 class LogicNode : public engine::Behaviour, public ILogic {
  public:
   enum class LogicType { Default = 0, PerFrame = 1, PhysicsStep = 2, LateFrame = 3 };
