@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "core/ObjectPool.h"
+#include "engine/core/Object.h"
+
+// A plain pool of one template, owned by whoever made it: a live list of the objects handed out
+// and an idle list of hidden ones. An object is in exactly one of the two lists.
+class GameObjectPool {
+ public:
+  GameObjectPool() = default;
+  explicit GameObjectPool(ObjectFactory gameObject_);
+
+  // The first idle object, shown where it is; else a new copy at the scene root.
+  engine::GameObject* GetGameObject();
+  // The same, but a new copy is made under parent (an idle object keeps its place).
+  engine::GameObject* GetGameObject(engine::Transform* parent);
+  engine::GameObject* AddGameObject();
+  engine::GameObject* AddGameObject(engine::Transform* parent);
+  // Hides the object and keeps it idle; returning it again changes nothing.
+  void RemoveGameObject(engine::GameObject* obj);
+  // Destroys every object of both lists.
+  void Clean();
+
+  ObjectFactory gameObject;
+  std::vector<engine::Ref<engine::GameObject>> livePool;
+  std::vector<engine::Ref<engine::GameObject>> deathPool;
+
+ private:
+  engine::GameObject* TakeIdle();
+};
