@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+
+class AudioClip;
+
+// The current engine's sound output. Headless it is a NullAudioBackend; window mode installs a
+// device backend after making the engine. Voices on a replaced backend are stopped.
+class Audio {
+ public:
+  static void SetBackend(std::shared_ptr<AudioBackend> backend);
+  static AudioBackend& backend();
+  // Clips by path, loaded once per engine (see AudioClip::Load).
+  static std::shared_ptr<AudioClip> LoadClip(std::string_view path);
+};
+
+}  // namespace engine
