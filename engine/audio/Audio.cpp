@@ -21,6 +21,7 @@ struct AudioState {
     });
   }
   std::shared_ptr<AudioBackend> backend;
+  uint64_t generation = 1;
   std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips;
 };
 }  // namespace
@@ -31,7 +32,10 @@ void Audio::SetBackend(std::shared_ptr<AudioBackend> backend) {
   if (backend == state.backend) return;
   state.backend->StopAll();
   state.backend = std::move(backend);
+  ++state.generation;
 }
+
+uint64_t Audio::backendGeneration() { return EngineLocal<AudioState>::Get().generation; }
 
 AudioBackend& Audio::backend() { return *EngineLocal<AudioState>::Get().backend; }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -14,6 +15,8 @@ class Audio {
  public:
   static void SetBackend(std::shared_ptr<AudioBackend> backend);
   static AudioBackend& backend();
+  // Goes up with every backend change: voice ids of an older backend mean nothing any more.
+  static uint64_t backendGeneration();
   // Clips by path, loaded once per engine (see AudioClip::Load).
   static std::shared_ptr<AudioClip> LoadClip(std::string_view path);
 };

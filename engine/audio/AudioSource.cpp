@@ -12,7 +12,17 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() { Stop(); }
 
+void AudioSource::Sync() const {
+  if (!main_ && oneShots_.empty()) return;
+  const uint64_t g = Audio::backendGeneration();
+  if (g == generation_) return;
+  main_ = 0;
+  oneShots_.clear();
+  paused_ = false;
+}
+
 void AudioSource::SetLoop(bool loop) {
+  Sync();
   loop_ = loop;
   if (main_) Audio::backend().SetLoop(main_, loop);
 }
@@ -23,6 +33,7 @@ void AudioSource::SetVolume(float volume) {
 }
 
 void AudioSource::SetPitch(float pitch) {
+  Sync();
   pitch_ = std::clamp(pitch, 0.0f, 3.0f);
   AudioBackend& b = Audio::backend();
   if (main_) b.SetPitch(main_, pitch_);
@@ -30,6 +41,7 @@ void AudioSource::SetPitch(float pitch) {
 }
 
 void AudioSource::SetMute(bool mute) {
+  Sync();
   mute_ = mute;
   AudioBackend& b = Audio::backend();
   if (main_) b.SetVolume(main_, Effective(1.0f));
@@ -37,7 +49,9 @@ void AudioSource::SetMute(bool mute) {
 }
 
 void AudioSource::StartMain(double delay) {
+  Sync();
   AudioBackend& b = Audio::backend();
+  generation_ = Audio::backendGeneration();
   if (main_) b.Stop(main_);
   main_ = 0;
   if (!clip_ || !isActiveAndEnabled()) return;
@@ -54,7 +68,9 @@ void AudioSource::PlayDelayed(float seconds) { StartMain(std::max(0.0f, seconds)
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
   if (!clip || !isActiveAndEnabled()) return;
+  Sync();
   Prune();
+  generation_ = Audio::backendGeneration();
   const float scale = std::max(0.0f, volumeScale);
   VoiceId v = Audio::backend().Play(clip, VoiceSettings{Effective(scale), pitch_, false, 0.0});
   if (v) {
@@ -64,6 +80,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volu
 }
 
 void AudioSource::Pause() {
+  Sync();
   paused_ = true;
   AudioBackend& b = Audio::backend();
   if (main_) b.SetPaused(main_, true);
@@ -71,6 +88,7 @@ void AudioSource::Pause() {
 }
 
 void AudioSource::UnPause() {
+  Sync();
   paused_ = false;
   AudioBackend& b = Audio::backend();
   if (main_) b.SetPaused(main_, false);
@@ -78,6 +96,7 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::Stop() {
+  Sync();
   if (!main_ && oneShots_.empty()) {
     paused_ = false;
     return;
@@ -98,6 +117,7 @@ void AudioSource::Prune() const {
 }
 
 bool AudioSource::isPlaying() const {
+  Sync();
   if (paused_) return false;
   const AudioBackend& b = Audio::backend();
   if (main_ && b.IsActive(main_)) return true;
@@ -106,6 +126,7 @@ bool AudioSource::isPlaying() const {
 }
 
 float AudioSource::time() const {
+  Sync();
   return main_ ? static_cast<float>(Audio::backend().Position(main_)) : 0.0f;
 }
 

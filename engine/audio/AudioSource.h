@@ -55,15 +55,18 @@ class AudioSource : public Behaviour {
   void StartMain(double delay);
   float Effective(float scale) const { return mute_ ? 0.0f : volume_ * scale; }
   void Prune() const;
+  // Forgets voices of a backend that has since been replaced.
+  void Sync() const;
 
   std::shared_ptr<AudioClip> clip_;
   bool loop_ = false;
   float volume_ = 1;
   float pitch_ = 1;
   bool mute_ = false;
-  bool paused_ = false;
-  VoiceId main_ = 0;
+  mutable bool paused_ = false;
+  mutable VoiceId main_ = 0;
   mutable std::vector<OneShot> oneShots_;
+  mutable uint64_t generation_ = 0;
 };
 
 }  // namespace engine

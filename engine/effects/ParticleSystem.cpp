@@ -147,7 +147,8 @@ void ParticleSystem::Advance(float dt) {
     float from = time_;
     float left = dt;
     const float cycle = std::max(duration, 1e-3f);
-    // Walk through cycle ends so that bursts fire once per cycle however long the step.
+    // Walk through cycle ends so that bursts fire once per cycle however long the step. A burst
+    // at time t is due in the step that reaches t; the first cycle's bursts at 0 in its first step.
     for (int guard = 0; left > 0 && guard < 1000; ++guard) {
       const float span = std::min(left, cycle - from);
       const float to = from + span;
@@ -155,7 +156,8 @@ void ParticleSystem::Advance(float dt) {
         for (const ParticleBurst& b : bursts)
           if ((b.time > from || (cycleStart_ && b.time >= from)) && b.time <= to) Emit(b.count);
         emitCarry_ += rateOverTime * span;
-        const int n = static_cast<int>(std::floor(emitCarry_));
+        // Float frame times add up a hair short of whole particles: don't lose one to that.
+        const int n = static_cast<int>(std::floor(emitCarry_ + 1e-4f));
         emitCarry_ -= static_cast<float>(n);
         if (n > 0) Emit(n);
       }
@@ -168,7 +170,9 @@ void ParticleSystem::Advance(float dt) {
           break;
         }
         from = 0;
-        cycleStart_ = true;
+        if (emissionEnabled)
+          for (const ParticleBurst& b : bursts)
+            if (b.time <= 0) Emit(b.count);
       }
     }
     time_ = from;

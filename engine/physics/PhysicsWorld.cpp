@@ -51,7 +51,13 @@ void PhysicsWorld::Unregister(Collider* c) {
       ++it;
     }
   }
+  SortBySerial(exits);
   for (const Event& e : exits) Deliver(e);
+}
+
+void PhysicsWorld::SortBySerial(std::vector<Event>& events) {
+  // Map order is not the game's business: contacts end in the order they began.
+  std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) { return x.serial < y.serial; });
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
@@ -126,8 +132,7 @@ void PhysicsWorld::Step() {
       ++it;
     }
   }
-  // Unordered-map order is not the game's business: exits go out in a fixed order.
-  std::sort(exits.begin(), exits.end(), [](const Event& x, const Event& y) { return x.serial < y.serial; });
+  SortBySerial(exits);
   std::vector<Event> events = std::move(events_);
   events_.clear();
   ++delivering_;

@@ -75,6 +75,7 @@ class PhysicsWorld {
   }
   void Touch(const Body& a, const Body& b, std::vector<Event>& events);
   void Deliver(const Event& e);
+  static void SortBySerial(std::vector<Event>& events);
   static void Send(Collider* self, Collider* other, Kind kind, Phase phase);
   bool Hits(const Collider* c, int layerMask, QueryTriggerInteraction q) const;
 
