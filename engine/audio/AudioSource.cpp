@@ -79,20 +79,15 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volu
   }
 }
 
-void AudioSource::Pause() {
-  Sync();
-  paused_ = true;
-  AudioBackend& b = Audio::backend();
-  if (main_) b.SetPaused(main_, true);
-  for (const OneShot& s : oneShots_) b.SetPaused(s.voice, true);
-}
+void AudioSource::Pause() { SetPausedAll(true); }
+void AudioSource::UnPause() { SetPausedAll(false); }
 
-void AudioSource::UnPause() {
+void AudioSource::SetPausedAll(bool paused) {
   Sync();
-  paused_ = false;
+  paused_ = paused;
   AudioBackend& b = Audio::backend();
-  if (main_) b.SetPaused(main_, false);
-  for (const OneShot& s : oneShots_) b.SetPaused(s.voice, false);
+  if (main_) b.SetPaused(main_, paused);
+  for (const OneShot& s : oneShots_) b.SetPaused(s.voice, paused);
 }
 
 void AudioSource::Stop() {

@@ -53,6 +53,7 @@ class AudioSource : public Behaviour {
     float scale;
   };
   void StartMain(double delay);
+  void SetPausedAll(bool paused);
   float Effective(float scale) const { return mute_ ? 0.0f : volume_ * scale; }
   void Prune() const;
   // Forgets voices of a backend that has since been replaced.

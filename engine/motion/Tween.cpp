@@ -103,15 +103,15 @@ bool Tween::TargetLost() const {
 Tween::Result Tween::GoTo(double position, bool forceComplete) {
   if (killed_) return Result::Ok;
   position = std::max(0.0, position);
+  if (TargetLost()) return Result::TargetLost;
   if (!started_) {
     if (position + kEpsilon < delay_ && !forceComplete) {
       position_ = position;
       return Result::Ok;
     }
-    if (TargetLost() || !Startup()) return Result::TargetLost;
+    if (!Startup()) return Result::TargetLost;
     started_ = true;
   }
-  if (TargetLost()) return Result::TargetLost;
 
   const bool endless = loops_ < 0;
   const int loops = std::max(1, loops_);

@@ -80,7 +80,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Shows the tween `t` seconds into loop `loop` (t in [0, duration], already mirrored for yoyo
   // loops). `newLoop` is set on the first render of a loop after another one. False = target lost.
   virtual bool Render(int loop, double t, bool newLoop) = 0;
-  // The duration seconds of the whole timeline: delay plus all loops (infinite if endless).
+  // Seconds of the whole timeline: the delay plus all loops (infinite if endless).
   double Length() const;
   bool TargetLost() const;
 

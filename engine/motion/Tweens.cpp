@@ -18,57 +18,48 @@ SequencePtr Tweens::CreateSequence() {
 }
 
 namespace {
-template <int Axis>
-TweenPtr MoveAxis(Transform* t, float to, float duration, bool local) {
-  if (local) {
-    return Tweens::To(
-        t, [t] { return t->localPosition()[Axis]; },
-        [t](const float& v) {
-          Vector3 p = t->localPosition();
-          p[Axis] = v;
-          t->SetLocalPosition(p);
-        },
-        to, duration);
-  }
+// A tween of one Transform property through its getter and setter.
+template <class T, class Get, class Set>
+TweenPtr Property(Transform* t, Get get, Set set, const T& to, float duration) {
   return Tweens::To(
-      t, [t] { return t->position()[Axis]; },
-      [t](const float& v) {
-        Vector3 p = t->position();
+      t, [t, get] { return T((t->*get)()); }, [t, set](const T& v) { (t->*set)(v); }, to, duration);
+}
+
+// One axis of a vector property; the others keep whatever other tweens make of them.
+template <int Axis, class Get, class Set>
+TweenPtr AxisOf(Transform* t, Get get, Set set, float to, float duration) {
+  return Tweens::To(
+      t, [t, get] { return (t->*get)()[Axis]; },
+      [t, get, set](const float& v) {
+        Vector3 p = (t->*get)();
         p[Axis] = v;
-        t->SetPosition(p);
+        (t->*set)(p);
       },
       to, duration);
 }
 
+constexpr auto kWorld = &Transform::position;
+constexpr auto kSetWorld = &Transform::SetPosition;
+constexpr auto kLocal = &Transform::localPosition;
+constexpr auto kSetLocal = &Transform::SetLocalPosition;
+
 TweenPtr EulerTween(Transform* t, const Vector3& eulerTo, float duration, bool local) {
-  if (local)
-    return Tweens::To(
-        t, [t] { return t->localEulerAngles(); }, [t](const Vector3& e) { t->SetLocalEulerAngles(e); },
-        eulerTo, duration);
-  return Tweens::To(
-      t, [t] { return t->eulerAngles(); }, [t](const Vector3& e) { t->SetEulerAngles(e); }, eulerTo, duration);
+  if (local) return Property(t, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles, eulerTo, duration);
+  return Property(t, &Transform::eulerAngles, &Transform::SetEulerAngles, eulerTo, duration);
 }
 }  // namespace
 
-TweenPtr Tweens::Move(Transform* t, const Vector3& to, float duration) {
-  return To(
-      t, [t] { return t->position(); }, [t](const Vector3& p) { t->SetPosition(p); }, to, duration);
-}
-TweenPtr Tweens::MoveX(Transform* t, float to, float d) { return MoveAxis<0>(t, to, d, false); }
-TweenPtr Tweens::MoveY(Transform* t, float to, float d) { return MoveAxis<1>(t, to, d, false); }
-TweenPtr Tweens::MoveZ(Transform* t, float to, float d) { return MoveAxis<2>(t, to, d, false); }
+TweenPtr Tweens::Move(Transform* t, const Vector3& to, float d) { return Property(t, kWorld, kSetWorld, to, d); }
+TweenPtr Tweens::MoveX(Transform* t, float to, float d) { return AxisOf<0>(t, kWorld, kSetWorld, to, d); }
+TweenPtr Tweens::MoveY(Transform* t, float to, float d) { return AxisOf<1>(t, kWorld, kSetWorld, to, d); }
+TweenPtr Tweens::MoveZ(Transform* t, float to, float d) { return AxisOf<2>(t, kWorld, kSetWorld, to, d); }
+TweenPtr Tweens::LocalMove(Transform* t, const Vector3& to, float d) { return Property(t, kLocal, kSetLocal, to, d); }
+TweenPtr Tweens::LocalMoveX(Transform* t, float to, float d) { return AxisOf<0>(t, kLocal, kSetLocal, to, d); }
+TweenPtr Tweens::LocalMoveY(Transform* t, float to, float d) { return AxisOf<1>(t, kLocal, kSetLocal, to, d); }
+TweenPtr Tweens::LocalMoveZ(Transform* t, float to, float d) { return AxisOf<2>(t, kLocal, kSetLocal, to, d); }
 
-TweenPtr Tweens::LocalMove(Transform* t, const Vector3& to, float duration) {
-  return To(
-      t, [t] { return t->localPosition(); }, [t](const Vector3& p) { t->SetLocalPosition(p); }, to, duration);
-}
-TweenPtr Tweens::LocalMoveX(Transform* t, float to, float d) { return MoveAxis<0>(t, to, d, true); }
-TweenPtr Tweens::LocalMoveY(Transform* t, float to, float d) { return MoveAxis<1>(t, to, d, true); }
-TweenPtr Tweens::LocalMoveZ(Transform* t, float to, float d) { return MoveAxis<2>(t, to, d, true); }
-
-TweenPtr Tweens::Scale(Transform* t, const Vector3& to, float duration) {
-  return To(
-      t, [t] { return t->localScale(); }, [t](const Vector3& s) { t->SetLocalScale(s); }, to, duration);
+TweenPtr Tweens::Scale(Transform* t, const Vector3& to, float d) {
+  return Property(t, &Transform::localScale, &Transform::SetLocalScale, to, d);
 }
 TweenPtr Tweens::Scale(Transform* t, float to, float duration) { return Scale(t, Vector3(to, to, to), duration); }
 
@@ -82,15 +73,12 @@ TweenPtr Tweens::LocalRotate(Transform* t, const Vector3& eulerTo, float duratio
   return LocalRotate(t, Euler(eulerTo), duration);
 }
 
-TweenPtr Tweens::Rotate(Transform* t, const Quaternion& to, float duration) {
-  return To(
-      t, [t] { return t->rotation(); }, [t](const Quaternion& q) { t->SetRotation(q); }, to, duration);
+TweenPtr Tweens::Rotate(Transform* t, const Quaternion& to, float d) {
+  return Property(t, &Transform::rotation, &Transform::SetRotation, to, d);
 }
 
-TweenPtr Tweens::LocalRotate(Transform* t, const Quaternion& to, float duration) {
-  return To(
-      t, [t] { return t->localRotation(); }, [t](const Quaternion& q) { t->SetLocalRotation(q); }, to,
-      duration);
+TweenPtr Tweens::LocalRotate(Transform* t, const Quaternion& to, float d) {
+  return Property(t, &Transform::localRotation, &Transform::SetLocalRotation, to, d);
 }
 
 TweenPtr Tweens::LookAt(Transform* t, const Vector3& worldPoint, float duration, const Vector3& up) {
