@@ -69,6 +69,8 @@ SW_COMPONENT(Probe);
 // Runs before everything else.
 class EarlyProbe : public Probe {
  public:
+  int rank = 0;
+  static constexpr auto Fields() { return std::tuple_cat(Probe::Fields(), std::tuple{SW_FIELD(EarlyProbe, rank)}); }
   int executionOrder() const override { return -100; }
 
  protected:

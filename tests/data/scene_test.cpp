@@ -177,6 +177,8 @@ TEST(Scenes, ASceneWakesUpOnlyWhenItAndItsReferencesAreComplete) {
   // Inside the scene, a prefab instance keeps the prefab's name.
   EXPECT_TRUE(GameObject::Find("Church/Rows/Row/Pew_2"));
 
+  EXPECT_EQ(GameObject::Find("Manager")->GetComponent<EarlyProbe>()->rank, 3);  // a field of its own beside the inherited
+
   // Templates in the scene stay asleep until copied.
   auto* spawner = GameObject::Find("Manager")->GetComponent<Spawner>();
   ASSERT_TRUE(spawner && spawner->templ && spawner->prefab);
