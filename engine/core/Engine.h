@@ -155,7 +155,6 @@ class Engine {
   // outermost EndActivationBatch delivers them in execution order. Batches nest.
   void BeginActivationBatch() { ++activationBatch_; }
   void EndActivationBatch();
-  bool inActivationBatch() const { return activationBatch_ > 0; }
 
   // Life-cycle plumbing for GameObject and Behaviour.
   void OnComponentAdded(Component* c);

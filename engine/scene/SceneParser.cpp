@@ -147,7 +147,8 @@ void SceneParser::ParseComponent(const Json& j, const std::string& pointer, Comp
     out.enabled = it->get<bool>();
   }
   if (auto it = j.find("index"); it != j.end()) {
-    if (!it->is_number_unsigned()) Fail(Join(pointer, "index"), "expected a component index 0, 1, ...");
+    if (!it->is_number_unsigned() || it->get<uint64_t>() > 1000)
+      Fail(Join(pointer, "index"), "expected a component index 0, 1, ...");
     out.index = it->get<int>();
   }
   if (auto it = j.find("fields"); it != j.end()) {

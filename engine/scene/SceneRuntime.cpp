@@ -31,7 +31,9 @@ SceneRuntime& SceneRuntime::Of(Engine& e) {
   // The engine's systems keep the runtime alive exactly as long as the engine. It joins them at
   // the end of the frame because a system can't be added while systems run.
   e.RunAtEndOfFrame([rt] {
-    rt->engine_.AddSystem(FramePhase::EndOfFrame, 1000, [rt] { rt->StepAsync(); });
+    rt->engine_.AddSystem(FramePhase::BeforeFrame, 0, [rt] {
+      if (!rt->pending_.empty()) rt->QueueStep();
+    });
   });
   return *rt;
 }
@@ -87,7 +89,19 @@ void SceneRuntime::RequestLoad(const std::string& name) {
 std::shared_ptr<AsyncOperation> SceneRuntime::RequestLoadAsync(const std::string& name) {
   auto op = std::make_shared<AsyncOperation>(name);
   pending_.push_back(op);
+  QueueStep();
   return op;
+}
+
+// Loads step at the end of a frame, where LoadScene runs too: outside any engine system, so the
+// Awake calls of a new scene may do anything they could do in an update.
+void SceneRuntime::QueueStep() {
+  if (stepQueued_) return;
+  stepQueued_ = true;
+  engine_.RunAtEndOfFrame([self = shared_from_this()] {
+    self->stepQueued_ = false;
+    self->StepAsync();
+  });
 }
 
 void SceneRuntime::StepAsync() {

@@ -43,6 +43,7 @@ class SceneRuntime : public std::enable_shared_from_this<SceneRuntime> {
   void RemoveLoadedListener(int id);
 
  private:
+  void QueueStep();
   void StepAsync();
 
   Engine& engine_;
@@ -51,6 +52,7 @@ class SceneRuntime : public std::enable_shared_from_this<SceneRuntime> {
   std::vector<std::shared_ptr<AsyncOperation>> pending_;
   std::vector<std::pair<int, LoadedFn>> listeners_;
   int nextListener_ = 1;
+  bool stepQueued_ = false;
 };
 
 }  // namespace engine

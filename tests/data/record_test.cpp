@@ -118,6 +118,31 @@ TEST(Record, ErrorsNameTheSourceAndWhereTheyAre) {
   }
 }
 
+TEST(Record, VectorsAndRotations) {
+  struct Pose {
+    Vector2 anchor{0.5f, 0.5f};
+    Vector4 margins{0, 0, 0, 0};
+    Quaternion turn;
+    std::vector<Vector3> points;
+    static constexpr auto Fields() {
+      return std::tuple{SW_FIELD(Pose, anchor), SW_FIELD(Pose, margins), SW_FIELD(Pose, turn), SW_FIELD(Pose, points)};
+    }
+  };
+  std::string err;
+  auto p = ParseRecord<Pose>(R"({"margins": [1, 2, 3, 4], "turn": [0, 90, 0], "points": [[0, 0, 1], [2, 0, 0]]})", "pose", err);
+  ASSERT_TRUE(p) << err;
+  EXPECT_EQ(p->anchor, Vector2(0.5f, 0.5f));
+  EXPECT_EQ(p->margins, Vector4(1, 2, 3, 4));
+  EXPECT_LT(glm::length(p->turn * Vector3(0, 0, 1) - Vector3(1, 0, 0)), 1e-5f);  // yaw 90 turns forward to +X
+  ASSERT_EQ(p->points.size(), 2u);
+  EXPECT_EQ(p->points[1], Vector3(2, 0, 0));
+  auto back = ParseRecord<Pose>(WriteRecord(*p), "pose", err);
+  ASSERT_TRUE(back) << err;
+  EXPECT_LT(Angle(back->turn, p->turn), 1e-3f);
+  EXPECT_FALSE(ParseRecord<Pose>(R"({"turn": [0, 90, 0, 1]})", "pose", err));
+  EXPECT_EQ(err, "pose: expected an array of 3 numbers, found [0,90,0,1] at /turn");
+}
+
 TEST(Record, ColoursAsArraysOrHex) {
   struct Tinted {
     Color c;
