@@ -226,7 +226,7 @@ def build_world(wid):
         for i, (u, f) in enumerate(zip([0, 20000, 120000, 600000], [1, 1, 2, 3])):
             w.add(DataId(17011 + i, CHARGE, staged(f, W, 10), int(400 * 1.6 ** i), g,
                          unlock_cost=u, charge0=int(40 * c), charge_growth=h))
-        w.add(DataId(17021, TIME, lin(5, W), 600, g + 0.05, t1=15.0, t_growth=0.93, t_min=5.0))
+        w.add(DataId(17021, TIME, lin(5, W), 600, g + 0.05, t1=10.0, t_growth=0.93, t_min=4.0))
         # 18 Cremation furnaces
         w.unit(1801, "Furnace", "Cremation fee per body", "Build another furnace")
         w.unit(1802, "Burn time", "Time a cremation takes")
@@ -235,9 +235,9 @@ def build_world(wid):
         for i, (u, f) in enumerate(zip([0, 60000, 400000], [1, 2, 3])):
             w.add(DataId(18011 + i, CHARGE, staged(f, W, 10), int(500 * 1.7 ** i), g,
                          unlock_cost=u, charge0=int(60 * c), charge_growth=h))
-        w.add(DataId(18021, TIME, lin(5, W), 700, g + 0.05, t1=20.0, t_growth=0.93, t_min=6.0))
-        w.add(DataId(18031, TIME, lin(5, W), 500, g + 0.05, t1=8.0, t_growth=0.93, t_min=2.0))
-        w.add(DataId(18041, TIME, lin(5, W), 500, g + 0.05, t1=10.0, t_growth=0.93, t_min=3.0))
+        w.add(DataId(18021, TIME, lin(5, W), 700, g + 0.05, t1=12.0, t_growth=0.93, t_min=4.0))
+        w.add(DataId(18031, TIME, lin(5, W), 500, g + 0.05, t1=4.0, t_growth=0.93, t_min=1.5))
+        w.add(DataId(18041, TIME, lin(5, W), 500, g + 0.05, t1=5.0, t_growth=0.93, t_min=1.5))
         # 19 Waiting room
         w.unit(1901, "Sofas", "Families that can wait for the urn")
         w.unit(1902, "Refreshments", "Waiting-room fee per family")
@@ -434,7 +434,7 @@ def world_table(w):
     t["sceneModuleUnlockDatas"] = [{"id": 1, "name": "Crematorium", "needStar": 2 if w.id == 1 else 99,
                                     "costType": "Money", "cost": 30000, "time": 900}]
     t["moduleRatios"] = [{"id": 1, "name": "Crematorium",
-                          "ratio": [0.2, 0.25, 0.3, 0.35, 0.4, 0.45] if w.id == 1 else [0.0] * 6}]
+                          "ratio": [0.15, 0.2, 0.25, 0.3, 0.35, 0.4] if w.id == 1 else [0.0] * 6}]
     return t
 
 

@@ -41,6 +41,26 @@ Row* RowOf(std::vector<Row>& rows, int level) {
   return index < rows.size() ? &rows[index] : &rows.back();
 }
 
+// The row of a level of the table `tableid` in one of the four table maps of the configuration.
+template <class Table, class Row>
+Row* LevelRow(std::map<int, Table*> GameData::*dict, std::vector<Row> Table::*rows, int tableid, int level) {
+  GameData* gd = Config();
+  Table* t = gd ? FindTable(gd->*dict, tableid) : nullptr;
+  return t ? RowOf(t->*rows, level) : nullptr;
+}
+
+// The fields every level row shares, from the table kind of a value; null for Function values
+// and missing tables.
+const TableMsg* RowOfKind(DataType dataType, int tableid, int level) {
+  switch (dataType) {
+    case DataType::Charage: return BuildingLevelData::GetChargeTable(tableid, level);
+    case DataType::Time: return BuildingLevelData::GetTimeTable(tableid, level);
+    case DataType::Speed: return BuildingLevelData::GetSpeedTable(tableid, level);
+    case DataType::UnlckCount: return BuildingLevelData::GetUnlockCountTable(tableid, level);
+    default: return nullptr;
+  }
+}
+
 // The moment as the stored date-time text: UTC ticks of 100 ns since 0001-01-01 with the top bit
 // marking a local time.
 std::string StoredLocalDateTime() {
@@ -196,27 +216,19 @@ float BuildingLevelData::GetUnlockValueByDataID(int dataID) {
 }
 
 ChargeTableMsg* BuildingLevelData::GetChargeTable(int tableid, int curLevel) {
-  GameData* gd = Config();
-  UpgradeChargeTable* t = gd ? FindTable(gd->idChargeTableDict, tableid) : nullptr;
-  return t ? RowOf(t->chargeTables, curLevel) : nullptr;
+  return LevelRow(&GameData::idChargeTableDict, &UpgradeChargeTable::chargeTables, tableid, curLevel);
 }
 
 TimeTableMsg* BuildingLevelData::GetTimeTable(int tableid, int curLevel) {
-  GameData* gd = Config();
-  UpgradeTimeTable* t = gd ? FindTable(gd->idTimeTableDict, tableid) : nullptr;
-  return t ? RowOf(t->timeTables, curLevel) : nullptr;
+  return LevelRow(&GameData::idTimeTableDict, &UpgradeTimeTable::timeTables, tableid, curLevel);
 }
 
 SpeedTableMsg* BuildingLevelData::GetSpeedTable(int tableid, int curLevel) {
-  GameData* gd = Config();
-  UpgradeSpeedTable* t = gd ? FindTable(gd->idSpeedTableDict, tableid) : nullptr;
-  return t ? RowOf(t->speedTables, curLevel) : nullptr;
+  return LevelRow(&GameData::idSpeedTableDict, &UpgradeSpeedTable::speedTables, tableid, curLevel);
 }
 
 UnlockCountTableMsg* BuildingLevelData::GetUnlockCountTable(int tableid, int curLevel) {
-  GameData* gd = Config();
-  UpgradeUnlockCountTable* t = gd ? FindTable(gd->idUnlockCountTableDict, tableid) : nullptr;
-  return t ? RowOf(t->unlockCountTableMsgs, curLevel) : nullptr;
+  return LevelRow(&GameData::idUnlockCountTableDict, &UpgradeUnlockCountTable::unlockCountTableMsgs, tableid, curLevel);
 }
 
 int BuildingLevelData::GetCharge(int dataTableId, int level) {
@@ -255,17 +267,12 @@ float BuildingLevelData::GetSpeedByDataID(int dataID) {
 }
 
 int BuildingLevelData::GetItemCost(DataType dataType, int dataTableId, int level) {
-  const int lv = level < 2 ? 1 : level;
-  const TableMsg* row = nullptr;
-  switch (dataType) {
-    case DataType::Charage: row = GetChargeTable(dataTableId, lv); break;
-    case DataType::Time: row = GetTimeTable(dataTableId, lv); break;
-    case DataType::Speed: row = GetSpeedTable(dataTableId, lv); break;
-    case DataType::UnlckCount: row = GetUnlockCountTable(dataTableId, lv); break;
-    default:
-      Log::Error("BuildingLevelData::GetItemCost -> 不存在数值类型 dataType" + DataTypeName(dataType));
-      return 0;
+  if (dataType != DataType::Charage && dataType != DataType::Time && dataType != DataType::Speed &&
+      dataType != DataType::UnlckCount) {
+    Log::Error("BuildingLevelData::GetItemCost -> 不存在数值类型 dataType" + DataTypeName(dataType));
+    return 0;
   }
+  const TableMsg* row = RowOfKind(dataType, dataTableId, level < 2 ? 1 : level);
   if (!row) {
     Log::Error("BuildingLevelData::GetItemCost -> no " + DataTypeName(dataType) + " table " +
                std::to_string(dataTableId));
@@ -292,14 +299,8 @@ void BuildingLevelData::SumRewardBydataID(int dataID, int level, float& sumOfAll
   if (level < 1 || !dataIDLevelDict.contains(dataID)) return;
   const UnitData* row = FindUnitData(dataID);
   if (!row) return;
-  const TableMsg* levelRow = nullptr;
-  switch (row->dataType) {
-    case DataType::Charage: levelRow = GetChargeTable(row->upgradeDataID, level); break;
-    case DataType::Time: levelRow = GetTimeTable(row->upgradeDataID, level); break;
-    case DataType::Speed: levelRow = GetSpeedTable(row->upgradeDataID, level); break;
-    case DataType::UnlckCount: levelRow = GetUnlockCountTable(row->upgradeDataID, level); break;
-    default: break;  // a Function value adds nothing
-  }
+  // A Function value has no table and adds nothing.
+  const TableMsg* levelRow = RowOfKind(row->dataType, row->upgradeDataID, level);
   const float reward = levelRow ? levelRow->unitReward : 0.0f;
   sumOfAllUnits += reward;
   PlayerPrefs::SetInt(G::SUMOFALLUNITS + std::to_string(worldId), TruncateToInt(sumOfAllUnits));
