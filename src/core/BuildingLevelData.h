@@ -36,7 +36,8 @@ class BuildingLevelData {
   static int GetPreDataIDByDataID(int dataID);
   static float GetUnlockValueByDataID(int dataID);
 
-  // The row of a level (from 1): null without such a table; past the last row, the last row.
+  // The row of a level (from 1): null without such a table; past the last row, the last row;
+  // below 1, the first row.
   static ChargeTableMsg* GetChargeTable(int tableid, int curLevel);
   static TimeTableMsg* GetTimeTable(int tableid, int curLevel);
   static SpeedTableMsg* GetSpeedTable(int tableid, int curLevel);
