@@ -282,17 +282,17 @@ BUILDING_VALUE = 10  # star value of a building level-up
 
 
 def building_rows(w, bid):
-    spec = w.buildings[bid]
+    bdef = w.buildings[bid]
     ids = w.of_building(bid)
     rows = []
-    for lv in range(1, spec["levels"] + 1):
+    for lv in range(1, bdef["levels"] + 1):
         shown = [d for d in ids if d.maxes[lv - 1] > 0]
-        last = lv == spec["levels"]
+        last = lv == bdef["levels"]
         rows.append({
             "level": lv,
-            "upgradeCost": 0 if last else spec["coins"][lv - 1],
+            "upgradeCost": 0 if last else bdef["coins"][lv - 1],
             "upgradeValue": 0 if last else BUILDING_VALUE,
-            "unlockStar": 0 if last else spec["stars"][lv - 1],
+            "unlockStar": 0 if last else bdef["stars"][lv - 1],
             "unitDataIDList": [d.id for d in shown],
             # A new building level starts where the last one ended, so its bar starts empty.
             "minLevel": [d.maxes[lv - 2] if lv > 1 else 0 for d in shown],
@@ -315,13 +315,13 @@ def value_up_to(w, building_level, wing=True):
     for d in w.data:
         if not wing and d.unit // 100 >= 17:
             continue
-        spec = w.buildings[d.unit // 100]
-        lv = min(building_level, spec["levels"])
+        bdef = w.buildings[d.unit // 100]
+        lv = min(building_level, bdef["levels"])
         v += d.maxes[lv - 1]
-    for bid, spec in w.buildings.items():
+    for bid, bdef in w.buildings.items():
         if not wing and bid >= 17:
             continue
-        v += BUILDING_VALUE * (min(building_level, spec["levels"]) - 1)
+        v += BUILDING_VALUE * (min(building_level, bdef["levels"]) - 1)
     return v
 
 
@@ -850,13 +850,13 @@ class Player:
                 marks["wing"] = sec
                 self.free_purchases()
                 changed = True
-            for bid, spec in self.w.buildings.items():
+            for bid, bdef in self.w.buildings.items():
                 lv = self.blevel[bid]
-                if lv >= spec["levels"] or (bid >= 17 and self.wing != "open"):
+                if lv >= bdef["levels"] or (bid >= 17 and self.wing != "open"):
                     continue
                 done = all(self.level[d.id] >= self.row_max(d) for d in self.w.of_building(bid))
-                if done and self.coins >= spec["coins"][lv - 1] and self.stars >= spec["stars"][lv - 1]:
-                    self.coins -= spec["coins"][lv - 1]
+                if done and self.coins >= bdef["coins"][lv - 1] and self.stars >= bdef["stars"][lv - 1]:
+                    self.coins -= bdef["coins"][lv - 1]
                     self.blevel[bid] += 1
                     self.sum += BUILDING_VALUE
                     self.free_purchases()
