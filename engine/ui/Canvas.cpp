@@ -23,21 +23,17 @@ struct NodeParts {
   bool overridingCanvas = false;
 };
 
-NodeParts PartsOf(const GameObject* go) {
+NodeParts PartsOf(const Transform* t) {
   NodeParts p;
-  for (const auto& c : go->components()) {
-    Component* comp = c.get();
-    if (comp->destroyRequested()) continue;
-    if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
-      p.overridingCanvas |= canvas->isActiveAndEnabled() && canvas->overrideSorting();
-    } else if (auto* g = dynamic_cast<Graphic*>(comp)) {
-      if (!p.graphic && g->isActiveAndEnabled()) p.graphic = g;
-    } else if (auto* cg = dynamic_cast<CanvasGroup*>(comp)) {
-      if (!p.group && cg->isActiveAndEnabled()) p.group = cg;
-    } else if (dynamic_cast<Mask*>(comp) || dynamic_cast<RectMask2D*>(comp)) {
-      p.clips |= static_cast<Behaviour*>(comp)->isActiveAndEnabled();
-    }
-  }
+  auto* rt = dynamic_cast<const RectTransform*>(t);
+  if (!rt) return p;  // plain transforms carry no UI components
+  const RectTransform::UIParts& parts = rt->uiParts();
+  for (Canvas* c : parts.canvases) p.overridingCanvas |= c->IsLive() && c->overrideSorting();
+  for (Graphic* g : parts.graphics)
+    if (!p.graphic && g->IsLive()) p.graphic = g;
+  for (CanvasGroup* cg : parts.canvasGroups)
+    if (!p.group && cg->IsLive()) p.group = cg;
+  for (UIBehaviour* m : parts.clippers) p.clips |= m->IsLive();
   return p;
 }
 }  // namespace
@@ -88,18 +84,27 @@ void Canvas::SetScaleFactor(float s) {
   UpdateScreenLayout();
 }
 
+Canvas* Canvas::EnabledCanvasOn(const Transform* t) {
+  if (auto* rt = dynamic_cast<const RectTransform*>(t)) {
+    for (Canvas* c : rt->uiParts().canvases)
+      if (c->IsLive()) return c;
+    return nullptr;
+  }
+  for (const auto& c : t->gameObject()->components())
+    if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->IsLive()) return canvas;
+  return nullptr;
+}
+
 bool Canvas::isRootCanvas() const {
   for (Transform* t = transform()->parent(); t; t = t->parent())
-    for (const auto& c : t->gameObject()->components())
-      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->isActiveAndEnabled()) return false;
+    if (EnabledCanvasOn(t)) return false;
   return true;
 }
 
 Canvas* Canvas::rootCanvas() const {
   Canvas* root = const_cast<Canvas*>(this);
   for (Transform* t = transform()->parent(); t; t = t->parent())
-    for (const auto& c : t->gameObject()->components())
-      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->isActiveAndEnabled()) root = canvas;
+    if (Canvas* c = EnabledCanvasOn(t)) root = c;
   return root;
 }
 
@@ -191,7 +196,7 @@ void Canvas::Rebuild() {
     std::vector<Transform*> above;
     for (Transform* t = transform()->parent(); t; t = t->parent()) above.push_back(t);
     for (auto it = above.rbegin(); it != above.rend(); ++it) {
-      NodeParts p = PartsOf((*it)->gameObject());
+      NodeParts p = PartsOf(*it);
       if (p.group) {
         groups_.push_back({p.group, p.group->ignoreParentGroups() ? -1 : group});
         group = static_cast<int>(groups_.size()) - 1;
@@ -208,7 +213,7 @@ void Canvas::Rebuild() {
 void Canvas::Visit(Transform* t, int clip, int group, bool self) {
   GameObject* go = t->gameObject();
   if (!go->activeInHierarchy()) return;
-  NodeParts p = PartsOf(go);
+  NodeParts p = PartsOf(t);
   if (!self && p.overridingCanvas) return;  // draws in its own list
   auto* rt = dynamic_cast<RectTransform*>(t);
   if (p.group) {

@@ -48,6 +48,8 @@ class Canvas : public UIBehaviour {
   bool faceCamera() const { return faceCamera_; }
   void SetFaceCamera(bool f) { faceCamera_ = f; }
 
+  // The enabled canvas on an object, if any.
+  static Canvas* EnabledCanvasOn(const Transform* t);
   // No enabled canvas above it.
   bool isRootCanvas() const;
   Canvas* rootCanvas() const;

@@ -29,8 +29,7 @@ void Graphic::SetTintColor(const Color& c) {
 
 Canvas* Graphic::canvas() const {
   for (Transform* t = transform(); t; t = t->parent())
-    for (const auto& c : t->gameObject()->components())
-      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->isActiveAndEnabled()) return canvas;
+    if (Canvas* c = Canvas::EnabledCanvasOn(t)) return c;
   return nullptr;
 }
 

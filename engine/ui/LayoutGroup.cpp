@@ -7,13 +7,9 @@
 namespace engine {
 
 namespace {
-bool IgnoresLayout(const GameObject* go) {
-  for (const auto& c : go->components()) {
-    auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(c.get());
-    if (!ignorer) continue;
-    auto* b = dynamic_cast<const Behaviour*>(c.get());
-    if ((!b || b->isActiveAndEnabled()) && ignorer->ignoreLayout()) return true;
-  }
+bool IgnoresLayout(const RectTransform* rt) {
+  for (const auto& [owner, ignorer] : rt->uiParts().ignorers)
+    if (owner->IsLive() && ignorer->ignoreLayout()) return true;
   return false;
 }
 }  // namespace
@@ -37,7 +33,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
   for (Transform* t : rt->children()) {
     auto* child = dynamic_cast<RectTransform*>(t);
     if (!child || !child->gameObject()->activeInHierarchy() || child->destroyRequested()) continue;
-    if (IgnoresLayout(child->gameObject())) continue;
+    if (IgnoresLayout(child)) continue;
     rectChildren_.push_back(child);
   }
 }

@@ -1,62 +1,56 @@
 #include "engine/ui/LayoutRebuilder.h"
 
-#include "engine/core/GameObject.h"
+#include <utility>
+#include <vector>
+
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
 
 namespace {
-bool Enabled(const Component* c) {
-  auto* b = dynamic_cast<const Behaviour*>(c);
-  return !b || b->isActiveAndEnabled();
-}
-
-template <class I>
-bool HasEnabled(const RectTransform* rt) {
-  for (const auto& c : rt->gameObject()->components())
-    if (dynamic_cast<I*>(c.get()) && Enabled(c.get())) return true;
+template <class List>
+bool AnyLive(const List& list) {
+  for (const auto& entry : list)
+    if (entry.first->IsLive()) return true;
   return false;
 }
 
-template <class I>
-bool HasAny(const RectTransform* rt) {
-  for (const auto& c : rt->gameObject()->components())
-    if (dynamic_cast<I*>(c.get())) return true;
+bool HasLiveGroup(const RectTransform* rt) {
+  for (const UIBehaviour* g : rt->uiParts().groups)
+    if (g->IsLive()) return true;
   return false;
-}
-
-// Small, per call: an object carries a handful of components.
-template <class I>
-void Collect(const RectTransform* rt, std::vector<I*>& out) {
-  out.clear();
-  for (const auto& c : rt->gameObject()->components())
-    if (auto* i = dynamic_cast<I*>(c.get()); i && Enabled(c.get())) out.push_back(i);
 }
 
 template <class Fn>
 void Calculate(RectTransform* rt, Fn&& fn) {
   if (!rt) return;
-  std::vector<ILayoutElement*> elements;
-  Collect(rt, elements);
   // Without elements or a group here, nothing below feeds into this root.
-  if (elements.empty() && !HasAny<ILayoutGroup>(rt)) return;
+  if (rt->uiParts().elements.empty() && rt->uiParts().groups.empty()) return;
   const auto& kids = rt->children();
   for (size_t i = 0; i < kids.size(); ++i) Calculate(dynamic_cast<RectTransform*>(kids[i]), fn);
-  for (ILayoutElement* e : elements) fn(*e);
+  // By index, fetching again: the calls may create UI components and so renew the cache.
+  for (size_t i = 0; i < rt->uiParts().elements.size(); ++i) {
+    auto [owner, e] = rt->uiParts().elements[i];
+    if (owner->IsLive()) fn(*e);
+  }
 }
 
 template <class Fn>
 void Control(RectTransform* rt, Fn&& fn) {
   if (!rt) return;
-  std::vector<ILayoutController*> controllers;
-  Collect(rt, controllers);
-  if (controllers.empty()) return;
-  for (ILayoutController* c : controllers)
-    if (dynamic_cast<ILayoutSelfController*>(c)) fn(*c);
-  for (ILayoutController* c : controllers)
-    if (!dynamic_cast<ILayoutSelfController*>(c)) fn(*c);
+  if (!AnyLive(rt->uiParts().selfControllers) && !AnyLive(rt->uiParts().controllers)) return;
+  // Controllers of their own rectangle first, then those of the children; by index as above.
+  for (size_t i = 0; i < rt->uiParts().selfControllers.size(); ++i) {
+    auto [owner, c] = rt->uiParts().selfControllers[i];
+    if (owner->IsLive()) fn(*c);
+  }
+  for (size_t i = 0; i < rt->uiParts().controllers.size(); ++i) {
+    auto [owner, c] = rt->uiParts().controllers[i];
+    if (owner->IsLive()) fn(*c);
+  }
   const auto& kids = rt->children();
   for (size_t i = 0; i < kids.size(); ++i) Control(dynamic_cast<RectTransform*>(kids[i]), fn);
 }
@@ -67,10 +61,10 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rt) {
   RectTransform* root = rt;
   for (;;) {
     auto* parent = dynamic_cast<RectTransform*>(root->parent());
-    if (!parent || !HasEnabled<ILayoutGroup>(parent)) break;
+    if (!parent || !HasLiveGroup(parent)) break;
     root = parent;
   }
-  if (root == rt && !HasEnabled<ILayoutController>(rt)) return;
+  if (root == rt && !AnyLive(rt->uiParts().selfControllers) && !AnyLive(rt->uiParts().controllers)) return;
   UISystem& ui = UISystem::Get();
   if (ui.rebuildingLayout()) return;
   ui.QueueLayout(root);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/GameObject.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIBehaviour.h"
 
 namespace engine {
 
@@ -17,10 +17,8 @@ float LayoutProperty(const RectTransform* rt, Fn&& property, float fallback) {
   if (!rt) return fallback;
   float value = fallback;
   int bestPriority = std::numeric_limits<int>::min();
-  for (const auto& c : rt->gameObject()->components()) {
-    auto* e = dynamic_cast<ILayoutElement*>(c.get());
-    if (!e) continue;
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) continue;
+  for (const auto& [owner, e] : rt->uiParts().elements) {
+    if (!owner->IsLive()) continue;
     float v = property(*e);
     if (v < 0) continue;
     int p = e->layoutPriority();

@@ -3,6 +3,11 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UISystem.h"
@@ -67,16 +72,36 @@ void RectTransform::Relayout() {
   if (sizeChanged) NotifyDimensionsChanged();
 }
 
+const RectTransform::UIParts& RectTransform::uiParts() const {
+  const uint64_t epoch = UIBehaviour::componentEpoch();
+  if (partsEpoch_ == epoch) return parts_;
+  UIParts p;
+  for (const auto& c : gameObject()->components()) {
+    auto* ui = dynamic_cast<UIBehaviour*>(c.get());
+    if (!ui || ui->destroyRequested()) continue;
+    p.behaviours.push_back(ui);
+    if (auto* e = dynamic_cast<ILayoutElement*>(ui)) p.elements.emplace_back(ui, e);
+    if (auto* lc = dynamic_cast<ILayoutController*>(ui))
+      (dynamic_cast<ILayoutSelfController*>(ui) ? p.selfControllers : p.controllers).emplace_back(ui, lc);
+    if (dynamic_cast<ILayoutGroup*>(ui)) p.groups.push_back(ui);
+    if (auto* ig = dynamic_cast<ILayoutIgnorer*>(ui)) p.ignorers.emplace_back(ui, ig);
+    if (auto* g = dynamic_cast<Graphic*>(ui)) p.graphics.push_back(g);
+    if (auto* cg = dynamic_cast<CanvasGroup*>(ui)) p.canvasGroups.push_back(cg);
+    if (auto* cv = dynamic_cast<Canvas*>(ui)) p.canvases.push_back(cv);
+    if (dynamic_cast<Mask*>(ui) || dynamic_cast<RectMask2D*>(ui)) p.clippers.push_back(ui);
+  }
+  parts_ = std::move(p);
+  partsEpoch_ = epoch;
+  return parts_;
+}
+
 void RectTransform::NotifyDimensionsChanged() {
-  const auto& comps = gameObject()->components();
-  for (size_t i = 0; i < comps.size(); ++i)
-    if (auto* ui = dynamic_cast<UIBehaviour*>(comps[i].get())) ui->OnRectTransformDimensionsChange();
+  // By index, fetching again: a callback may add components (and so renew the cache).
+  for (size_t i = 0; i < uiParts().behaviours.size(); ++i) uiParts().behaviours[i]->OnRectTransformDimensionsChange();
 }
 
 void RectTransform::NotifyParentChanged() {
-  const auto& comps = gameObject()->components();
-  for (size_t i = 0; i < comps.size(); ++i)
-    if (auto* ui = dynamic_cast<UIBehaviour*>(comps[i].get())) ui->OnTransformParentChanged();
+  for (size_t i = 0; i < uiParts().behaviours.size(); ++i) uiParts().behaviours[i]->OnTransformParentChanged();
 }
 
 void RectTransform::OnTransformChanged() {
@@ -105,9 +130,7 @@ void RectTransform::OnTransformChanged() {
 
 void RectTransform::OnChildrenChanged() {
   UISystem::NoteStructureChange();
-  const auto& comps = gameObject()->components();
-  for (size_t i = 0; i < comps.size(); ++i)
-    if (auto* ui = dynamic_cast<UIBehaviour*>(comps[i].get())) ui->OnTransformChildrenChanged();
+  for (size_t i = 0; i < uiParts().behaviours.size(); ++i) uiParts().behaviours[i]->OnTransformChildrenChanged();
 }
 
 void RectTransform::OnEnable() {

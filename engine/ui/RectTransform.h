@@ -1,15 +1,23 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UIFields.h"
 
 namespace engine {
 
+class Canvas;
+class CanvasGroup;
 class GameObject;
+class Graphic;
+class UIBehaviour;
 
 // A transform laid out as a rectangle inside its parent's rectangle. The anchors (fractions of
 // the parent rectangle), the pivot (fraction of this rectangle), the anchored position (pivot
@@ -76,6 +84,22 @@ class RectTransform : public Transform {
   // world units are screen pixels), looking into the screen.
   bool ContainsScreenPoint(Vector2 screen) const;
 
+  // The UI components on this object by role, whatever their enabled state (callers check
+  // UIBehaviour::IsLive). Cached: finding them by type on every layout query would dominate.
+  struct UIParts {
+    std::vector<UIBehaviour*> behaviours;
+    std::vector<std::pair<UIBehaviour*, ILayoutElement*>> elements;
+    std::vector<std::pair<UIBehaviour*, ILayoutController*>> selfControllers;
+    std::vector<std::pair<UIBehaviour*, ILayoutController*>> controllers;  // the other ones
+    std::vector<UIBehaviour*> groups;
+    std::vector<std::pair<UIBehaviour*, ILayoutIgnorer*>> ignorers;
+    std::vector<Graphic*> graphics;
+    std::vector<CanvasGroup*> canvasGroups;
+    std::vector<Canvas*> canvases;
+    std::vector<UIBehaviour*> clippers;  // masks
+  };
+  const UIParts& uiParts() const;
+
   // Re-applies the layout after fields were written directly (loading).
   void OnAfterRead();
 
@@ -117,6 +141,9 @@ class RectTransform : public Transform {
   bool writing_ = false;
   mutable Matrix4x4 worldToLocal_{1.0f};
   mutable bool inverseDirty_ = true;
+
+  mutable UIParts parts_;
+  mutable uint64_t partsEpoch_ = 0;
 
   friend class LayoutRebuilder;
   friend class UISystem;

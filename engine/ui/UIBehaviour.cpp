@@ -4,6 +4,15 @@
 
 namespace engine {
 
+namespace {
+uint64_t g_componentEpoch = 1;
+}
+
+UIBehaviour::UIBehaviour() { ++g_componentEpoch; }
+UIBehaviour::~UIBehaviour() { ++g_componentEpoch; }
+
+uint64_t UIBehaviour::componentEpoch() { return g_componentEpoch; }
+
 RectTransform* UIBehaviour::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
 }  // namespace engine

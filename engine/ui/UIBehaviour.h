@@ -9,8 +9,17 @@ class RectTransform;
 // Base of the UI components: a behaviour told about changes of its rectangle and hierarchy.
 class UIBehaviour : public Behaviour {
  public:
+  UIBehaviour();
+  ~UIBehaviour() override;
+
   RectTransform* rectTransform() const;
   bool IsActive() const { return isActiveAndEnabled(); }
+  // Active, enabled and not being destroyed.
+  bool IsLive() const { return isActiveAndEnabled() && !destroyRequested(); }
+
+  // Bumps whenever a UI component is created or destroyed anywhere: the per-object caches of
+  // UI components (RectTransform::uiParts) are rebuilt then.
+  static uint64_t componentEpoch();
 
  protected:
   friend class RectTransform;

@@ -183,6 +183,14 @@ TEST(EventSystem, DragBeyondThresholdStartsADragAndSuppressesTheClick) {
   EXPECT_EQ(log, (std::vector<std::string>{"area:enter", "area:begin", "area:drag", "area:drag", "area:end",
                                            "area:exit"}));
 
+  // When the drag handler also takes clicks, a drag still means no click.
+  log.clear();
+  f.Down({50, 100});
+  f.Move({80, 100});
+  f.Up({80, 100});
+  EXPECT_EQ(log, (std::vector<std::string>{"area:enter", "area:down", "area:begin", "area:drag", "area:up",
+                                           "area:end", "area:exit"}));
+
   // A larger threshold keeps the same move a click.
   EventSystem::current()->SetPixelDragThreshold(50);
   log.clear();
