@@ -118,8 +118,30 @@ float Canvas::ComputeScale(int width, int height) const {
   return std::exp2(Mathf::LerpUnclamped(logW, logH, matchWidthOrHeight_));
 }
 
+Canvas::RectState Canvas::Capture() const {
+  const RectTransform* rt = rectTransform();
+  if (!rt) return {};
+  return {rt->anchorMin(), rt->anchorMax(), rt->pivot(), rt->anchoredPosition(), rt->sizeDelta(),
+          rt->localScale(), rt->localRotation()};
+}
+
+void Canvas::ReleaseDrivenRect() {
+  if (!driving_) return;
+  driving_ = false;
+  RectTransform* rt = rectTransform();
+  if (!rt || Capture() != driven_) return;
+  rt->SetLocalRotation(authored_.rotation);
+  rt->SetLocalScale(authored_.scale);
+  rt->SetPivot(authored_.pivot);
+  rt->SetLayoutValues(authored_.anchorMin, authored_.anchorMax, authored_.anchoredPosition, authored_.sizeDelta);
+}
+
 void Canvas::UpdateScreenLayout() {
-  if (!isActiveAndEnabled() || renderMode_ != RenderMode::ScreenSpaceOverlay || !isRootCanvas()) return;
+  if (!isActiveAndEnabled()) return;
+  if (renderMode_ != RenderMode::ScreenSpaceOverlay || !isRootCanvas()) {
+    ReleaseDrivenRect();
+    return;
+  }
   Engine& e = Engine::Get();
   const int w = e.screenWidth(), h = e.screenHeight();
   const float scale = ComputeScale(w, h);
@@ -130,11 +152,16 @@ void Canvas::UpdateScreenLayout() {
   appliedScale_ = scale;
   RectTransform* rt = rectTransform();
   if (!rt) return;
+  if (!driving_) {
+    authored_ = Capture();
+    driving_ = true;
+  }
   rt->SetLocalRotation(Quaternion{});
   rt->SetLocalScale(Vector3(scale, scale, scale));
   rt->SetPivot({0.5f, 0.5f});
   const Vector2 screen(static_cast<float>(w), static_cast<float>(h));
   rt->SetLayoutValues({0, 0}, {0, 0}, screen * 0.5f, screen / scale);
+  driven_ = Capture();
 }
 
 void Canvas::ForceUpdateCanvases() { UISystem::Get().UpdateCanvases(); }

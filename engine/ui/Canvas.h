@@ -115,6 +115,16 @@ class Canvas : public UIBehaviour {
 
  private:
   float ComputeScale(int width, int height) const;
+  // A screen canvas drives its rectangle; it gives it back (as it was before) once it becomes
+  // world-space or nested, unless something wrote the rectangle since.
+  struct RectState {
+    Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    Vector3 scale;
+    Quaternion rotation;
+    bool operator==(const RectState&) const = default;
+  };
+  RectState Capture() const;
+  void ReleaseDrivenRect();
   void Rebuild();
   void Visit(Transform* t, int clip, int group, bool self);
   void Changed();
@@ -132,6 +142,9 @@ class Canvas : public UIBehaviour {
   int appliedWidth_ = -1;
   int appliedHeight_ = -1;
   bool screenDirty_ = true;
+  bool driving_ = false;
+  RectState authored_{};
+  RectState driven_{};
 
   std::vector<DrawItem> items_;
   std::vector<ClipNode> clips_;

@@ -1,30 +1,9 @@
 #include "engine/ui/ContentSizeFitter.h"
 
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-
-void ContentSizeFitter::SetHorizontalFit(FitMode m) {
-  if (m == horizontalFit_) return;
-  horizontalFit_ = m;
-  SetDirty();
-}
-
-void ContentSizeFitter::SetVerticalFit(FitMode m) {
-  if (m == verticalFit_) return;
-  verticalFit_ = m;
-  SetDirty();
-}
-
-void ContentSizeFitter::SetDirty() {
-  if (IsActive()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
-}
-
-void ContentSizeFitter::OnDisable() {
-  if (!destroyRequested()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
-}
 
 void ContentSizeFitter::Fit(int axis) {
   RectTransform* rt = rectTransform();

@@ -17,24 +17,22 @@ class ContentSizeFitter : public UIBehaviour, public ILayoutSelfController {
   std::string typeName() const override { return "ContentSizeFitter"; }
 
   FitMode horizontalFit() const { return horizontalFit_; }
-  void SetHorizontalFit(FitMode m);
+  void SetHorizontalFit(FitMode m) { SetLayoutField(horizontalFit_, m); }
   FitMode verticalFit() const { return verticalFit_; }
-  void SetVerticalFit(FitMode m);
+  void SetVerticalFit(FitMode m) { SetLayoutField(verticalFit_, m); }
 
   void SetLayoutHorizontal() override { Fit(0); }
   void SetLayoutVertical() override { Fit(1); }
-  void SetDirty();
-
-  void OnAfterRead() { SetDirty(); }
+  void OnAfterRead() { SetLayoutDirty(); }
   static constexpr auto Fields() {
     return std::tuple{SW_UI_FIELD(ContentSizeFitter, "horizontalFit", horizontalFit_),
                       SW_UI_FIELD(ContentSizeFitter, "verticalFit", verticalFit_)};
   }
 
  protected:
-  void OnEnable() override { SetDirty(); }
-  void OnDisable() override;
-  void OnRectTransformDimensionsChange() override { SetDirty(); }
+  void OnEnable() override { SetLayoutDirty(); }
+  void OnDisable() override { MarkLayoutAfterDisable(); }
+  void OnRectTransformDimensionsChange() override { SetLayoutDirty(); }
 
  private:
   void Fit(int axis);

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
@@ -48,10 +47,6 @@ Color Graphic::EffectiveColor() const {
   return Color(color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, EffectiveAlpha());
 }
 
-void Graphic::SetLayoutDirty() {
-  if (IsActive()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
-}
-
 void Graphic::Awake() { RectTransform::Ensure(gameObject()); }
 
 void Graphic::OnEnable() {
@@ -62,7 +57,7 @@ void Graphic::OnEnable() {
 
 void Graphic::OnDisable() {
   UISystem::NoteStructureChange();
-  if (!destroyRequested()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+  MarkLayoutAfterDisable();
 }
 
 void Graphic::OnTransformParentChanged() { UISystem::NoteStructureChange(); }

@@ -33,8 +33,6 @@ class Graphic : public UIBehaviour {
   // Bumps whenever what the graphic draws changed (the renderer rebuilds its quads then).
   uint64_t version() const { return version_; }
   void SetVerticesDirty() { ++version_; }
-  // Its preferred size changed: the enclosing layout must be rebuilt.
-  void SetLayoutDirty();
 
  protected:
   void Awake() override;

@@ -12,42 +12,12 @@ namespace {
 int CeilDiv(int a, int b) { return b <= 0 ? 1 : (a + b - 1) / b; }
 }  // namespace
 
-void GridLayoutGroup::SetStartCorner(Corner c) {
-  if (c == startCorner_) return;
-  startCorner_ = c;
-  SetDirty();
-}
-
-void GridLayoutGroup::SetStartAxis(Axis a) {
-  if (a == startAxis_) return;
-  startAxis_ = a;
-  SetDirty();
-}
-
-void GridLayoutGroup::SetCellSize(const Vector2& s) {
-  if (s == cellSize_) return;
-  cellSize_ = s;
-  SetDirty();
-}
-
-void GridLayoutGroup::SetSpacing(const Vector2& s) {
-  if (s == spacing_) return;
-  spacing_ = s;
-  SetDirty();
-}
-
-void GridLayoutGroup::SetConstraint(Constraint c) {
-  if (c == constraint_) return;
-  constraint_ = c;
-  SetDirty();
-}
-
-void GridLayoutGroup::SetConstraintCount(int n) {
-  n = std::max(1, n);
-  if (n == constraintCount_) return;
-  constraintCount_ = n;
-  SetDirty();
-}
+void GridLayoutGroup::SetStartCorner(Corner c) { SetLayoutField(startCorner_, c); }
+void GridLayoutGroup::SetStartAxis(Axis a) { SetLayoutField(startAxis_, a); }
+void GridLayoutGroup::SetCellSize(const Vector2& s) { SetLayoutField(cellSize_, s); }
+void GridLayoutGroup::SetSpacing(const Vector2& s) { SetLayoutField(spacing_, s); }
+void GridLayoutGroup::SetConstraint(Constraint c) { SetLayoutField(constraint_, c); }
+void GridLayoutGroup::SetConstraintCount(int n) { SetLayoutField(constraintCount_, std::max(1, n)); }
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
   LayoutGroup::CalculateLayoutInputHorizontal();
@@ -154,7 +124,7 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
 
 void GridLayoutGroup::OnAfterRead() {
   constraintCount_ = std::max(1, constraintCount_);
-  SetDirty();
+  SetLayoutDirty();
 }
 
 }  // namespace engine

@@ -7,35 +7,11 @@
 
 namespace engine {
 
-void HorizontalOrVerticalLayoutGroup::SetSpacing(float s) {
-  if (s == spacing_) return;
-  spacing_ = s;
-  SetDirty();
-}
-
-void HorizontalOrVerticalLayoutGroup::SetChildForceExpandWidth(bool b) {
-  if (b == childForceExpandWidth_) return;
-  childForceExpandWidth_ = b;
-  SetDirty();
-}
-
-void HorizontalOrVerticalLayoutGroup::SetChildForceExpandHeight(bool b) {
-  if (b == childForceExpandHeight_) return;
-  childForceExpandHeight_ = b;
-  SetDirty();
-}
-
-void HorizontalOrVerticalLayoutGroup::SetChildControlWidth(bool b) {
-  if (b == childControlWidth_) return;
-  childControlWidth_ = b;
-  SetDirty();
-}
-
-void HorizontalOrVerticalLayoutGroup::SetChildControlHeight(bool b) {
-  if (b == childControlHeight_) return;
-  childControlHeight_ = b;
-  SetDirty();
-}
+void HorizontalOrVerticalLayoutGroup::SetSpacing(float s) { SetLayoutField(spacing_, s); }
+void HorizontalOrVerticalLayoutGroup::SetChildForceExpandWidth(bool b) { SetLayoutField(childForceExpandWidth_, b); }
+void HorizontalOrVerticalLayoutGroup::SetChildForceExpandHeight(bool b) { SetLayoutField(childForceExpandHeight_, b); }
+void HorizontalOrVerticalLayoutGroup::SetChildControlWidth(bool b) { SetLayoutField(childControlWidth_, b); }
+void HorizontalOrVerticalLayoutGroup::SetChildControlHeight(bool b) { SetLayoutField(childControlHeight_, b); }
 
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform* child, int axis, bool controlSize,
                                                     bool forceExpand, float& min, float& preferred,
@@ -78,7 +54,6 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
   totalPreferred = std::max(totalMin, totalPreferred);
   SetLayoutInputForAxis(totalMin, totalPreferred, totalFlexible, axis);
 }
-
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
   const RectTransform* rt = rectTransform();
   if (!rt) return;

@@ -15,23 +15,23 @@ class LayoutElement : public UIBehaviour, public ILayoutElement, public ILayoutI
   std::string typeName() const override { return "LayoutElement"; }
 
   bool ignoreLayout() const override { return ignoreLayout_; }
-  void SetIgnoreLayout(bool i) { Set(ignoreLayout_, i); }
+  void SetIgnoreLayout(bool i) { SetLayoutField(ignoreLayout_, i); }
   float minWidth() const override { return minWidth_; }
-  void SetMinWidth(float v) { Set(minWidth_, v); }
+  void SetMinWidth(float v) { SetLayoutField(minWidth_, v); }
   float minHeight() const override { return minHeight_; }
-  void SetMinHeight(float v) { Set(minHeight_, v); }
+  void SetMinHeight(float v) { SetLayoutField(minHeight_, v); }
   float preferredWidth() const override { return preferredWidth_; }
-  void SetPreferredWidth(float v) { Set(preferredWidth_, v); }
+  void SetPreferredWidth(float v) { SetLayoutField(preferredWidth_, v); }
   float preferredHeight() const override { return preferredHeight_; }
-  void SetPreferredHeight(float v) { Set(preferredHeight_, v); }
+  void SetPreferredHeight(float v) { SetLayoutField(preferredHeight_, v); }
   float flexibleWidth() const override { return flexibleWidth_; }
-  void SetFlexibleWidth(float v) { Set(flexibleWidth_, v); }
+  void SetFlexibleWidth(float v) { SetLayoutField(flexibleWidth_, v); }
   float flexibleHeight() const override { return flexibleHeight_; }
-  void SetFlexibleHeight(float v) { Set(flexibleHeight_, v); }
+  void SetFlexibleHeight(float v) { SetLayoutField(flexibleHeight_, v); }
   int layoutPriority() const override { return layoutPriority_; }
-  void SetLayoutPriority(int p) { Set(layoutPriority_, p); }
+  void SetLayoutPriority(int p) { SetLayoutField(layoutPriority_, p); }
 
-  void OnAfterRead() { SetDirty(); }
+  void OnAfterRead() { SetLayoutDirty(); }
   static constexpr auto Fields() {
     return std::tuple{SW_UI_FIELD(LayoutElement, "ignoreLayout", ignoreLayout_),
                       SW_UI_FIELD(LayoutElement, "minWidth", minWidth_),
@@ -44,19 +44,11 @@ class LayoutElement : public UIBehaviour, public ILayoutElement, public ILayoutI
   }
 
  protected:
-  void OnEnable() override { SetDirty(); }
-  void OnDisable() override;
-  void OnTransformParentChanged() override { SetDirty(); }
+  void OnEnable() override { SetLayoutDirty(); }
+  void OnDisable() override { MarkLayoutAfterDisable(); }
+  void OnTransformParentChanged() override { SetLayoutDirty(); }
 
  private:
-  template <class T>
-  void Set(T& field, T value) {
-    if (field == value) return;
-    field = value;
-    SetDirty();
-  }
-  void SetDirty();
-
   bool ignoreLayout_ = false;
   float minWidth_ = -1;
   float minHeight_ = -1;

@@ -1,7 +1,6 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -14,17 +13,8 @@ bool IgnoresLayout(const RectTransform* rt) {
 }
 }  // namespace
 
-void LayoutGroup::SetPadding(const RectOffset& p) {
-  if (p == padding_) return;
-  padding_ = p;
-  SetDirty();
-}
-
-void LayoutGroup::SetChildAlignment(TextAnchor a) {
-  if (a == childAlignment_) return;
-  childAlignment_ = a;
-  SetDirty();
-}
+void LayoutGroup::SetPadding(const RectOffset& p) { SetLayoutField(padding_, p); }
+void LayoutGroup::SetChildAlignment(TextAnchor a) { SetLayoutField(childAlignment_, a); }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
   rectChildren_.clear();
@@ -69,18 +59,10 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, f
   child->SetLayoutValues({0, 1}, {0, 1}, ap, sd);
 }
 
-void LayoutGroup::SetDirty() {
-  if (IsActive()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
-}
-
-void LayoutGroup::OnEnable() { SetDirty(); }
-
-void LayoutGroup::OnDisable() {
-  if (!destroyRequested()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
-}
-
-void LayoutGroup::OnRectTransformDimensionsChange() { SetDirty(); }
-void LayoutGroup::OnTransformChildrenChanged() { SetDirty(); }
-void LayoutGroup::OnTransformParentChanged() { SetDirty(); }
+void LayoutGroup::OnEnable() { SetLayoutDirty(); }
+void LayoutGroup::OnDisable() { MarkLayoutAfterDisable(); }
+void LayoutGroup::OnRectTransformDimensionsChange() { SetLayoutDirty(); }
+void LayoutGroup::OnTransformChildrenChanged() { SetLayoutDirty(); }
+void LayoutGroup::OnTransformParentChanged() { SetLayoutDirty(); }
 
 }  // namespace engine

@@ -32,9 +32,7 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGro
 
   // The children being laid out, as of the last horizontal input pass.
   const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
-  // Queues a layout rebuild (when active).
-  void SetDirty();
-  void OnAfterRead() { SetDirty(); }
+  void OnAfterRead() { SetLayoutDirty(); }
 
  protected:
   void OnEnable() override;

@@ -1,5 +1,6 @@
 #include "engine/ui/UIBehaviour.h"
 
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -14,5 +15,13 @@ UIBehaviour::~UIBehaviour() { ++g_componentEpoch; }
 uint64_t UIBehaviour::componentEpoch() { return g_componentEpoch; }
 
 RectTransform* UIBehaviour::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+void UIBehaviour::SetLayoutDirty() {
+  if (IsActive()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
+
+void UIBehaviour::MarkLayoutAfterDisable() {
+  if (!destroyRequested()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
 
 }  // namespace engine

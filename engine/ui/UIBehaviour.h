@@ -17,6 +17,10 @@ class UIBehaviour : public Behaviour {
   // Active, enabled and not being destroyed.
   bool IsLive() const { return isActiveAndEnabled() && !destroyRequested(); }
 
+  // Queues the enclosing layout for a rebuild (when active): sizes this object reports or
+  // controls changed.
+  void SetLayoutDirty();
+
   // Bumps whenever a UI component is created or destroyed anywhere: the per-object caches of
   // UI components (RectTransform::uiParts) are rebuilt then.
   static uint64_t componentEpoch();
@@ -29,6 +33,16 @@ class UIBehaviour : public Behaviour {
   virtual void OnTransformParentChanged() {}
   // The object's children were added, removed or reordered.
   virtual void OnTransformChildrenChanged() {}
+
+  // For OnDisable: the layout around a component that stops counting must be redone.
+  void MarkLayoutAfterDisable();
+  // Sets a field that feeds layout; a change queues a rebuild.
+  template <class T, class V>
+  void SetLayoutField(T& field, V value) {
+    if (field == value) return;
+    field = value;
+    SetLayoutDirty();
+  }
 };
 
 }  // namespace engine

@@ -55,7 +55,6 @@ TEST(Canvas, WorldSpaceCanvasTakesClicksThroughTheScreenRay) {
   auto* board = GameObject::Create("Board")->AddComponent<Canvas>();
   board->SetRenderMode(Canvas::RenderMode::WorldSpace);
   auto* rt = dynamic_cast<RectTransform*>(board->transform());
-  rt->SetLocalScale({1, 1, 1});  // it was a screen canvas for a moment, scaled to the screen
   rt->SetSizeDelta({4, 2});
   rt->SetPosition({0, 0, 10});
   EXPECT_TRUE(board->faceCamera());
@@ -80,6 +79,30 @@ TEST(Canvas, WorldSpaceCanvasTakesClicksThroughTheScreenRay) {
   // World canvases are not scaled to the screen.
   f.Step();
   EXPECT_EQ(rt->rect().size(), Vector2(4, 2));
+  EXPECT_EQ(rt->localScale(), Vector3(1, 1, 1));
+}
+
+TEST(Canvas, AScreenCanvasGivesItsRectangleBackWhenItTurnsWorldSpace) {
+  Engine e;
+  // Loading writes the rectangle first, then adds the canvas and sets its mode.
+  RectTransform* rt = RectTransform::Create("Board");
+  rt->SetSizeDelta({4, 2});
+  rt->SetLocalScale({0.01f, 0.01f, 0.01f});
+  rt->SetPosition({3, 1, 5});
+  auto* canvas = rt->gameObject()->AddComponent<Canvas>();
+  EXPECT_EQ(rt->rect().size(), Vector2(1080, 1920));  // a screen canvas for now
+  canvas->SetRenderMode(Canvas::RenderMode::WorldSpace);
+  EXPECT_EQ(rt->rect().size(), Vector2(4, 2));
+  EXPECT_EQ(rt->localScale(), Vector3(0.01f, 0.01f, 0.01f));
+  EXPECT_EQ(rt->position(), Vector3(3, 1, 5));
+
+  // Written after the canvas took it over, the rectangle stays as written.
+  auto* other = GameObject::Create("Other")->AddComponent<Canvas>();
+  auto* ort = dynamic_cast<RectTransform*>(other->transform());
+  ort->SetSizeDelta({8, 8});
+  ort->SetLocalScale({1, 1, 1});
+  other->SetRenderMode(Canvas::RenderMode::WorldSpace);
+  EXPECT_EQ(ort->rect().size(), Vector2(8, 8));
 }
 
 TEST(Canvas, EachEngineHasItsOwnUiState) {

@@ -303,3 +303,27 @@ TEST(EventSystem, ListenersCanBeRemovedAndAFailingOneDoesNotStopTheOthers) {
   ev.RemoveAllListeners();
   EXPECT_EQ(ev.listenerCount(), 0u);
 }
+
+TEST(EventSystem, ButtonsShowPressedHighlightedAndDisabledTints) {
+  uitest::UiFixture f;
+  int clicks = 0;
+  Button* b = MakeButton("b", MakeCanvas()->transform(), {0, 0}, {200, 200}, clicks);
+  auto* img = b->gameObject()->GetComponent<Image>();
+  ASSERT_EQ(b->targetGraphic(), img);
+  EXPECT_EQ(b->currentSelectionState(), Selectable::SelectionState::Normal);
+  f.Down(OnScreen({0, 0}));
+  EXPECT_EQ(b->currentSelectionState(), Selectable::SelectionState::Pressed);
+  EXPECT_EQ(img->tintColor(), b->colors().pressedColor);
+  f.Up(OnScreen({0, 0}));
+  EXPECT_EQ(b->currentSelectionState(), Selectable::SelectionState::Normal);
+  f.input->Push([](InputState& in) { in.MouseMove(OnScreen({0, 0})); });
+  f.Step();
+  EXPECT_EQ(b->currentSelectionState(), Selectable::SelectionState::Highlighted);
+  EXPECT_EQ(img->tintColor(), b->colors().highlightedColor);
+  b->SetInteractable(false);
+  EXPECT_EQ(img->tintColor(), b->colors().disabledColor);
+  EXPECT_FLOAT_EQ(img->EffectiveAlpha(), b->colors().disabledColor.a);
+  // Pressing it from code runs the same listeners.
+  b->onClick.Invoke();
+  EXPECT_EQ(clicks, 2);
+}
