@@ -55,10 +55,11 @@ bool Execute(GameObject* go, Fn&& fn) {
   return true;
 }
 
+// Handlers may destroy objects at once (a scene unload), so the target is held by a handle.
 template <class I, class Fn>
-GameObject* ExecuteHierarchy(GameObject* go, Fn&& fn) {
-  GameObject* target = GetEventHandler<I>(go);
-  if (target) Execute<I>(target, fn);
+Ref<GameObject> ExecuteHierarchy(GameObject* go, Fn&& fn) {
+  Ref<GameObject> target = GetEventHandler<I>(go);
+  if (GameObject* t = target.get()) Execute<I>(t, fn);
   return target;
 }
 
@@ -79,11 +80,14 @@ EventSystem* EventSystem::current() { return &UISystem::Get().eventSystem(); }
 void EventSystem::SetEnabled(bool e) {
   if (e == enabled_) return;
   enabled_ = e;
-  if (!e) {
-    while (!pointers_.empty()) {
-      Abandon(*pointers_.back());
-      pointers_.pop_back();
-    }
+  if (!e && !processing_) AbandonAll();
+}
+
+void EventSystem::AbandonAll() {
+  while (!pointers_.empty()) {
+    auto p = std::move(pointers_.back());
+    pointers_.pop_back();
+    Abandon(*p);
   }
 }
 
@@ -186,7 +190,15 @@ void EventSystem::Remove(int id) {
 }
 
 void EventSystem::Process(const InputState& input) {
-  if (!enabled_) return;
+  if (!enabled_ || processing_) return;
+  processing_ = true;
+  ProcessPointers(input);
+  processing_ = false;
+  // Switched off by a handler: the pointers end once this frame's events are out.
+  if (!enabled_) AbandonAll();
+}
+
+void EventSystem::ProcessPointers(const InputState& input) {
   const auto& touches = input.touches();
   // Touch pointers whose finger is gone without an end (cleared input) are dropped.
   for (size_t i = 0; i < pointers_.size();) {
@@ -202,7 +214,8 @@ void EventSystem::Process(const InputState& input) {
   }
   if (!touches.empty()) {
     const std::vector<Touch> frame = touches;  // handlers may not change input, but be safe
-    for (const Touch& t : frame) ProcessTouch(t);
+    for (const Touch& t : frame)
+      if (enabled_) ProcessTouch(t);
   } else {
     ProcessMouse(input);
   }
@@ -223,13 +236,13 @@ void EventSystem::ProcessTouch(const Touch& t) {
     d->position = t.position;
   }
   d->pointerCurrentRaycast = Raycast(d->position);
-  GameObject* target = d->pointerCurrentRaycast.gameObject.get();
+  // The target is read again after every step: handlers may destroy it.
   if (press) {
-    HandleEnterExit(*d, target);
+    HandleEnterExit(*d, d->pointerCurrentRaycast.gameObject);
     ProcessPress(*d);
   }
   if (!ended) {
-    HandleEnterExit(*d, target);
+    HandleEnterExit(*d, d->pointerCurrentRaycast.gameObject);
     ProcessDrag(*d);
     return;
   }
@@ -245,36 +258,35 @@ void EventSystem::ProcessMouse(const InputState& input) {
   d->delta = input.mousePosition() - d->position;
   d->position = input.mousePosition();
   d->pointerCurrentRaycast = Raycast(d->position);
-  GameObject* target = d->pointerCurrentRaycast.gameObject.get();
   if (input.GetMouseButtonDown(0)) ProcessPress(*d);
   if (input.GetMouseButtonUp(0) && d->pressed) ProcessRelease(*d);
-  HandleEnterExit(*d, target);
+  HandleEnterExit(*d, d->pointerCurrentRaycast.gameObject);
   ProcessDrag(*d);
 }
 
 void EventSystem::ProcessPress(PointerEventData& d) {
-  GameObject* target = d.pointerCurrentRaycast.gameObject.get();
+  const Ref<GameObject> target = d.pointerCurrentRaycast.gameObject;
   d.pressed = true;
   d.eligibleForClick = true;
   d.delta = {0, 0};
   d.dragging = false;
   d.pressPosition = d.position;
   d.pointerPressRaycast = d.pointerCurrentRaycast;
-  GameObject* pressTarget =
-      ExecuteHierarchy<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
-  if (!pressTarget) pressTarget = GetEventHandler<IPointerClickHandler>(target);
+  Ref<GameObject> pressTarget =
+      ExecuteHierarchy<IPointerDownHandler>(target.get(), [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+  if (!pressTarget) pressTarget = GetEventHandler<IPointerClickHandler>(target.get());
   d.pointerPress = pressTarget;
   d.rawPointerPress = target;
-  d.pointerDrag = GetEventHandler<IDragHandler>(target);
+  d.pointerDrag = GetEventHandler<IDragHandler>(target.get());
   if (GameObject* drag = d.pointerDrag.get())
     Execute<IInitializePotentialDragHandler>(
         drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
 }
 
 void EventSystem::ProcessRelease(PointerEventData& d) {
-  GameObject* target = d.pointerCurrentRaycast.gameObject.get();
+  const Ref<GameObject> target = d.pointerCurrentRaycast.gameObject;
   Execute<IPointerUpHandler>(d.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
-  GameObject* clickTarget = GetEventHandler<IPointerClickHandler>(target);
+  GameObject* clickTarget = GetEventHandler<IPointerClickHandler>(target.get());
   GameObject* pressed = d.pointerPress.get();
   if (pressed && pressed == clickTarget && d.eligibleForClick) {
     ++d.clickCount;
@@ -309,31 +321,35 @@ void EventSystem::ProcessDrag(PointerEventData& d) {
   Execute<IDragHandler>(d.pointerDrag.get(), [&](IDragHandler& h) { h.OnDrag(d); });
 }
 
-void EventSystem::HandleEnterExit(PointerEventData& d, GameObject* target) {
-  if (!target || !d.pointerEnter) {
+void EventSystem::HandleEnterExit(PointerEventData& d, const Ref<GameObject> targetRef) {
+  if (!targetRef || !d.pointerEnter) {
     auto hovered = std::move(d.hovered);
     d.hovered.clear();
     for (auto& h : hovered)
       Execute<IPointerExitHandler>(h.get(), [&](IPointerExitHandler& x) { x.OnPointerExit(d); });
-    if (!target) {
+    if (!targetRef) {  // none, or gone while the exits ran
       d.pointerEnter.reset();
       return;
     }
   }
+  GameObject* target = targetRef.get();
   GameObject* old = d.pointerEnter.get();
   if (old == target) return;
+  // Both chains are taken before any handler runs: handlers may change the hierarchy.
   Transform* common = CommonRoot(old, target);
-  if (old) {
-    for (Transform* t = old->transform(); t && t != common; t = t->parent()) {
-      GameObject* go = t->gameObject();
-      Execute<IPointerExitHandler>(go, [&](IPointerExitHandler& x) { x.OnPointerExit(d); });
-      std::erase_if(d.hovered, [go](const Ref<GameObject>& h) { return h.get() == go || !h; });
-    }
-  }
+  std::vector<Ref<GameObject>> leaving, entering;
+  if (old)
+    for (Transform* t = old->transform(); t && t != common; t = t->parent()) leaving.emplace_back(t->gameObject());
+  for (Transform* t = target->transform(); t && t != common; t = t->parent()) entering.emplace_back(t->gameObject());
   d.pointerEnter = target;
-  for (Transform* t = target->transform(); t && t != common; t = t->parent()) {
-    Execute<IPointerEnterHandler>(t->gameObject(), [&](IPointerEnterHandler& x) { x.OnPointerEnter(d); });
-    d.hovered.emplace_back(t->gameObject());
+  for (auto& ref : leaving) {
+    GameObject* go = ref.get();
+    Execute<IPointerExitHandler>(go, [&](IPointerExitHandler& x) { x.OnPointerExit(d); });
+    std::erase_if(d.hovered, [go](const Ref<GameObject>& h) { return !h || h.get() == go; });
+  }
+  for (auto& ref : entering) {
+    Execute<IPointerEnterHandler>(ref.get(), [&](IPointerEnterHandler& x) { x.OnPointerEnter(d); });
+    if (ref) d.hovered.push_back(ref);
   }
 }
 

@@ -61,13 +61,16 @@ class EventSystem {
   void ProcessPress(PointerEventData& d);
   void ProcessRelease(PointerEventData& d);
   void ProcessDrag(PointerEventData& d);
-  void HandleEnterExit(PointerEventData& d, GameObject* target);
+  void HandleEnterExit(PointerEventData& d, Ref<GameObject> target);
+  void ProcessPointers(const InputState& input);
   // Ends a pointer that vanished: up, end of drag, exits; no click.
   void Abandon(PointerEventData& d);
+  void AbandonAll();
 
   UISystem* ui_;
   std::vector<std::unique_ptr<PointerEventData>> pointers_;
   bool enabled_ = true;
+  bool processing_ = false;
   int dragThreshold_ = 10;
 };
 

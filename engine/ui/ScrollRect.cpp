@@ -206,11 +206,12 @@ void ScrollRect::LateUpdate() {
   }
   if (!hasPrevious_ || viewBounds_ != prevViewBounds_ || contentBounds_ != prevContentBounds_ ||
       content->anchoredPosition() != prevPosition_) {
-    if (hasPrevious_) onValueChanged.Invoke(normalizedPosition());
+    const bool notify = hasPrevious_;
     prevViewBounds_ = viewBounds_;
     prevContentBounds_ = contentBounds_;
     prevPosition_ = content->anchoredPosition();
     hasPrevious_ = true;
+    if (notify) onValueChanged.Invoke(normalizedPosition());  // last: a listener may destroy us
   }
 }
 

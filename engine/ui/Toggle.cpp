@@ -30,7 +30,9 @@ void Toggle::Set(bool on, bool notify) {
   if (g && g->isActiveAndEnabled() && IsActive()) {
     if (isOn_ || (!g->AnyTogglesOn() && !g->allowSwitchOff())) {
       isOn_ = true;
+      const Ref<Toggle> self(this);
       g->NotifyToggleOn(this, notify);
+      if (!self) return;  // a listener of another toggle destroyed this one
     }
   }
   ShowGraphic();

@@ -327,3 +327,57 @@ TEST(EventSystem, ButtonsShowPressedHighlightedAndDisabledTints) {
   b->onClick.Invoke();
   EXPECT_EQ(clicks, 2);
 }
+
+// A handler may tear everything down at once (a scene switch): the event system must not touch
+// the objects afterwards.
+TEST(EventSystem, AHandlerThatUnloadsTheSceneEndsTheEventsSafely) {
+  uitest::UiFixture f;
+  std::vector<std::string> log;
+  Canvas* canvas = MakeCanvas();
+  RectTransform* area = MakeRect("area", canvas->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  area->gameObject()->AddComponent<Image>();
+  area->gameObject()->AddComponent<Recorder>()->log = &log;
+  RectTransform* rt = MakeRect("b", area, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
+  rt->gameObject()->AddComponent<Image>();
+  Button* b = rt->gameObject()->AddComponent<Button>();
+  int clicks = 0, late = 0;
+  b->onClick.AddListener([&] {
+    ++clicks;
+    f.engine.UnloadScene(f.engine.activeScene());
+  });
+  b->onClick.AddListener([&] { ++late; });  // its button is gone by now
+  f.Tap(OnScreen({0, 0}));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(late, 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"area:enter"}));  // the exits died with the scene
+  f.Tap(OnScreen({0, 0}));
+  EXPECT_EQ(clicks, 1);
+
+  // The same from a press, with a drag handler and hover still to come.
+  Canvas* again = MakeCanvas();
+  RectTransform* pad = MakeRect("pad", again->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  pad->gameObject()->AddComponent<Image>();
+  pad->gameObject()->AddComponent<Recorder>()->log = &log;
+  struct Unloader : Behaviour, IPointerDownHandler {
+    void OnPointerDown(PointerEventData&) override { Engine::Get().UnloadScene(Engine::Get().activeScene()); }
+  };
+  MakeRect("trap", pad, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200})->gameObject()->AddComponent<Image>()
+      ->gameObject()->AddComponent<Unloader>();
+  f.Down(OnScreen({0, 0}));
+  f.Move(OnScreen({100, 0}));
+  f.Up(OnScreen({100, 0}));
+  EXPECT_FALSE(EventSystem::current()->Raycast(OnScreen({0, 0})).isValid());
+}
+
+TEST(EventSystem, SwitchedOffByAHandlerItStopsAfterThatEvent) {
+  uitest::UiFixture f;
+  int clicks = 0;
+  Button* b = MakeButton("b", MakeCanvas()->transform(), {0, 0}, {200, 200}, clicks);
+  b->onClick.AddListener([] { EventSystem::current()->SetEnabled(false); });
+  f.Tap(OnScreen({0, 0}));
+  f.Tap(OnScreen({0, 0}));
+  EXPECT_EQ(clicks, 1);
+  EventSystem::current()->SetEnabled(true);
+  f.Tap(OnScreen({0, 0}));
+  EXPECT_EQ(clicks, 2);
+}
