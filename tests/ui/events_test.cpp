@@ -43,6 +43,13 @@ class Recorder : public Behaviour,
   void OnEndDrag(PointerEventData&) override { Note("end"); }
 };
 
+// Gives a rectangle an image to catch the pointer and a recorder of what it receives.
+RectTransform* Recorded(RectTransform* rt, std::vector<std::string>& log) {
+  rt->gameObject()->AddComponent<Image>();
+  rt->gameObject()->AddComponent<Recorder>()->log = &log;
+  return rt;
+}
+
 // A button with an image; `clicks` counts its clicks.
 Button* MakeButton(const std::string& name, Transform* parent, Vector2 pos, Vector2 size, int& clicks) {
   RectTransform* rt = MakeRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
@@ -157,9 +164,7 @@ TEST(EventSystem, DragBeyondThresholdStartsADragAndSuppressesTheClick) {
   uitest::UiFixture f;
   std::vector<std::string> log;
   Canvas* canvas = MakeCanvas();
-  RectTransform* area = MakeRect("area", canvas->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
-  area->gameObject()->AddComponent<Image>();
-  area->gameObject()->AddComponent<Recorder>()->log = &log;
+  RectTransform* area = Recorded(MakeRect("area", canvas->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0}), log);
   RectTransform* item = MakeRect("item", area, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 300});
   item->gameObject()->AddComponent<Image>();
   int clicks = 0;
@@ -204,12 +209,8 @@ TEST(EventSystem, PressReleaseAndHoverGoToTheRightObjects) {
   uitest::UiFixture f;
   std::vector<std::string> log;
   Canvas* canvas = MakeCanvas();
-  RectTransform* a = MakeRect("a", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-200, 0}, {200, 200});
-  a->gameObject()->AddComponent<Image>();
-  a->gameObject()->AddComponent<Recorder>()->log = &log;
-  RectTransform* b = MakeRect("b", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 0}, {200, 200});
-  b->gameObject()->AddComponent<Image>();
-  b->gameObject()->AddComponent<Recorder>()->log = &log;
+  Recorded(MakeRect("a", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-200, 0}, {200, 200}), log);
+  RectTransform* b = Recorded(MakeRect("b", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 0}, {200, 200}), log);
   // A child without handlers passes its events up to its parent.
   RectTransform* label = MakeRect("label", b, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50});
   label->gameObject()->AddComponent<Image>();
@@ -334,9 +335,7 @@ TEST(EventSystem, AHandlerThatUnloadsTheSceneEndsTheEventsSafely) {
   uitest::UiFixture f;
   std::vector<std::string> log;
   Canvas* canvas = MakeCanvas();
-  RectTransform* area = MakeRect("area", canvas->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
-  area->gameObject()->AddComponent<Image>();
-  area->gameObject()->AddComponent<Recorder>()->log = &log;
+  RectTransform* area = Recorded(MakeRect("area", canvas->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0}), log);
   RectTransform* rt = MakeRect("b", area, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
   rt->gameObject()->AddComponent<Image>();
   Button* b = rt->gameObject()->AddComponent<Button>();
@@ -355,9 +354,7 @@ TEST(EventSystem, AHandlerThatUnloadsTheSceneEndsTheEventsSafely) {
 
   // The same from a press, with a drag handler and hover still to come.
   Canvas* again = MakeCanvas();
-  RectTransform* pad = MakeRect("pad", again->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
-  pad->gameObject()->AddComponent<Image>();
-  pad->gameObject()->AddComponent<Recorder>()->log = &log;
+  RectTransform* pad = Recorded(MakeRect("pad", again->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0}), log);
   struct Unloader : Behaviour, IPointerDownHandler {
     void OnPointerDown(PointerEventData&) override { Engine::Get().UnloadScene(Engine::Get().activeScene()); }
   };
