@@ -42,6 +42,10 @@ void SettingsUI::Start() {
     userTerms->onClick.AddListener([self] {
       if (self) self->UserTermsClick();
     });
+  if (closeButton)
+    closeButton->onClick.AddListener([self] {
+      if (self) self->Hide();
+    });
   Bind(kAudio, AudioSwith);
   Bind(kHaptics, HapticSwitch);
   Bind(kBgm, BgmSwitch);

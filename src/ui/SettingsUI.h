@@ -23,6 +23,7 @@ class SettingsUI : public engine::Behaviour {
   engine::Ref<engine::Button> audioSwitch, hapticsSwitch, bgmSwitch;
   engine::Ref<engine::Button> privacyPolicy, userTerms;
   engine::Ref<engine::Button> result;
+  engine::Ref<engine::Button> closeButton;  // the panel's close control
   std::string siwtchON, siwtchOFF;  // knob sprites
   bool audioOn = true, hapticsOn = true, bgmOn = true;
   // The objects that take the pointer of the three switches.
@@ -61,7 +62,8 @@ class SettingsUI : public engine::Behaviour {
                       SW_FIELD(SettingsUI, result),         SW_FIELD(SettingsUI, siwtchON),
                       SW_FIELD(SettingsUI, siwtchOFF),      SW_FIELD(SettingsUI, AudioSwith),
                       SW_FIELD(SettingsUI, HapticSwitch),   SW_FIELD(SettingsUI, BgmSwitch),
-                      SW_FIELD(SettingsUI, privacyPolicyUrl), SW_FIELD(SettingsUI, userTermsUrl)};
+                      SW_FIELD(SettingsUI, privacyPolicyUrl), SW_FIELD(SettingsUI, userTermsUrl),
+                      SW_FIELD(SettingsUI, closeButton)};
   }
 
  protected:

@@ -2,7 +2,20 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+// Every interface component the UI prefabs name. This file is linked wherever the interface is
+// used, so including them here keeps their names known to scene data in every program.
+#include "ui/BulletCharPanel.h"
+#include "ui/ExplainPanel.h"
+#include "ui/FPSCounter.h"
+#include "ui/ResItemUI.h"
+#include "ui/ResourcesTips.h"
+#include "ui/ResultUI.h"
+#include "ui/SafeArea_All.h"
 #include "ui/SceneCanvas.h"
+#include "ui/SettingsUI.h"
+#include "ui/SwitchPointerRelay.h"
+#include "ui/Toast.h"
+#include "ui/UIAnimation.h"
 
 namespace {
 UIServices* installed = nullptr;
