@@ -116,9 +116,10 @@ TEST_F(EffectsTest, PooledEffectsRideOnPeopleAndComeBack) {
   Run(0.2);
   EXPECT_EQ(trail->transform()->parent(), effects->transform());
   EXPECT_FALSE(trail->activeSelf());
+  engine::Ref<engine::GameObject> heldTrail(trail);
   engine::Destroy(person);
   Step();
-  EXPECT_TRUE(engine::Alive(trail));
+  EXPECT_TRUE(heldTrail);
   EXPECT_EQ(effects->GetCharacterTrailExp(nullptr, 3), trail);  // reused
 
   engine::GameObject* figure = engine::GameObject::Create("Figure");
@@ -164,10 +165,11 @@ TEST_F(EffectsTest, AnimationEventsSpawnTheirEffectByIdForFiveSeconds) {
   engine::LogCapture log;
   EXPECT_EQ(setting->CreateEvent(7), nullptr);
   EXPECT_EQ(log.lines().size(), 1u);
+  engine::Ref<engine::GameObject> held(copy);
   Run(4.9);
-  EXPECT_TRUE(engine::Alive(copy));
+  EXPECT_TRUE(held);
   Run(0.2);
-  EXPECT_FALSE(engine::Alive(copy));
+  EXPECT_FALSE(held);
 }
 
 TEST_F(EffectsTest, RandomStateHookPicksFromItsListOrZero) {

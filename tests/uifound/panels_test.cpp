@@ -59,13 +59,13 @@ TEST_F(PanelsTest, EmojiBubbleIsReplacedByTheNextOne) {
   auto* faces = LoadWith<BulletCharPanel>("UI/BulletCharPanel", hud->transform());
   Step();
   faces->ShowEmoji(true);
-  engine::GameObject* first = faces->emoji.get();
+  engine::Ref<engine::GameObject> first = faces->emoji;
   ASSERT_TRUE(first);
   const std::string happy = first->GetComponent<engine::Image>()->spritePath();
   EXPECT_NE(std::find(faces->happySprite.begin(), faces->happySprite.end(), happy), faces->happySprite.end());
   faces->ShowEmoji(false);
   Step();
-  EXPECT_FALSE(engine::Alive(first));
+  EXPECT_FALSE(first);
   engine::GameObject* second = faces->emoji.get();
   ASSERT_TRUE(second);
   EXPECT_TRUE(second->activeSelf());
