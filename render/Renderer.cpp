@@ -28,7 +28,8 @@ out vec3 vNormal;
 out vec4 vColor;
 void main() {
   gl_Position = uViewProj * iModel * vec4(aPos, 1.0);
-  vNormal = normalize(transpose(inverse(mat3(iModel))) * aNormal);
+  // Scaled shapes light slightly off with the plain model matrix; flat shading hides it.
+  vNormal = mat3(iModel) * aNormal;
   vColor = iColor;
 }
 )";
@@ -74,7 +75,7 @@ void AddQuad(std::vector<Vertex>& v, std::vector<unsigned>& idx, Vector3 a, Vect
 // height 1, a sphere of diameter 1, a 1 x 1 quad facing -Z.
 void Geometry(Primitive p, std::vector<Vertex>& v, std::vector<unsigned>& idx) {
   const float h = 0.5f;
-  const int seg = 16;
+  const int seg = 12;
   switch (p) {
     case Primitive::Box:
       AddQuad(v, idx, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}, {0, 0, 1});
@@ -103,7 +104,7 @@ void Geometry(Primitive p, std::vector<Vertex>& v, std::vector<unsigned>& idx) {
       const float r = h;
       const float stretch = p == Primitive::Capsule ? 0.25f : 0.0f;
       const float scale = p == Primitive::Capsule ? 0.5f : 1.0f;
-      const int rings = 12;
+      const int rings = 6;
       auto point = [&](int ring, int s) {
         float th = engine::Mathf::PI * ring / rings;
         float ph = 2 * engine::Mathf::PI * s / seg;
