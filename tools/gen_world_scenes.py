@@ -174,16 +174,28 @@ def site_node(site):
     return node
 
 
+def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), stretch=False):
+    if stretch:
+        return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
+    return {"type": "RectTransform", "fields": {"anchorMin": vec(*anchor), "anchorMax": vec(*anchor),
+                                                 "anchoredPosition": vec(*pos), "sizeDelta": vec(*size)}}
+
+
 def hud_node():
-    # A named HUD root until the HUD canvas arrives; the anchors stand where the counters go on
-    # a 540 x 960 screen (pixels, origin bottom left).
+    # The HUD canvas with the anchors the hub's feedback uses; the counters, buttons and panels
+    # arrive with the HUD. Anchors sit where the counters go along the top of the screen.
     def anchor(name, x, y):
-        return {"name": name, "transform": {"position": vec(x, y, 0)}}
+        return {"name": name, "components": [rect((0.5, 1.0), (x, y), (60, 60))]}
     return {
         "name": "Canvas",
+        "components": [
+            rect(stretch=True),
+            {"type": "Canvas", "fields": {"scaleMode": 1, "referenceResolution": [540, 960],
+                                          "matchWidthOrHeight": 0}},
+        ],
         "children": [
             {"name": "PlayUI",
-             "components": [{"type": "PlayUI", "fields": {
+             "components": [rect(stretch=True), {"type": "PlayUI", "fields": {
                  "adsCtrl": "Canvas/PlayUI/AdsCtrl",
                  "rockerPanel": "Canvas/PlayUI/RockerPanel",
                  "directorPanel": "Canvas/DirectorPlane",
@@ -196,23 +208,24 @@ def hud_node():
                  "profitTextTrans": ["Canvas/PlayUI/MoneyProfit", "Canvas/PlayUI/DiamondProfit"],
                  "profitTextColor": ["#FFE066", "#66D9FF"]}}],
              "children": [
-                 {"name": "AdsCtrl", "components": [{"type": "AdsCtrl"}]},
+                 {"name": "AdsCtrl", "components": [rect(size=(0, 0)), {"type": "AdsCtrl"}]},
                  {"name": "RockerPanel",
-                  "components": [{"type": "RockerPanel", "fields": {
+                  "components": [rect(stretch=True), {"type": "RockerPanel", "fields": {
                       "isActive": False, "panel": "Canvas/PlayUI/RockerPanel/Panel",
                       "rocker": "Canvas/PlayUI/RockerPanel/Panel/Rocker",
                       "rockerBg": "Canvas/PlayUI/RockerPanel/Panel"}}],
-                  "children": [{"name": "Panel", "active": False, "children": [{"name": "Rocker"}]}]},
-                 anchor("MoneyIcon", 60, 920),
-                 anchor("DiamondsText", 200, 920),
-                 anchor("CoinText", 340, 920),
-                 anchor("TicketsText", 470, 920),
-                 anchor("MunicipalButton", 490, 700),
-                 anchor("StarMove", 270, 860),
-                 anchor("MoneyProfit", 100, 880),
-                 anchor("DiamondProfit", 240, 880),
+                  "children": [{"name": "Panel", "active": False, "components": [rect(size=(200, 200))],
+                                "children": [{"name": "Rocker", "components": [rect(size=(80, 80))]}]}]},
+                 anchor("MoneyIcon", -210, -40),
+                 anchor("DiamondsText", -70, -40),
+                 anchor("CoinText", 70, -40),
+                 anchor("TicketsText", 210, -40),
+                 anchor("MunicipalButton", 220, -260),
+                 anchor("StarMove", 0, -100),
+                 anchor("MoneyProfit", -180, -90),
+                 anchor("DiamondProfit", -40, -90),
              ]},
-            {"name": "DirectorPlane", "components": [{"type": "DirectorPanel"}]},
+            {"name": "DirectorPlane", "components": [rect(stretch=True), {"type": "DirectorPanel"}]},
         ],
     }
 
@@ -300,8 +313,16 @@ def scene(world):
     return {"roots": roots}
 
 
-def fly_prefab(name, rng):
-    return {"name": name, "components": [{"type": "FlyCoin", "fields": {"range": rng}}]}
+FLY_ICONS = [("FlyMoney", 100, "#F2C230"), ("FlyDiamond", 100, "#3CC8F0"), ("FlyStar", 30, "#FFE040"),
+             ("FlyCoin", 100, "#E08A30"), ("FlyTicket", 100, "#D05A9A"), ("FlyTime", 100, "#7AD07A"),
+             ("FlyMunicipal", 60, "#A0A0F0"), ("Municipal", 0, "#A0A0F0")]
+
+
+def fly_prefab(name, rng, color):
+    return {"name": name, "components": [
+        rect(size=(36, 36)),
+        {"type": "Image", "fields": {"sprite": "UI/circle", "color": color, "raycastTarget": False}},
+        {"type": "FlyCoin", "fields": {"range": rng}}]}
 
 
 def dumps(value, indent=0):
@@ -330,9 +351,8 @@ def write_json(rel, value):
 def main():
     write_json("scenes/PlayScene.json", scene(1))
     write_json("scenes/PlayScene_2.json", scene(2))
-    for name, rng in [("FlyMoney", 100), ("FlyDiamond", 100), ("FlyStar", 30), ("FlyCoin", 100),
-                      ("FlyTicket", 100), ("FlyTime", 100), ("FlyMunicipal", 60), ("Municipal", 0)]:
-        write_json("Prefabs/" + name + ".json", fly_prefab(name, rng))
+    for name, rng, color in FLY_ICONS:
+        write_json("Prefabs/" + name + ".json", fly_prefab(name, rng, color))
 
     models_path = os.path.join(DATA, "models.json")
     models = {}

@@ -28,6 +28,7 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "facilities/arrivals/Actor.h"
 #include "facilities/arrivals/Church.h"
 #include "facilities/arrivals/BuildingTag.h"
@@ -562,8 +563,8 @@ void GameManager::CreateFlyPool(const char* poolName, const engine::PrefabRef& p
 
 void GameManager::InitObjectPool() {
   engine::GameObject* root = canvasObj.get();
-  engine::GameObject* holder = engine::GameObject::Create("UIFlyParent", root ? root->transform() : nullptr);
-  engine::Transform* parent = holder->transform();
+  engine::RectTransform* parent = engine::RectTransform::Create("UIFlyParent", root ? root->transform() : nullptr);
+  parent->SetLayoutValues({0, 0}, {1, 1}, {0, 0}, {0, 0});  // the whole HUD
   CreateFlyPool(G::FLY_MONEY_POOL, flyMoneyPrefab, 15, parent);
   CreateFlyPool(G::FLY_COIN_POOL, flyCoinPrefab, 15, parent);
   CreateFlyPool(G::FLY_STAR_POOL, flyStarPrefab, 60, parent);

@@ -3,25 +3,25 @@
 namespace {
 // A knob pulled past the pad's rim is put back at this distance from the centre.
 constexpr float kKnobReach = 100;
-}
+}  // namespace
 
 void RockerPanel::Start() {
-  if (engine::Transform* pad = rockerBg.get()) radius = pad->lossyScale().x * 0.5f;
+  if (engine::RectTransform* pad = rockerBg.get()) radius = pad->rect().width * 0.5f;
 }
 
 void RockerPanel::SetRockerBgPos(engine::Vector2 screenPos) {
   if (isActive) ShowRocker();
-  if (engine::Transform* pad = rockerBg.get()) pad->SetPosition(engine::Vector3(screenPos, 0));
+  // A screen-space canvas measures its world in screen pixels.
+  if (engine::RectTransform* pad = rockerBg.get()) pad->SetPosition(engine::Vector3(screenPos, 0));
 }
 
 void RockerPanel::SetRockerPos(engine::Vector2 screenPos) {
-  engine::Transform* knob = rocker.get();
+  engine::RectTransform* knob = rocker.get();
   if (!knob) return;
   knob->SetPosition(engine::Vector3(screenPos, 0));
   Limit(knob);
 }
 
-// The stick never touches the pop-up flag: nothing would lower it again.
 void RockerPanel::ShowRocker() { SetRcokerPanel(true); }
 void RockerPanel::HideRocker() { SetRcokerPanel(false); }
 
@@ -30,12 +30,10 @@ void RockerPanel::SetRcokerPanel(bool show) {
   if (engine::GameObject* p = panel.get()) p->SetActive(show);
 }
 
-void RockerPanel::Limit(engine::Transform* knob) {
+void RockerPanel::Limit(engine::RectTransform* knob) {
   if (!knob) return;
-  engine::Vector3 local = knob->localPosition();
-  const engine::Vector2 offset(local.x, local.y);
-  const float distance = glm::length(offset);
+  const engine::Vector2 at = knob->anchoredPosition();
+  const float distance = glm::length(at);
   if (distance < radius || distance <= 0) return;
-  const engine::Vector2 placed = offset / distance * kKnobReach;
-  knob->SetLocalPosition(engine::Vector3(placed, local.z));
+  knob->SetAnchoredPosition(at / distance * kKnobReach);
 }

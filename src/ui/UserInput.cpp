@@ -1,12 +1,18 @@
 #include "ui/UserInput.h"
 
 #include "engine/platform/Input.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 constexpr int kLeftButton = 0;
+constexpr int kMouse = -1;
 
-// Whether the UI takes the pointer (a finger id, or the mouse for -1).
-bool OverUi(int /*fingerId*/) { return false; }
+// Whether a UI element takes the pointer (a finger id, or kMouse).
+bool OverUi(int fingerId) {
+  const engine::EventSystem* events = engine::EventSystem::current();
+  if (!events) return false;
+  return fingerId == kMouse ? events->IsPointerOverGameObject() : events->IsPointerOverGameObject(fingerId);
+}
 }  // namespace
 
 UserInput::UserInput(Control start, Control move, Control end)
@@ -39,7 +45,7 @@ void UserInput::UserControl() {
   const Control* chosen = nullptr;
   if (engine::Input::GetMouseButtonDown(kLeftButton)) {
     // Only the press is checked against the UI: a drag that began on the scene keeps going.
-    if (!OverUi(-1)) {
+    if (!OverUi(kMouse)) {
       chosen = &controlStart;
       moving = true;
     }
