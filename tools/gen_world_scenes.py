@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the two world scenes and the models of their facility placeholders.
 
-    python3 tools/gen_world_scenes.py         # writes data/scenes/PlayScene.json, PlayScene_2.json
-                                              # and the placeholder entries of data/models.json
+    python3 tools/gen_world_scenes.py   # writes data/scenes/PlayScene.json, PlayScene_2.json and
+                                        # README.md, data/Prefabs/Fly*.json and the placeholder
+                                        # entries of data/models.json
 
 Both worlds share one site plan (data/scenes/README.md lists it); world 2 has no crematorium
 wing. The committed JSON is what the game reads.
@@ -34,6 +35,14 @@ def camera_euler():
     pitch = math.degrees(math.atan2(-dy, horizontal))
     yaw = math.degrees(math.atan2(dx, dz))
     return [round(pitch, 3), round(yaw, 3), 0.0]
+
+
+def camera_pullback(distance=60.0):
+    # The camera sits back along its view line inside the rig, so that zoomed out its near plane
+    # stays above the ground; an orthographic view looks the same from anywhere on that line.
+    dx, dy, dz = (-c for c in CAMERA_OFFSET)
+    n = math.sqrt(dx * dx + dy * dy + dz * dz)
+    return vec(-dx / n * distance, -dy / n * distance, -dz / n * distance)
 
 
 def rig_bounds(look):
@@ -242,10 +251,10 @@ def scene(world):
         "children": [{
             "name": "Main Camera",
             "tag": "MainCamera",
-            "transform": {"rotation": camera_euler()},
+            "transform": {"position": camera_pullback(), "rotation": camera_euler()},
             "components": [
                 {"type": "Camera", "fields": {"orthographic": True, "orthographicSize": START_SIZE,
-                                              "nearClipPlane": 0.3, "farClipPlane": 300,
+                                              "nearClipPlane": 0.3, "farClipPlane": 400,
                                               "backgroundColor": "#BFD8E8"}},
                 {"type": "CameraManager", "fields": {
                     "moveSpeed": 22.5, "inertialDecaySpeed": 0.05, "inertialIndexSpeed": 1,
@@ -348,7 +357,79 @@ def write_json(rel, value):
         f.write(dumps(value) + "\n")
 
 
+README_HEAD = """# World scenes
+
+`PlayScene.json` (world 1) and `PlayScene_2.json` (world 2) are written by
+`tools/gen_world_scenes.py` together with the placeholder models in `models.json` and the
+flying reward icons in `Prefabs/`; edit the generator and run it again rather than the JSON.
+
+## Site plan
+
+Ground coordinates in world units (y up, the ground at y = 0). The camera looks along
+(15.6, -20, -15.22), the reverse of the facilities' framing offset (-15.6, 20, 15.22), so the
+world's axes run diagonally across the screen: +x goes up and to the left, +z down and to the
+left. The road enters at the lower right edge of the start view (low x) and the site runs up
+the screen: parking lot, then reception with the vault beside it, church, morgue with the staff
+lounge beside it, and the cemetery with its bus line behind. The crematorium wing stands to one
+side (low z, up and to the right on screen); world 2 has no wing.
+
+| facility | node | component | centre (x, z) | footprint x by z | tap tag | worlds |
+|---|---|---|---|---|---|---|
+"""
+
+README_TAIL = """
+Every tappable placeholder carries a `BoxCollider` on layer 10 with its tag; the others (road,
+factory, pianist, relics, building-status markers) have no tap collider. The cemetery's bus line
+is its child `Site/Cemetery/BusLine` (`ElectricVehicle`, 12 units behind it along x).
+
+## Camera rig
+
+`CameraRig` (the root every move moves) starts over the look-at point ({look}) plus the offset;
+its child `Main Camera` (tag "MainCamera", orthographic, size {size}) carries the tilt and the
+`CameraManager`. The rig's bounds, as (x min, x max, z min, z max) of the rig root:
+`minBoundary` {wide} at the widest zoom (size 30), `maxBoundary` {close} at the closest (size 10);
+they let the look-at point reach x {lw0}..{lw1}, z {lw2}..{lw3} when zoomed out and
+x {lc0}..{lc1}, z {lc2}..{lc3} when zoomed in.
+
+## Tap collider groups
+
+`GameSceneManager.collidersList`, counted from 1 (the tutorial leaves one group tappable):
+
+{groups}
+
+## Other roots
+
+`GameManager` (the hub, `m_iWorldID` 1 or 2), `GameSceneManager` (the registry), `DirectorManager`,
+`SceneCanvas` (world-space overlay), `Props` (tappable props, inactive until the tutorial shows
+them), `Planes`, `BuildUpgrade`, `Site/VIPAdsPos`, and `Canvas` (the HUD canvas: `PlayUI` with the
+anchors the hub's feedback uses, the offer controller, the stick, and `DirectorPlane`).
+"""
+
+
+def readme():
+    rows = []
+    for site in SITES:
+        w, d = site.footprint
+        rows.append("| {} | `Site/{}` | `{}` | ({:g}, {:g}) | {:g} x {:g} | {} | {} |".format(
+            site.key, site.name, site.component, site.pos[0], site.pos[2], w, d,
+            '"' + site.tag + '"' if site.tag else "-", "1" if site.world1_only else "1, 2"))
+    names = {s.key: s.name for s in SITES}
+    groups = []
+    for i, group in enumerate(COLLIDER_GROUPS, 1):
+        members = ", ".join(names[k] for k in group) if group else "(empty: nothing tappable)"
+        groups.append("{}. {}".format(i, members))
+    tail = README_TAIL.format(
+        look=", ".join("{:g}".format(v) for v in START_LOOK_AT), size="{:g}".format(START_SIZE),
+        wide=rig_bounds(LOOK_BOUNDS_WIDE), close=rig_bounds(LOOK_BOUNDS_CLOSE),
+        lw0=LOOK_BOUNDS_WIDE[0], lw1=LOOK_BOUNDS_WIDE[1], lw2=LOOK_BOUNDS_WIDE[2], lw3=LOOK_BOUNDS_WIDE[3],
+        lc0=LOOK_BOUNDS_CLOSE[0], lc1=LOOK_BOUNDS_CLOSE[1], lc2=LOOK_BOUNDS_CLOSE[2], lc3=LOOK_BOUNDS_CLOSE[3],
+        groups="\n".join(groups))
+    return README_HEAD + "\n".join(rows) + "\n" + tail
+
+
 def main():
+    with open(os.path.join(DATA, "scenes", "README.md"), "w", encoding="utf-8") as f:
+        f.write(readme())
     write_json("scenes/PlayScene.json", scene(1))
     write_json("scenes/PlayScene_2.json", scene(2))
     for name, rng, color in FLY_ICONS:
