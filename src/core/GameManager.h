@@ -93,6 +93,9 @@ class GameManager : public SingleInstance<GameManager>, public IEventListener {
   // ---- life cycle and scene-level operations -------------------------------------------------
   int WorldID() const { return m_iWorldID; }
   const LevelData* CurrentLevelData() const { return curLevelData; }
+  // Listens to 105 [UpdateCanmeraMsg, optional CallBack] and 112 [int world id]. Sends 102
+  // [int building id, int unit tag or an empty value for none, optional bool], 106
+  // [MissionConditionType, int amount], 111 [], 124 [int world id] and 214 [RestorePoint*].
   int GetListenerPriority(uint32_t eventKey) override;
   bool HandleEvent(uint32_t key, const ParamList* paramList) override;
 
@@ -175,8 +178,8 @@ class GameManager : public SingleInstance<GameManager>, public IEventListener {
                       SW_FIELD(GameManager, StartReturnSize),     SW_FIELD(GameManager, SumOfAllUnits)};
   }
 
-  // The hub is created before the facilities (the crematorium empties nothing it added) and
-  // starts after the vault.
+  // Before the facilities: its creation empties the tick, which the crematorium's creation then
+  // subscribes to. The vault's start must come before the hub's, so the vault runs lower still.
   int executionOrder() const override { return -50; }
 
  protected:

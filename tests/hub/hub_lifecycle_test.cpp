@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "core/GameEventKey.h"
 #include "core/ObjectPoolManager.h"
+#include "core/SpeedManager.h"
 
 using engine::PlayerPrefs;
 
@@ -134,11 +135,25 @@ TEST_F(HubFixture, AddLevelStoresTheNextLevelWithoutChangingTheCurrentOne) {
   EXPECT_EQ(Hub()->curLevel, 4);
 }
 
-TEST_F(HubFixture, TheHubLeavesTheBusWhenItsSceneEnds) {
+TEST_F(HubFixture, DelayedActionsWaitScaledTimeAndServiceSpeedReachesTheStaff) {
   Start();
-  Listen({GameEventKey::UpdateCamera});
-  Load("PlayScene_2");  // the old hub and its scene's bus root are gone
-  Step();
-  EXPECT_EQ(Hub()->WorldID(), 2);
-  EXPECT_TRUE(LogicNodeMgr::IsInitialized());
+  int calls = 0;
+  Hub()->DelayAction(0.5f, [&] { ++calls; });
+  Step(20);
+  EXPECT_EQ(calls, 0);
+  engine::Time::SetTimeScale(0);
+  Step(30);
+  EXPECT_EQ(calls, 0) << "paused game time";
+  engine::Time::SetTimeScale(1);
+  Step(10);
+  EXPECT_EQ(calls, 1);
+
+  Hub()->gameSceneManager->SetServiceSpeed(1.5f);
+  EXPECT_FLOAT_EQ(SpeedManager::serviceSpeed, 1.5f);
+  Hub()->gameSceneManager->ResetServiceSpeed();
+  EXPECT_FLOAT_EQ(SpeedManager::serviceSpeed, 1.0f);
+
+  int rewards = 0;
+  Hub()->PlayAd("1:offer", [&] { ++rewards; });
+  EXPECT_EQ(rewards, 1);
 }
