@@ -96,15 +96,22 @@ void CameraManager::CameraMove2() {
   if (engine::Transform* root = cameraRoot.get()) downPos = root->position();
 }
 
-void CameraManager::CameraMove(float dx, float dy) {
-  if (!isCanMoveCamera) return;
+engine::Transform* CameraManager::BeginPanStep() {
+  if (!isCanMoveCamera) return nullptr;
   engine::Transform* root = cameraRoot.get();
-  if (!root) return;
+  if (!root) return nullptr;
+  // A drag takes over from any scripted move or glide.
   StopCamraMove();
   if (inertialMove) {
     StopGlide();
     inertialMoveSpeedsIndex = 0;
   }
+  return root;
+}
+
+void CameraManager::CameraMove(float dx, float dy) {
+  engine::Transform* root = BeginPanStep();
+  if (!root) return;
   const Vector3 step = PanStep(dx, dy);
   root->SetPosition(root->position() - step);
   InertialMoveSpeedsAdd(step);
@@ -112,14 +119,8 @@ void CameraManager::CameraMove(float dx, float dy) {
 }
 
 void CameraManager::CameraMove2(float dx, float dy) {
-  if (!isCanMoveCamera) return;
-  engine::Transform* root = cameraRoot.get();
+  engine::Transform* root = BeginPanStep();
   if (!root) return;
-  StopCamraMove();
-  if (inertialMove) {
-    StopGlide();
-    inertialMoveSpeedsIndex = 0;
-  }
   Vector3 step = PanStep(dx, dy);
   step.y = 0;
   const Vector3 before = root->position();

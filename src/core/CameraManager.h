@@ -100,6 +100,8 @@ class CameraManager : public SingleInstance<CameraManager> {
 
  private:
   void StopGlide();
+  // The rig root when a pan step may run now; null when pans are off.
+  engine::Transform* BeginPanStep();
   engine::Vector3 PanStep(float dx, float dy) const;
   void KillRootTweens();
   void KillSizeTweens();
