@@ -1,5 +1,6 @@
 #pragma once
-// The morgue's relic drops. Declared with the call of the scene registry; the drops arrive with them.
+// The morgue's relic drops. Declared with the call of the scene registry; the drops arrive with
+// them.
 #include "engine/core/Component.h"
 #include "engine/scene/ComponentRegistry.h"
 

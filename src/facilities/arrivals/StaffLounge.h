@@ -1,5 +1,6 @@
 #pragma once
-// The staff lounge. Declared with the calls of the game hub; its rooms and crews arrive with the facility.
+// The staff lounge. Declared with the calls of the game hub; its rooms and crews arrive with the
+// facility.
 #include "core/CallBack.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

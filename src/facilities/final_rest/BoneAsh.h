@@ -1,6 +1,6 @@
 #pragma once
-// The columbarium of the crematorium wing. Declared with the calls of the scene registry and the game
-// hub; the rooms arrive with the wing.
+// The columbarium of the crematorium wing. Declared with the calls of the scene registry and the
+// game hub; the rooms arrive with the wing.
 #include "core/CallBack.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

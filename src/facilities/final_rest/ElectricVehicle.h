@@ -1,5 +1,6 @@
 #pragma once
-// The cemetery's bus line. Declared with the fare estimate the game hub asks for; the bus arrives with the cemetery.
+// The cemetery's bus line. Declared with the fare estimate the game hub asks for; the bus
+// arrives with the cemetery.
 #include "engine/core/Component.h"
 #include "engine/scene/ComponentRegistry.h"
 
