@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 
@@ -276,4 +277,15 @@ ViewSetup DefaultView(int width, int height, Vector3 target, float orthoSize) {
   return v;
 }
 
+}  // namespace render
+
+namespace render {
+ViewSetup SceneView(int width, int height) {
+  engine::Camera* cam = engine::Camera::main();
+  if (!cam) return DefaultView(width, height, {0, 0, 0}, 14.0f);
+  ViewSetup v;
+  v.viewProj = cam->projectionMatrix() * cam->worldToCameraMatrix();
+  v.clear = cam->backgroundColor;
+  return v;
+}
 }  // namespace render

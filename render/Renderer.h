@@ -53,5 +53,7 @@ class Renderer {
 
 // A tilted orthographic view of a management game, for scenes without a camera.
 ViewSetup DefaultView(int width, int height, engine::Vector3 target, float orthoSize);
+// The view of the scene's main camera, or the default view when there is none.
+ViewSetup SceneView(int width, int height);
 
 }  // namespace render

@@ -228,12 +228,43 @@ void Engine::OnComponentAdded(Component* c) {
     b->order_ = b->executionOrder();
     newBehaviours_.push_back(b);
   }
-  if (c->gameObject_->activeInHierarchy_) Deliver(c, true);
+  if (!c->gameObject_->activeInHierarchy_) return;
+  if (activationBatch_ > 0)
+    batchPending_.emplace_back(c);
+  else
+    Deliver(c, true);
 }
 
 void Engine::OnBehaviourEnabledChanged(Behaviour* b) {
   if (!b->gameObject_->activeInHierarchy_) return;
+  if (activationBatch_ > 0 && !b->awoken_) {
+    if (b->enabled_) batchPending_.emplace_back(b);
+    return;
+  }
   Deliver(b, b->enabled_);
+}
+
+void Engine::EndActivationBatch() {
+  if (activationBatch_ <= 0 || --activationBatch_ > 0) return;
+  auto pending = std::move(batchPending_);
+  batchPending_.clear();
+  auto orderOf = [](const Component* c) {
+    auto* b = dynamic_cast<const Behaviour*>(c);
+    return b ? b->order_ : 0;
+  };
+  std::stable_sort(pending.begin(), pending.end(), [&](const Ref<Component>& a, const Ref<Component>& b) {
+    const Component* x = a.get();
+    const Component* y = b.get();
+    if (!x || !y) return x != nullptr && y == nullptr;
+    int ox = orderOf(x), oy = orderOf(y);
+    return ox != oy ? ox < oy : x->seq_ < y->seq_;
+  });
+  for (auto& ref : pending) {
+    Component* c = ref.get();
+    // Something delivered earlier may have destroyed or deactivated it.
+    if (!c || c->destroyRequested() || !c->gameObject_->activeInHierarchy_) continue;
+    Deliver(c, true);
+  }
 }
 
 void Engine::SetActiveRecursive(GameObject* go, bool parentActive, std::vector<Component*>& awake,
@@ -260,7 +291,12 @@ void Engine::OnActiveChanged(GameObject* go) {
       CancelInvoke(b, nullptr);
     }
   }
-  for (Component* c : enable) Deliver(c, true);
+  for (Component* c : enable) {
+    if (activationBatch_ > 0 && !c->awoken_)
+      batchPending_.emplace_back(c);
+    else
+      Deliver(c, true);
+  }
 }
 
 // ---- per-frame ------------------------------------------------------------------------------

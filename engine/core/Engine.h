@@ -150,6 +150,12 @@ class Engine {
   void CancelInvoke(Behaviour* owner, const std::string* name);
   bool IsInvoking(const Behaviour* owner, const std::string* name) const;
 
+  // Scene loads and Instantiate build whole trees first: while a batch is open, Awake and
+  // OnEnable of components that are added or activated for the first time wait, and the
+  // outermost EndActivationBatch delivers them in execution order. Batches nest.
+  void BeginActivationBatch() { ++activationBatch_; }
+  void EndActivationBatch();
+
   // Life-cycle plumbing for GameObject and Behaviour.
   void OnComponentAdded(Component* c);
   void OnActiveChanged(GameObject* go);
@@ -229,6 +235,9 @@ class Engine {
   std::vector<std::unique_ptr<InvokeState>> invokes_;
   bool invokesHaveHoles_ = false;
   WaitKind currentRoutinePhase_ = WaitKind::None;
+
+  int activationBatch_ = 0;
+  std::vector<Ref<Component>> batchPending_;
 
   bool focused_ = true;
   bool paused_ = false;

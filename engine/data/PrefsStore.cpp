@@ -15,6 +15,7 @@ void PrefsStore::Set(std::string_view key, Value v) {
   } else {
     values_.emplace(std::string(key), std::move(v));
   }
+  changed_.emplace(key);
   dirty_ = true;
 }
 
@@ -22,12 +23,15 @@ void PrefsStore::Delete(std::string_view key) {
   auto it = values_.find(key);
   if (it == values_.end()) return;
   values_.erase(it);
+  changed_.emplace(key);
   dirty_ = true;
 }
 
 void PrefsStore::DeleteAll() {
-  if (values_.empty()) return;
+  if (values_.empty() && changed_.empty()) return;
   values_.clear();
+  changed_.clear();
+  cleared_ = true;
   dirty_ = true;
 }
 

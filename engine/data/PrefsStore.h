@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,11 +24,24 @@ class PrefsStore {
   void DeleteAll();
   bool dirty() const { return dirty_; }
   // Writes what changed since the last commit; an in-memory store just forgets the changes.
-  virtual void Commit() { dirty_ = false; }
+  // Returns false if the changes could not be written (they stay pending for the next try).
+  virtual bool Commit() {
+    ClearChanges();
+    return true;
+  }
   size_t size() const { return values_.size(); }
 
  protected:
+  void ClearChanges() {
+    changed_.clear();
+    cleared_ = false;
+    dirty_ = false;
+  }
+
   std::map<std::string, Value, std::less<>> values_;
+  // Keys set or deleted since the last commit; `cleared_` means everything went first.
+  std::set<std::string, std::less<>> changed_;
+  bool cleared_ = false;
   bool dirty_ = false;
 };
 

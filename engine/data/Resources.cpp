@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Prefab.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ fs::path Resources::root() {
 }
 
 bool Resources::IsSafePath(std::string_view path) {
-  if (path.empty()) return false;
+  if (path.empty() || path.find('\0') != std::string_view::npos) return false;
   fs::path p(path);
   if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
   for (const auto& part : p)
@@ -24,10 +25,14 @@ bool Resources::IsSafePath(std::string_view path) {
   return true;
 }
 
+std::string Resources::DisplayName(const fs::path& file) {
+  std::error_code ec;
+  fs::path rel = fs::relative(file, root(), ec);
+  return ec || rel.empty() ? file.string() : rel.generic_string();
+}
+
 std::optional<fs::path> Resources::Resolve(std::string_view path,
                                            std::initializer_list<std::string_view> extensions) {
-  // Callers sometimes write a leading "/" for "from the root" (e.g. "/UI/Panel").
-  while (!path.empty() && path.front() == '/') path.remove_prefix(1);
   if (!IsSafePath(path)) {
     Log::Warn("Resource path refused: '{}'", path);
     return std::nullopt;
@@ -44,20 +49,14 @@ std::optional<fs::path> Resources::Resolve(std::string_view path,
       if (r == real.end() || *r != *it) return false;
     return true;
   };
-  auto tryFile = [&](const fs::path& f) -> std::optional<fs::path> {
-    if (!fs::is_regular_file(f, ec)) return std::nullopt;
-    if (!inside(f)) {
-      Log::Warn("Resource path refused (it leads outside the resource root): '{}'", path);
-      return fs::path();  // found but refused
-    }
-    return f;
-  };
   for (std::string_view ext : extensions) {
     fs::path f = base / (std::string(path) + std::string(ext));
-    if (auto hit = tryFile(f)) {
-      if (hit->empty()) return std::nullopt;
-      return hit;
+    if (!fs::is_regular_file(f, ec)) continue;
+    if (!inside(f)) {
+      Log::Warn("Resource path refused (it leads outside the resource root): '{}'", path);
+      return std::nullopt;
     }
+    return f;
   }
   return std::nullopt;
 }
@@ -71,5 +70,44 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
   ss << in.rdbuf();
   return ss.str();
 }
+
+std::optional<Json> Resources::LoadJson(std::string_view path, std::string* error) {
+  auto file = Resolve(path, {".json"});
+  std::string err;
+  std::optional<Json> out;
+  if (!file) {
+    err = std::string(path) + ".json: no such resource";
+  } else {
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) {
+      err = DisplayName(*file) + ": can't be read";
+    } else {
+      std::stringstream ss;
+      ss << in.rdbuf();
+      out = ParseJson(ss.str(), DisplayName(*file), err);
+    }
+  }
+  if (!out && error) *error = err;
+  return out;
+}
+
+std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) {
+  std::string err;
+  auto p = Prefab::Load(path, &err);
+  if (!p) Log::Error("{}", err);
+  return p;
+}
+
+std::optional<fs::path> Resources::ResolveSprite(std::string_view path) {
+  return Resolve(path, {".png", ".json"});
+}
+std::optional<fs::path> Resources::ResolveAudioClip(std::string_view path) {
+  return Resolve(path, {".ogg", ".wav", ".mp3", ".json"});
+}
+std::optional<fs::path> Resources::ResolveFont(std::string_view path) {
+  return Resolve(path, {".ttf", ".otf", ".ttc"});
+}
+
+void Resources::UnloadUnusedAssets() { Prefab::ReleaseUnused(); }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "engine/core/Engine.h"
+#include "engine/data/SqlitePrefsStore.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/headless/ScriptInput.h"
 #include "engine/platform/Log.h"
@@ -72,6 +73,7 @@ int RunApp(const std::vector<std::string>& args, const std::string& exePath) {
   int status = 0;
   {
     engine::Engine engine(cfg);
+    engine.SetPrefsStore(engine::SqlitePrefsStore::Open(cfg.dataDir, &engine.clock()));
     if (script) engine.SetInputSource(script);
     BuildDemoScene(engine);
     if (!o.headless) {

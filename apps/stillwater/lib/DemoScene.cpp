@@ -1,5 +1,6 @@
 #include "stillwater/lib/DemoScene.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Model.h"
 #include "engine/headless/HeadlessDriver.h"
@@ -77,6 +78,16 @@ void BuildDemoScene(Engine& engine) {
   Scene* demo = engine.CreateScene("Demo");
   engine.SetActiveScene(demo);
   if (old && old->rootCount() == 0) engine.UnloadScene(old);
+
+  GameObject* camObj = GameObject::Create("Main Camera");
+  camObj->SetTag("MainCamera");
+  auto* cam = camObj->AddComponent<Camera>();
+  cam->orthographic = true;
+  cam->orthographicSize = 14.0f;
+  cam->backgroundColor = ParseColor("#8CAE9E");
+  // The tilted view the facilities are framed for: looking along (15.6, -20, -15.22).
+  camObj->transform()->SetPosition(Vector3(-15.6f, 20.0f, 15.22f) * 2.0f);
+  camObj->transform()->SetRotation(LookRotation(Vector3(15.6f, -20.0f, -15.22f)));
 
   GameObject* ground = GameObject::Create("Ground");
   auto* groundShape = ground->AddComponent<PrimitiveRenderer>();

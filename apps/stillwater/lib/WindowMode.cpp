@@ -3,13 +3,17 @@
 #include <chrono>
 
 #include "engine/platform/Log.h"
+#include "engine/audio/Audio.h"
 #include "render/Png.h"
+#include "render/SdlAudioBackend.h"
 #include "render/Renderer.h"
 #include "render/Window.h"
 
 namespace stillwater {
 
 namespace {
+bool capturingShot(const WindowOptions& o) { return !o.screenshot.empty(); }
+
 class WindowInput final : public engine::InputSource {
  public:
   explicit WindowInput(render::Window& w) : window_(w) {}
@@ -30,6 +34,13 @@ bool RunWindowed(engine::Engine& engine, const WindowOptions& o, const std::atom
   engine.SetScreenSize(window->drawableWidth(), window->drawableHeight());
   render::Renderer renderer;
   engine.SetInputSource(std::make_shared<WindowInput>(*window));
+  if (!capturingShot(o)) {
+    std::string audioError;
+    if (auto audio = render::SdlAudioBackend::Open(audioError))
+      engine::Audio::SetBackend(audio);
+    else
+      engine::Log::Warn("No sound device ({}); the game runs silent", audioError);
+  }
 
   using Steady = std::chrono::steady_clock;
   auto last = Steady::now();
@@ -42,7 +53,7 @@ bool RunWindowed(engine::Engine& engine, const WindowOptions& o, const std::atom
     engine.Frame(capturing ? 1.0 / 60.0 : dt);
     if (engine.quitRequested()) break;
     const int w = window->drawableWidth(), h = window->drawableHeight();
-    renderer.BeginFrame(w, h, render::DefaultView(w, h, {0, 0, 0}, 14.0f));
+    renderer.BeginFrame(w, h, render::SceneView(w, h));
     renderer.AddScene(engine);
     renderer.Flush();
     if (capturing && frame >= o.frames) {

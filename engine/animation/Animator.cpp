@@ -1,0 +1,273 @@
+#include "engine/animation/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/AnimatorSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+// A state-only animator plays every state as a looping clip of this length.
+constexpr float kStateOnlyLength = 1.0f;
+// Events of at most this many loops are sent in one frame (a huge time step must not hang).
+constexpr int kMaxLoopsPerFrame = 64;
+}  // namespace
+
+void Animator::OnEnable() { AnimatorSystem::Get().Add(this); }
+
+void Animator::OnDisable() {
+  if (auto* s = AnimatorSystem::Find()) s->Remove(this);
+}
+
+void Animator::SetController(const std::string& name) {
+  controllerName_ = name;
+  controller_ = name.empty() ? nullptr : AnimatorSystem::Get().Controller(name);
+  params_.clear();
+  stateName_.clear();
+  stateIndex_ = -1;
+  stateTime_ = 0;
+  enterPending_ = false;
+  if (!controller_) return;
+  for (const auto& p : controller_->parameters()) {
+    Param& param = params_[p.name];
+    param.type = p.type;
+    param.f = p.defaultValue;
+    param.i = static_cast<int>(std::lround(p.defaultValue));
+    param.b = p.type != AnimatorController::ParamType::Trigger && p.defaultValue != 0;
+  }
+  if (int d = controller_->defaultState(); d >= 0) {
+    // The default state's enter hooks run on the first update, once listeners are in place.
+    stateIndex_ = d;
+    stateName_ = controller_->state(d).name;
+    enterPending_ = true;
+    ++enterSerial_;
+  }
+}
+
+const AnimatorController::State* Animator::currentState() const {
+  return controller_ && stateIndex_ >= 0 ? &controller_->state(stateIndex_) : nullptr;
+}
+
+bool Animator::HasState(const std::string& state) const {
+  if (!controller_) return !state.empty();
+  return controller_->FindState(state) >= 0;
+}
+
+void Animator::Play(const std::string& state, float normalizedTime) {
+  if (state.empty()) return;
+  int index = -1;
+  if (controller_) {
+    index = controller_->FindState(state);
+    if (index < 0) {
+      Log::Warn("Animator on '{}': state '{}' not found in '{}'", gameObject()->name(), state, controllerName_);
+      return;
+    }
+  }
+  const bool keepTime = std::isinf(normalizedTime) && normalizedTime < 0;
+  if (keepTime && state == stateName_) return;
+  Enter(state, index, keepTime ? 0.0f : normalizedTime);
+  FireEnterHooks();
+}
+
+void Animator::Enter(const std::string& name, int index, float normalizedTime) {
+  stateName_ = name;
+  stateIndex_ = index;
+  float nt = std::isfinite(normalizedTime) ? std::max(0.0f, normalizedTime) : 0.0f;
+  stateTime_ = static_cast<double>(nt) * currentStateLength();
+  enterPending_ = true;
+  ++enterSerial_;
+}
+
+void Animator::FireEnterHooks() {
+  if (!enterPending_) return;
+  enterPending_ = false;
+  const uint64_t serial = enterSerial_;
+  const std::string state = stateName_;
+  // Copies: a hook may add or remove hooks.
+  auto listeners = enterListeners_;
+  for (auto& [id, fn] : listeners) {
+    if (fn) fn(*this, state);
+    if (enterSerial_ != serial || !Alive(this)) return;
+  }
+  auto behaviours = stateBehaviours_;
+  for (auto& [only, b] : behaviours) {
+    if (only.empty() || only == state) b->OnStateEnter(*this, state);
+    if (enterSerial_ != serial || !Alive(this)) return;
+  }
+}
+
+float Animator::currentStateLength() const {
+  if (const auto* s = currentState()) return s->length;
+  return stateName_.empty() ? 0.0f : kStateOnlyLength;
+}
+
+float Animator::normalizedTime() const {
+  if (stateName_.empty()) return 0.0f;
+  const float len = currentStateLength();
+  const auto* s = currentState();
+  const bool loop = s ? s->loop : true;
+  if (len <= 0) return loop ? 0.0f : 1.0f;
+  float nt = static_cast<float>(stateTime_ / len);
+  return loop ? nt : std::min(nt, 1.0f);
+}
+
+void Animator::Advance(float dt) {
+  FireEnterHooks();
+  if (stateName_.empty()) return;
+  const auto* s = currentState();
+  const double step = static_cast<double>(dt) * speed_ * (s ? s->speed : 1.0f);
+  if (!(step > 0)) {
+    EvaluateTransitions();
+    return;
+  }
+  const double from = stateTime_;
+  double to = from + step;
+  const double len = currentStateLength();
+  if (s && !s->loop) to = std::min(to, len);
+  stateTime_ = to;
+  const uint64_t serial = enterSerial_;
+  if (s && !s->events.empty() && to > from) FireEvents(from, to);
+  if (enterSerial_ != serial || !Alive(this)) return;
+  EvaluateTransitions();
+}
+
+void Animator::FireEvents(double from, double to) {
+  const auto* s = currentState();
+  const double len = s->length;
+  const uint64_t serial = enterSerial_;
+  // An event at the very start of a state fires on its first step.
+  const bool fromStart = from <= 0.0;
+  auto due = [&](double at) { return (at > from || (fromStart && at >= from)) && at <= to; };
+  if (!s->loop || len <= 0) {
+    for (const auto& ev : s->events) {
+      if (!due(ev.time)) continue;
+      Dispatch(ev);
+      if (enterSerial_ != serial || !Alive(this)) return;
+    }
+    return;
+  }
+  const int first = static_cast<int>(std::floor(from / len));
+  const int last = std::min(static_cast<int>(std::floor(to / len)), first + kMaxLoopsPerFrame);
+  for (int n = first; n <= last; ++n) {
+    for (const auto& ev : s->events) {
+      if (!due(n * len + ev.time)) continue;
+      Dispatch(ev);
+      if (enterSerial_ != serial || !Alive(this)) return;
+    }
+  }
+}
+
+void Animator::Dispatch(const AnimationEventData& ev) {
+  auto it = handlers_.find(ev.function);
+  if (it == handlers_.end() || (it->second.owned && !it->second.owner)) {
+    if (it != handlers_.end()) handlers_.erase(it);
+    if (std::find(warnedEvents_.begin(), warnedEvents_.end(), ev.function) == warnedEvents_.end()) {
+      warnedEvents_.push_back(ev.function);
+      Log::Warn("Animation event '{}' on '{}' has no handler", ev.function, gameObject()->name());
+    }
+    return;
+  }
+  AnimationEventArgs args{ev.function, ev.floatParameter, ev.intParameter, ev.stringParameter, ev.time,
+                          stateName_, this};
+  EventHandler fn = it->second.fn;  // the handler may replace itself
+  fn(args);
+}
+
+bool Animator::ConditionHolds(const AnimatorController::Condition& c) const {
+  using M = AnimatorController::Mode;
+  using T = AnimatorController::ParamType;
+  auto it = params_.find(c.parameter);
+  const Param* p = it == params_.end() ? nullptr : &it->second;
+  const float value = !p ? 0.0f : p->type == T::Int ? static_cast<float>(p->i) : p->f;
+  switch (c.mode) {
+    case M::If: return p && p->b;
+    case M::IfNot: return !p || !p->b;
+    case M::Equals: return value == c.threshold;
+    case M::NotEqual: return value != c.threshold;
+    case M::Greater: return value > c.threshold;
+    case M::Less: return value < c.threshold;
+  }
+  return false;
+}
+
+bool Animator::EvaluateTransitions() {
+  if (!controller_) return false;
+  for (const auto& t : controller_->transitions()) {
+    if (t.from >= 0 && t.from != stateIndex_) continue;
+    if (t.from < 0 && t.to == stateIndex_) continue;
+    if (t.hasExitTime && normalizedTime() < t.exitTime) continue;
+    bool all = true;
+    for (const auto& c : t.conditions)
+      if (!ConditionHolds(c)) {
+        all = false;
+        break;
+      }
+    if (!all) continue;
+    for (const auto& c : t.conditions) {
+      auto it = params_.find(c.parameter);
+      if (it != params_.end() && it->second.type == AnimatorController::ParamType::Trigger) it->second.b = false;
+    }
+    Enter(controller_->state(t.to).name, t.to, 0.0f);
+    FireEnterHooks();
+    return true;
+  }
+  return false;
+}
+
+Animator::Param& Animator::ParamFor(const std::string& name, AnimatorController::ParamType type) {
+  Param& p = params_[name];
+  p.type = type;
+  return p;
+}
+
+void Animator::SetTrigger(const std::string& name) { ParamFor(name, AnimatorController::ParamType::Trigger).b = true; }
+void Animator::ResetTrigger(const std::string& name) {
+  ParamFor(name, AnimatorController::ParamType::Trigger).b = false;
+}
+void Animator::SetBool(const std::string& name, bool v) { ParamFor(name, AnimatorController::ParamType::Bool).b = v; }
+void Animator::SetInteger(const std::string& name, int v) {
+  ParamFor(name, AnimatorController::ParamType::Int).i = v;
+}
+void Animator::SetFloat(const std::string& name, float v) {
+  ParamFor(name, AnimatorController::ParamType::Float).f = v;
+}
+bool Animator::GetBool(const std::string& name) const {
+  auto it = params_.find(name);
+  return it != params_.end() && it->second.b;
+}
+int Animator::GetInteger(const std::string& name) const {
+  auto it = params_.find(name);
+  return it == params_.end() ? 0 : it->second.i;
+}
+float Animator::GetFloat(const std::string& name) const {
+  auto it = params_.find(name);
+  return it == params_.end() ? 0.0f : it->second.f;
+}
+
+void Animator::AddEventHandler(const std::string& name, EventHandler fn, Object* owner) {
+  if (!fn) return;
+  handlers_[name] = Handler{std::move(fn), Ref<Object>(owner), owner != nullptr};
+}
+
+void Animator::RemoveEventHandler(const std::string& name) { handlers_.erase(name); }
+
+int Animator::AddStateEnterListener(StateEnterListener fn) {
+  int id = nextListenerId_++;
+  enterListeners_.emplace_back(id, std::move(fn));
+  return id;
+}
+
+void Animator::RemoveStateEnterListener(int id) {
+  enterListeners_.erase(std::remove_if(enterListeners_.begin(), enterListeners_.end(),
+                                       [id](const auto& p) { return p.first == id; }),
+                        enterListeners_.end());
+}
+
+void Animator::AddStateBehaviour(std::shared_ptr<StateMachineBehaviour> behaviour, const std::string& state) {
+  if (behaviour) stateBehaviours_.emplace_back(state, std::move(behaviour));
+}
+
+}  // namespace engine

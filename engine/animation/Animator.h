@@ -1,0 +1,123 @@
+#pragma once
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/StateMachineBehaviour.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Animator;
+
+// What an animation event hands to its handler.
+struct AnimationEventArgs {
+  std::string functionName;
+  float floatParameter = 0;
+  int intParameter = 0;
+  std::string stringParameter;
+  float time = 0;  // in the clip, seconds
+  std::string stateName;
+  Animator* animator = nullptr;
+};
+
+// The animation state of one object: the state playing, how far it is (normalised time) and the
+// parameters that drive transitions. Nothing is posed here; the renderer reads the state.
+// With a controller from data/animation/ it knows its states, clip lengths, events and
+// transitions; without one it is state-only: any state name plays, as a looping one-second clip.
+// Time advances after Update (with the tweens) by scaled time x speed x the state's speed.
+class Animator : public Behaviour {
+ public:
+  using EventHandler = std::function<void(const AnimationEventArgs&)>;
+  using StateEnterListener = std::function<void(Animator&, const std::string&)>;
+  static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
+
+  std::string typeName() const override { return "Animator"; }
+
+  // Loads "animation/<name>" (shared, loaded once per engine). Unknown: a warning, state-only.
+  void SetController(const std::string& name);
+  const std::string& controllerName() const { return controllerName_; }
+  bool hasController() const { return controller_ != nullptr; }
+
+  // Goes to `state` now. Without a time, playing the current state again goes on where it is;
+  // with one (0..1) it starts there and counts as entering the state again.
+  void Play(const std::string& state, float normalizedTime = kKeepTime);
+  bool HasState(const std::string& state) const;
+
+  void SetTrigger(const std::string& name);
+  void ResetTrigger(const std::string& name);
+  void SetBool(const std::string& name, bool value);
+  bool GetBool(const std::string& name) const;
+  void SetInteger(const std::string& name, int value);
+  int GetInteger(const std::string& name) const;
+  void SetFloat(const std::string& name, float value);
+  float GetFloat(const std::string& name) const;
+
+  float speed() const { return speed_; }
+  void SetSpeed(float s) { speed_ = s; }
+
+  const std::string& GetCurrentStateName() const { return stateName_; }
+  bool IsInState(const std::string& name) const { return !stateName_.empty() && stateName_ == name; }
+  // Loops counted in the whole part for looping states; non-looping ones stop at 1.
+  float normalizedTime() const;
+  float currentStateLength() const;
+
+  // A handler for events named `name` (one per name; a new one replaces it). If `owner` is
+  // given the handler goes when its owner is destroyed.
+  void AddEventHandler(const std::string& name, EventHandler fn, Object* owner = nullptr);
+  void RemoveEventHandler(const std::string& name);
+  int AddStateEnterListener(StateEnterListener fn);
+  void RemoveStateEnterListener(int id);
+  // Told when `state` is entered (every state when empty).
+  void AddStateBehaviour(std::shared_ptr<StateMachineBehaviour> behaviour, const std::string& state = {});
+
+  // Advances by `dt` seconds of animation time (speed not yet applied). The engine calls it.
+  void Advance(float dt);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  struct Param {
+    AnimatorController::ParamType type;
+    float f = 0;
+    int i = 0;
+    bool b = false;
+  };
+  struct Handler {
+    EventHandler fn;
+    Ref<Object> owner;
+    bool owned;
+  };
+  void Enter(const std::string& name, int index, float normalizedTime);
+  void FireEnterHooks();
+  void FireEvents(double from, double to);
+  void Dispatch(const AnimationEventData& ev);
+  bool EvaluateTransitions();
+  bool ConditionHolds(const AnimatorController::Condition& c) const;
+  Param& ParamFor(const std::string& name, AnimatorController::ParamType type);
+  const AnimatorController::State* currentState() const;
+
+  std::string controllerName_;
+  std::shared_ptr<const AnimatorController> controller_;
+  std::unordered_map<std::string, Param> params_;
+  std::unordered_map<std::string, Handler> handlers_;
+  std::vector<std::pair<int, StateEnterListener>> enterListeners_;
+  std::vector<std::pair<std::string, std::shared_ptr<StateMachineBehaviour>>> stateBehaviours_;
+  std::vector<std::string> warnedEvents_;
+  int nextListenerId_ = 1;
+
+  std::string stateName_;
+  int stateIndex_ = -1;  // in the controller; -1 for state-only
+  double stateTime_ = 0;  // seconds into the state (loops add up)
+  uint64_t enterSerial_ = 0;
+  bool enterPending_ = false;  // enter hooks still to run for the current state
+  float speed_ = 1;
+};
+
+}  // namespace engine

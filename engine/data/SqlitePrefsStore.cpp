@@ -1,0 +1,313 @@
+#include "engine/data/SqlitePrefsStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID";
+
+const char* TypeName(const PrefsStore::Value& v) {
+  switch (v.index()) {
+    case 0: return "int";
+    case 1: return "float";
+    default: return "string";
+  }
+}
+
+// The file's first problem as SQLite reports it.
+std::string Why(sqlite3* db, const char* what) {
+  return fmt::format("{} ({})", what, db ? sqlite3_errmsg(db) : "out of memory");
+}
+
+bool Busy(sqlite3* db) {
+  int rc = db ? (sqlite3_extended_errcode(db) & 0xff) : SQLITE_OK;
+  return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+}
+
+// One statement stepped to its end; the first row's first column goes to `firstText`.
+bool Query(sqlite3* db, const char* sql, std::vector<std::string>* firstColumn = nullptr) {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) return false;
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    if (firstColumn) {
+      const unsigned char* t = sqlite3_column_text(st, 0);
+      firstColumn->emplace_back(t ? reinterpret_cast<const char*>(t) : "");
+    }
+  }
+  sqlite3_finalize(st);
+  return rc == SQLITE_DONE;
+}
+}  // namespace
+
+std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& dataDir, const Clock* clock) {
+  static const SystemClock systemClock;
+  if (!clock) clock = &systemClock;
+  std::unique_ptr<SqlitePrefsStore> s(new SqlitePrefsStore());
+  s->file_ = dataDir / kFileName;
+  std::string why;
+  if (s->OpenAndLoad(why)) return s;
+  if (Busy(s->db_)) {
+    // Another process holds the file: it is not broken, so leave it alone.
+    s->Close();
+    Log::Error("Preference store {} is in use ({}); this session keeps its values in memory only",
+               s->file_.string(), why);
+    return s;
+  }
+  s->Close();
+  s->values_.clear();
+  std::error_code ec;
+  if (!fs::exists(s->file_, ec)) {
+    Log::Error("Preference store {} can't be created ({}); this session keeps its values in memory only",
+               s->file_.string(), why);
+    return s;
+  }
+  if (!s->MoveAside(*clock)) {
+    Log::Error("Preference store {} is unusable ({}) and can't be moved aside; this session keeps "
+               "its values in memory only",
+               s->file_.string(), why);
+    return s;
+  }
+  Log::Error("Preference store {} was unusable ({}); moved it to {} and started empty",
+             s->file_.string(), why, s->movedAside_.string());
+  std::string again;
+  if (!s->OpenAndLoad(again)) {
+    s->Close();
+    s->values_.clear();
+    Log::Error("Preference store {} can't be created ({}); this session keeps its values in "
+               "memory only",
+               s->file_.string(), again);
+  }
+  return s;
+}
+
+SqlitePrefsStore::~SqlitePrefsStore() { Close(); }
+
+bool SqlitePrefsStore::Exec(const char* sql, std::string* why) {
+  char* msg = nullptr;
+  int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &msg);
+  if (rc != SQLITE_OK && why) *why = fmt::format("{}: {}", sql, msg ? msg : sqlite3_errstr(rc));
+  sqlite3_free(msg);
+  return rc == SQLITE_OK;
+}
+
+bool SqlitePrefsStore::OpenAndLoad(std::string& why) {
+  int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    why = Why(db_, "can't open");
+    return false;
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  // A debugging session in the sqlite3 shell may hold the write lock for a moment.
+  sqlite3_busy_timeout(db_, 20);
+
+  std::vector<std::string> check;
+  if (!Query(db_, "PRAGMA integrity_check", &check)) {
+    why = Why(db_, "integrity check failed");
+    return false;
+  }
+  if (check.empty() || check.front() != "ok") {
+    why = "integrity check: " + (check.empty() ? std::string("no answer") : check.front());
+    return false;
+  }
+
+  std::vector<std::string> tables;
+  if (!Query(db_, "SELECT name FROM sqlite_master WHERE type = 'table'", &tables)) {
+    why = Why(db_, "can't read the schema");
+    return false;
+  }
+  bool hasPrefs = std::find(tables.begin(), tables.end(), "prefs") != tables.end();
+  if (!hasPrefs && !tables.empty()) {
+    why = "not a preference store (no table 'prefs')";
+    return false;
+  }
+  if (hasPrefs) {
+    std::vector<std::string> columns;
+    if (!Query(db_, "SELECT name FROM pragma_table_info('prefs')", &columns)) {
+      why = Why(db_, "can't read the table layout");
+      return false;
+    }
+    if (columns != std::vector<std::string>{"key", "type", "value"}) {
+      why = "table 'prefs' has the wrong columns";
+      return false;
+    }
+  }
+
+  std::vector<std::string> mode;
+  if (!Query(db_, "PRAGMA journal_mode = WAL", &mode) || mode.empty() || mode.front() != "wal") {
+    why = Why(db_, "can't switch to WAL");
+    return false;
+  }
+  // In WAL mode NORMAL survives any crash of the game; only a power cut can lose the last frames.
+  if (!Exec("PRAGMA synchronous = NORMAL", &why)) return false;
+  if (!hasPrefs && !Exec(kCreateTable, &why)) return false;
+
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) {
+    why = Why(db_, "can't read the values");
+    return false;
+  }
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+    std::string_view type = t ? t : "";
+    int storage = sqlite3_column_type(st, 2);
+    if (type == "int" && storage == SQLITE_INTEGER) {
+      sqlite3_int64 i = sqlite3_column_int64(st, 2);
+      if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max()) {
+        values_.emplace(std::move(key), static_cast<int>(i));
+        continue;
+      }
+    } else if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+      values_.emplace(std::move(key), static_cast<float>(sqlite3_column_double(st, 2)));
+      continue;
+    } else if (type == "float" && storage == SQLITE_TEXT) {
+      // NaN and infinities are kept as text: SQLite would turn them into NULL.
+      std::string_view text(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)),
+                            static_cast<size_t>(sqlite3_column_bytes(st, 2)));
+      float f = text == "nan" ? std::numeric_limits<float>::quiet_NaN()
+                : text == "inf" ? std::numeric_limits<float>::infinity()
+                : text == "-inf" ? -std::numeric_limits<float>::infinity()
+                                 : 0.0f;
+      if (text == "nan" || text == "inf" || text == "-inf") {
+        values_.emplace(std::move(key), f);
+        continue;
+      }
+    } else if (type == "string" && (storage == SQLITE_TEXT || storage == SQLITE_BLOB)) {
+      const void* p = storage == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(st, 2))
+                                             : sqlite3_column_blob(st, 2);
+      int n = sqlite3_column_bytes(st, 2);
+      values_.emplace(std::move(key), std::string(static_cast<const char*>(p ? p : ""), static_cast<size_t>(n)));
+      continue;
+    }
+    // A value the game can't read is left in the file and reads as missing.
+    Log::Warn("Preference '{}' has an unreadable value (type '{}'); it reads as missing", key, type);
+  }
+  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) {
+    why = Why(db_, "can't read the values");
+    return false;
+  }
+  return Prepare(why);
+}
+
+bool SqlitePrefsStore::Prepare(std::string& why) {
+  struct {
+    sqlite3_stmt** st;
+    const char* sql;
+  } statements[] = {
+      {&upsert_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"},
+      {&remove_, "DELETE FROM prefs WHERE key = ?1"},
+      {&removeAll_, "DELETE FROM prefs"},
+      {&begin_, "BEGIN IMMEDIATE"},
+      {&commit_, "COMMIT"},
+      {&rollback_, "ROLLBACK"},
+  };
+  for (auto& s : statements) {
+    if (sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.st, nullptr) != SQLITE_OK) {
+      why = Why(db_, "can't prepare its statements");
+      return false;
+    }
+  }
+  return true;
+}
+
+void SqlitePrefsStore::Close() {
+  for (sqlite3_stmt** st : {&upsert_, &remove_, &removeAll_, &begin_, &commit_, &rollback_}) {
+    sqlite3_finalize(*st);
+    *st = nullptr;
+  }
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+bool SqlitePrefsStore::MoveAside(const Clock& clock) {
+  std::error_code ec;
+  CivilTime t = clock.LocalNow();
+  std::string stamp = fmt::format("{}.corrupt-{:04}{:02}{:02}-{:02}{:02}{:02}", file_.string(), t.year,
+                                  t.month, t.day, t.hour, t.minute, t.second);
+  fs::path target = stamp;
+  for (int n = 2; fs::exists(target, ec) || fs::exists(target.string() + "-wal", ec); ++n)
+    target = fmt::format("{}-{}", stamp, n);
+  fs::rename(file_, target, ec);
+  if (ec) return false;
+  movedAside_ = target;
+  // The journal files belong to the old database; a new one must not replay them.
+  for (const char* suffix : {"-wal", "-shm"}) {
+    fs::path side = file_.string() + suffix;
+    if (fs::exists(side, ec)) {
+      fs::rename(side, target.string() + suffix, ec);
+      if (ec) fs::remove(side, ec);
+    }
+  }
+  return true;
+}
+
+bool SqlitePrefsStore::Commit() {
+  if (!dirty_) return true;
+  if (!db_) return false;  // memory only: nothing reaches the file
+  auto step = [&](sqlite3_stmt* st) {
+    int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    return rc == SQLITE_DONE || rc == SQLITE_ROW;
+  };
+  bool ok = step(begin_);
+  if (ok && cleared_) ok = step(removeAll_);
+  for (auto it = changed_.begin(); ok && it != changed_.end(); ++it) {
+    const std::string& key = *it;
+    auto v = values_.find(key);
+    if (v == values_.end()) {
+      sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+      ok = step(remove_);
+      continue;
+    }
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_text(upsert_, 2, TypeName(v->second), -1, SQLITE_STATIC);
+    if (const int* i = std::get_if<int>(&v->second)) {
+      sqlite3_bind_int(upsert_, 3, *i);
+    } else if (const float* f = std::get_if<float>(&v->second)) {
+      if (std::isfinite(*f))
+        sqlite3_bind_double(upsert_, 3, static_cast<double>(*f));
+      else
+        sqlite3_bind_text(upsert_, 3, std::isnan(*f) ? "nan" : (*f > 0 ? "inf" : "-inf"), -1, SQLITE_STATIC);
+    } else {
+      const std::string& s = std::get<std::string>(v->second);
+      sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    }
+    ok = step(upsert_);
+  }
+  if (ok) ok = step(commit_);
+  if (!ok) {
+    std::string why = sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) step(rollback_);
+    // Logged on the first failure and then now and then; the changes stay pending.
+    if (failedCommits_++ % 600 == 0)
+      Log::Error("Preference store commit failed ({}); {} changed keys stay pending and are retried",
+                 why, changed_.size() + (cleared_ ? 1 : 0));
+    return false;
+  }
+  if (failedCommits_ > 0) {
+    Log::Info("Preference store committed again after {} failed attempts", failedCommits_);
+    failedCommits_ = 0;
+  }
+  ClearChanges();
+  return true;
+}
+
+}  // namespace engine

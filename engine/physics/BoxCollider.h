@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class BoxCollider : public Collider {
+ public:
+  std::string typeName() const override { return "BoxCollider"; }
+  Vector3 center{0, 0, 0};  // in the object's local space
+  Vector3 size{1, 1, 1};    // in the object's local space
+  WorldShape worldShape() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/WorldShape.h"
+
+namespace engine {
+
+// A volume that takes part in contacts, triggers and raycasts while enabled on an active object.
+// Its layer is its object's layer. No dynamics: whatever moves it is game code.
+// Disabling or destroying a collider ends its contacts with an Exit to both sides.
+class Collider : public Behaviour {
+ public:
+  bool isTrigger = false;
+
+  int layer() const;
+  // Where the collider is now, in world space (lossy scale and rotation included).
+  virtual WorldShape worldShape() const = 0;
+  Aabb bounds() const { return worldShape().bounds(); }
+  Vector3 ClosestPoint(const Vector3& p) const { return worldShape().ClosestPoint(p); }
+  // This collider alone, whatever its layer.
+  bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class PhysicsWorld;
+  uint32_t bodyId_ = 0;       // while registered; 0 = not
+  size_t worldIndex_ = SIZE_MAX;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/WorldShape.h"
+
+namespace engine {
+
+class Collider;
+class Engine;
+
+enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
+
+// The contacts of one engine's colliders. Every fixed step it finds the overlapping pairs
+// (sort and sweep along the widest axis, then the exact shape test) and tells the behaviours on
+// both objects: OnTrigger* when either collider is a trigger, OnCollision* otherwise. Enter on
+// the first step of a contact, Stay on each later one, Exit on the first step without it; the
+// Exits of a step go out before its Enters and Stays.
+class PhysicsWorld {
+ public:
+  static constexpr int kLayers = 32;
+
+  explicit PhysicsWorld(Engine& engine);
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  static PhysicsWorld& Get();
+  static PhysicsWorld* Find();
+
+  void Register(Collider* c);
+  // Ends the collider's contacts at once, with an Exit to both sides.
+  void Unregister(Collider* c);
+  void Step();
+
+  void IgnoreLayerCollision(int a, int b, bool ignore);
+  bool GetIgnoreLayerCollision(int a, int b) const;
+  bool queriesHitTriggers = true;
+
+  bool Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction q, RaycastHit& hit);
+  std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction q);
+
+  size_t colliderCount() const { return colliders_.size(); }
+  size_t contactCount() const { return contacts_.size(); }
+
+ private:
+  enum class Kind : uint8_t { Trigger, Collision };
+  enum class Phase : uint8_t { Enter, Stay, Exit };
+  struct Body {
+    Collider* collider;
+    uint32_t id;
+    int layer;
+    bool trigger;
+    WorldShape shape;
+    Aabb box;
+  };
+  struct Contact {
+    Ref<Collider> a, b;
+    Kind kind;
+    uint64_t serial;  // tells a contact from a later one between the same pair
+    int64_t seenStep;
+  };
+  struct Event {
+    uint64_t key;
+    uint64_t serial;
+    Ref<Collider> a, b;
+    Kind kind;
+    Phase phase;
+  };
+  static uint64_t PairKey(uint32_t a, uint32_t b) {
+    return a < b ? (uint64_t{a} << 32) | b : (uint64_t{b} << 32) | a;
+  }
+  void Touch(const Body& a, const Body& b, std::vector<Event>& events);
+  void Deliver(const Event& e);
+  static void SortBySerial(std::vector<Event>& events);
+  static void Send(Collider* self, Collider* other, Kind kind, Phase phase);
+  bool Hits(const Collider* c, int layerMask, QueryTriggerInteraction q) const;
+
+  std::vector<Collider*> colliders_;
+  std::vector<Body> bodies_;
+  std::vector<uint32_t> order_;  // bodies by their low end on the sweep axis
+  std::unordered_map<uint64_t, Contact> contacts_;
+  std::vector<Event> events_;
+  uint32_t layerMasks_[kLayers];  // bit j of [i]: layer i meets layer j
+  uint32_t nextBodyId_ = 1;
+  uint64_t nextSerial_ = 1;
+  int64_t step_ = 0;
+  int delivering_ = 0;
+};
+
+}  // namespace engine

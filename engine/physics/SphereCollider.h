@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+// A sphere; under a non-uniform scale it takes the largest axis, staying a sphere.
+class SphereCollider : public Collider {
+ public:
+  std::string typeName() const override { return "SphereCollider"; }
+  Vector3 center{0, 0, 0};
+  float radius = 0.5f;
+  WorldShape worldShape() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+// Component types that scene and prefab data can name. Each type declares its saved fields
+// once, with the same field list as a data record:
+//
+//   class Prop : public engine::Behaviour {
+//    public:
+//     int type = 0;
+//     engine::Ref<engine::Transform> anchor;
+//     static constexpr auto Fields() { return std::tuple{SW_FIELD(Prop, type), SW_FIELD(Prop, anchor)}; }
+//   };
+//   SW_COMPONENT(Prop);   // after the class, in its header or source
+//
+// That list is how the type is read from scene data and how Instantiate copies it; fields that
+// are not listed are neither loaded nor copied.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+
+#include "engine/core/Component.h"
+#include "engine/data/FieldCodec.h"
+#include "engine/scene/SceneFieldCodecs.h"
+
+namespace engine {
+
+class ComponentRegistry {
+ public:
+  using OnField = std::function<void(size_t)>;
+  struct Type {
+    std::string name;
+    std::type_index type = typeid(void);
+    bool isTransform = false;  // a Transform kind: it replaces the object's transform
+    bool isBehaviour = false;  // has an enabled flag
+    std::unique_ptr<Component> (*create)() = nullptr;
+    // True if `c` is of this type (or derives from it).
+    bool (*is)(const Component& c) = nullptr;
+    // Applies the JSON fields to `c`; `onField(i)` is told before field number i is read.
+    void (*read)(Component& c, const Json& fields, JsonReader& r, const OnField& onField) = nullptr;
+    // Copies the listed fields of `src` into `dst`, pointing references into the copy.
+    void (*copy)(const Component& src, Component& dst, const CloneMap& map) = nullptr;
+  };
+
+  template <class T>
+  static bool Register(std::string_view name);
+  // For types whose saved state is not a plain field list (Transform).
+  static bool Add(Type type);
+  static const Type* Find(std::string_view name);
+  static const Type* Find(const std::type_info& type);
+};
+
+// "Image", "GameObject": the name a type goes by in data and errors.
+std::string TypeLabel(const std::type_info& type);
+
+template <class T>
+bool ComponentRegistry::Register(std::string_view name) {
+  static_assert(std::is_base_of_v<Component, T>, "only components can be registered");
+  Type t;
+  t.name = std::string(name);
+  t.type = typeid(T);
+  t.isTransform = std::is_base_of_v<Transform, T>;
+  t.isBehaviour = std::is_base_of_v<Behaviour, T>;
+  t.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+  t.is = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+  t.read = [](Component& c, const Json& fields, JsonReader& r, const OnField& onField) {
+    T& v = static_cast<T&>(c);
+    static const std::string label = TypeLabel(typeid(T));
+    if constexpr (RecordType<T>) {
+      ReadFields(fields, v, r, label, onField);
+    } else {
+      (void)v;
+      if (!fields.is_object()) detail::WrongType(r, "an object", fields);
+      if (!fields.empty()) {
+        PointerStep step(r, fields.begin().key());
+        r.Fail("unknown field '" + fields.begin().key() + "' of " + label);
+      }
+    }
+  };
+  t.copy = [](const Component& src, Component& dst, const CloneMap& map) {
+    if constexpr (RecordType<T>) CopyFields(static_cast<const T&>(src), static_cast<T&>(dst), &map);
+  };
+  return Add(std::move(t));
+}
+
+}  // namespace engine
+
+// Registers a component type by its own name; use it at namespace scope after the class.
+#define SW_COMPONENT(Type) \
+  [[maybe_unused]] inline const bool sw_component_registered_##Type = ::engine::ComponentRegistry::Register<Type>(#Type)

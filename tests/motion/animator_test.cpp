@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+
+using namespace engine;
+
+namespace {
+EngineConfig Config() {
+  EngineConfig c;
+  c.resourceRoot = STILLWATER_TEST_FIXTURES "/motion";
+  return c;
+}
+
+Animator* MakeAnimator(const char* controller) {
+  auto* a = GameObject::Create("Visitor")->AddComponent<Animator>();
+  a->SetController(controller);
+  return a;
+}
+
+struct Counter : StateMachineBehaviour {
+  std::vector<std::string> entered;
+  void OnStateEnter(Animator&, const std::string& state) override { entered.push_back(state); }
+};
+}  // namespace
+
+TEST(Animator, EventsFireOncePerLoopAtTheirTime) {
+  Engine e(Config());
+  Animator* a = MakeAnimator("person");
+  ASSERT_TRUE(a->hasController());
+  std::vector<std::string> fired;
+  a->AddEventHandler("IdleEnd", [&](const AnimationEventArgs& ev) {
+    fired.push_back(ev.stateName + "@" + std::to_string(Time::frameCount()));
+    EXPECT_EQ(ev.intParameter, 7);
+    EXPECT_EQ(ev.stringParameter, "perch");
+    EXPECT_FLOAT_EQ(ev.time, 0.5f);
+  });
+  // 0.1 s frames: the event at 0.5 s of a 1 s loop is due in frames 5, 15 and 25 (and 4.999 s of
+  // rounding must not make it twice or skip one).
+  for (int i = 0; i < 30; ++i) e.Frame(0.1);
+  EXPECT_EQ(fired, (std::vector<std::string>{"Idle@5", "Idle@15", "Idle@25"}));
+  EXPECT_NEAR(a->normalizedTime(), 3.0f, 1e-3f);
+
+  // A long step runs every loop it crosses once.
+  fired.clear();
+  a->Advance(2.0f);
+  EXPECT_EQ(fired.size(), 2u);
+
+  // An event at time 0 fires when the state starts and at each loop start; speed scales time.
+  int steps = 0;
+  a->AddEventHandler("Step", [&](const AnimationEventArgs& ev) {
+    ++steps;
+    EXPECT_FLOAT_EQ(ev.floatParameter, 0.25f);
+  });
+  a->SetBool("Walk", true);  // else Walk goes straight back to Idle
+  a->Play("Walk");           // state speed 2
+  a->SetSpeed(1.5f);
+  for (int i = 0; i < 10; ++i) e.Frame(0.1);  // 1 s x 2 x 1.5 = 3 loops
+  EXPECT_EQ(steps, 4);                        // at 0, 1, 2 and 3 loops
+}
+
+TEST(Animator, NonLoopingClipEndsOnceThenLeavesByExitTime) {
+  Engine e(Config());
+  Animator* a = MakeAnimator("person");
+  int ends = 0;
+  a->AddEventHandler("EmbraceEnd", [&](const AnimationEventArgs&) { ++ends; });
+  a->Play("Embrace");
+  e.Frame(0.3);
+  EXPECT_TRUE(a->IsInState("Embrace"));
+  EXPECT_NEAR(a->normalizedTime(), 0.6f, 1e-4f);
+  e.Frame(0.3);
+  EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(a->IsInState("Idle"));  // exit time 1 reached in the same update
+  for (int i = 0; i < 5; ++i) e.Frame(0.3);
+  EXPECT_EQ(ends, 1);
+}
+
+TEST(Animator, PlayEnterHooksAndParameterTransitions) {
+  Engine e(Config());
+  Animator* a = MakeAnimator("person");
+  auto counter = std::make_shared<Counter>();
+  a->AddStateBehaviour(counter);
+  auto sitOnly = std::make_shared<Counter>();
+  a->AddStateBehaviour(sitOnly, "Sit");
+  std::vector<std::string> heard;
+  a->AddStateEnterListener([&](Animator&, const std::string& s) { heard.push_back(s); });
+
+  EXPECT_EQ(a->GetCurrentStateName(), "Idle");  // the default state
+  e.Frame(0.1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"Idle"}));
+
+  a->Play("Idle");  // already there: goes on
+  EXPECT_NEAR(a->normalizedTime(), 0.1f, 1e-4f);
+  a->Play("Idle", 0.0f);  // asked to restart: enters again
+  EXPECT_FLOAT_EQ(a->normalizedTime(), 0.0f);
+
+  struct Step {
+    const char* what;
+    std::function<void(Animator*)> act;
+    const char* state;
+  };
+  const Step steps[] = {
+      {"trigger moves Idle to Sit", [](Animator* x) { x->SetTrigger("Blow"); }, "Sit"},
+      {"a reset trigger does nothing", [](Animator* x) { x->SetTrigger("Blow"); x->ResetTrigger("Blow"); }, "Sit"},
+      {"int above the threshold", [](Animator* x) { x->SetInteger("State", 3); }, "Embrace"},
+      {"bool from any state", [](Animator* x) { x->SetInteger("State", 0); x->SetBool("Walk", true); }, "Walk"},
+      {"bool cleared", [](Animator* x) { x->SetBool("Walk", false); }, "Idle"},
+  };
+  for (const Step& s : steps) {
+    s.act(a);
+    e.Frame(0.1);
+    EXPECT_EQ(a->GetCurrentStateName(), s.state) << s.what;
+  }
+  EXPECT_FALSE(a->GetBool("Blow"));  // consumed by its transition
+  EXPECT_EQ(a->GetInteger("State"), 0);
+  EXPECT_EQ(heard, (std::vector<std::string>{"Idle", "Idle", "Sit", "Embrace", "Walk", "Idle"}));
+  EXPECT_EQ(counter->entered, heard);
+  EXPECT_EQ(sitOnly->entered, (std::vector<std::string>{"Sit"}));
+}
+
+TEST(Animator, StateOnlyWithoutDataAndDisabledAnimators) {
+  Engine e(Config());
+  LogCapture log;
+  Animator* bird = MakeAnimator("no_such_controller");
+  EXPECT_TRUE(log.Contains("no_such_controller", LogLevel::Warn));
+  EXPECT_FALSE(bird->hasController());
+  bird->Play("fly_1");
+  EXPECT_TRUE(bird->IsInState("fly_1"));
+  EXPECT_FALSE(bird->IsInState("idle"));
+  bird->SetFloat("Speed", 2.5f);
+  EXPECT_FLOAT_EQ(bird->GetFloat("Speed"), 2.5f);
+  e.Frame(0.25);
+  EXPECT_NEAR(bird->normalizedTime(), 0.25f, 1e-5f);
+
+  Animator* plain = GameObject::Create("Pianist")->AddComponent<Animator>();
+  EXPECT_EQ(plain->GetCurrentStateName(), "");
+  plain->Play("playpiano");
+  EXPECT_TRUE(plain->IsInState("playpiano"));
+
+  bird->SetEnabled(false);
+  e.Frame(0.25);
+  EXPECT_NEAR(bird->normalizedTime(), 0.25f, 1e-5f);
+  bird->SetEnabled(true);
+  bird->SetSpeed(0);
+  e.Frame(0.25);
+  EXPECT_NEAR(bird->normalizedTime(), 0.25f, 1e-5f);
+
+  // With data, an unknown state is refused and the animator stays where it is.
+  Animator* person = MakeAnimator("person");
+  log.Clear();
+  person->Play("Dance");
+  EXPECT_TRUE(person->IsInState("Idle"));
+  EXPECT_TRUE(log.Contains("Dance", LogLevel::Warn));
+}
+
+TEST(Animator, HandlersOfDestroyedOwnersAreDropped) {
+  Engine e(Config());
+  Animator* a = MakeAnimator("person");
+  GameObject* listener = GameObject::Create("Listener");
+  int calls = 0;
+  a->AddEventHandler("IdleEnd", [&](const AnimationEventArgs&) { ++calls; }, listener);
+  Destroy(listener);
+  LogCapture log;
+  for (int i = 0; i < 12; ++i) e.Frame(0.1);
+  EXPECT_EQ(calls, 0);
+  int warnings = 0;
+  for (const auto& l : log.lines()) warnings += l.text.find("IdleEnd") != std::string::npos;
+  EXPECT_EQ(warnings, 1);  // told once, not every loop
+}
+
+TEST(Animator, BadControllerDataIsWarnedAndRepaired) {
+  Engine e(Config());
+  LogCapture log;
+  auto c = AnimatorController::Parse(R"({
+    "defaultState": "Nope",
+    "states": [ {"name": "A", "clip": "missing"}, {"name": "A"}, {"name": "B", "clip": "b"} ],
+    "clips": [ {"name": "b", "length": 2, "events": [ {"time": 5, "function": "Late"} ]} ],
+    "transitions": [ {"from": "A", "to": "Z", "conditions": [ {"parameter": "x"} ]},
+                     {"from": "Any", "to": "B"},
+                     {"from": "A", "to": "B", "conditions": [ {"parameter": "x", "mode": "Sideways"} ]} ]
+  })",
+                                     "inline");
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->stateCount(), 2);
+  EXPECT_EQ(c->defaultState(), 0);
+  EXPECT_FLOAT_EQ(c->state(0).length, 1.0f);      // unknown clip: the default length
+  EXPECT_FLOAT_EQ(c->state(1).events[0].time, 2.0f);  // clamped into the clip
+  EXPECT_TRUE(c->transitions().empty());
+  EXPECT_GE(log.lines().size(), 5u);
+  EXPECT_EQ(AnimatorController::Parse("{ not json", "broken"), nullptr);
+  EXPECT_EQ(AnimatorController::Parse(R"({"states": 3})", "typed"), nullptr);
+}

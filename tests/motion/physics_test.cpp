@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/platform/Random.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> g_events;
+
+// Logs every contact call as "<self> <kind> <other>@<fixed step>".
+struct Listener : Behaviour {
+  void Log(const char* what, Collider* other) {
+    g_events.push_back(name() + " " + what + " " + other->name() + "@" +
+                       std::to_string(Engine::Get().time().fixedStepCount));
+  }
+  void OnTriggerEnter(Collider* o) override { Log("TriggerEnter", o); }
+  void OnTriggerStay(Collider* o) override { Log("TriggerStay", o); }
+  void OnTriggerExit(Collider* o) override { Log("TriggerExit", o); }
+  void OnCollisionEnter(Collider* o) override { Log("CollisionEnter", o); }
+  void OnCollisionStay(Collider* o) override { Log("CollisionStay", o); }
+  void OnCollisionExit(Collider* o) override { Log("CollisionExit", o); }
+};
+
+// Moves along x by `step` every fixed step, before the contacts of that step are found.
+struct Mover : Behaviour {
+  float step = 0;
+  void FixedUpdate() override { transform()->Translate({step, 0, 0}, true); }
+};
+
+BoxCollider* Box(const char* name, Vector3 pos, Vector3 size = {1, 1, 1}, int layer = 0, bool trigger = false) {
+  GameObject* go = GameObject::Create(name);
+  go->SetLayer(layer);
+  go->transform()->SetPosition(pos);
+  auto* b = go->AddComponent<BoxCollider>();
+  b->size = size;
+  b->isTrigger = trigger;
+  go->AddComponent<Listener>();
+  return b;
+}
+
+std::vector<std::string> EventsOf(const std::string& who) {
+  std::vector<std::string> out;
+  for (const auto& s : g_events)
+    if (s.rfind(who + " ", 0) == 0) out.push_back(s);
+  return out;
+}
+}  // namespace
+
+TEST(Physics, TriggerEnterStayExitForTwoMoversCrossing) {
+  g_events.clear();
+  Engine e;
+  BoxCollider* a = Box("Car", {-5, 0, 0}, {1, 1, 1}, 9, true);
+  BoxCollider* b = Box("Visitor", {5, 0, 0}, {1, 1, 1}, 9, false);
+  a->gameObject()->AddComponent<Mover>()->step = 0.5f;
+  b->gameObject()->AddComponent<Mover>()->step = -0.5f;
+  // The gap closes by 1 per step: touching after step 9, apart again after step 12.
+  for (int i = 0; i < 14; ++i) e.Frame(0.02);
+  const std::vector<std::string> car = {"Car TriggerEnter Visitor@9", "Car TriggerStay Visitor@10",
+                                        "Car TriggerStay Visitor@11", "Car TriggerExit Visitor@12"};
+  EXPECT_EQ(EventsOf("Car"), car);
+  const std::vector<std::string> visitor = {"Visitor TriggerEnter Car@9", "Visitor TriggerStay Car@10",
+                                            "Visitor TriggerStay Car@11", "Visitor TriggerExit Car@12"};
+  EXPECT_EQ(EventsOf("Visitor"), visitor);
+}
+
+TEST(Physics, SolidPairsMakeCollisionContacts) {
+  g_events.clear();
+  Engine e;
+  Box("A", {0, 0, 0});
+  BoxCollider* b = Box("B", {0.5f, 0, 0});
+  e.Frame(0.02);
+  e.Frame(0.02);
+  b->transform()->SetPosition({3, 0, 0});
+  e.Frame(0.02);
+  EXPECT_EQ(EventsOf("A"), (std::vector<std::string>{"A CollisionEnter B@1", "A CollisionStay B@2", "A CollisionExit B@3"}));
+}
+
+TEST(Physics, CollisionMatrixFiltersLayerPairs) {
+  struct Case {
+    int layerA, layerB;
+    std::vector<std::pair<int, int>> ignored;
+    bool contact;
+  };
+  const Case cases[] = {
+      {9, 9, {}, true},
+      {9, 11, {{9, 11}}, false},
+      {11, 9, {{9, 11}}, false},  // the matrix is symmetric
+      {9, 9, {{9, 11}}, true},
+      {11, 11, {{11, 11}}, false},
+      {0, 31, {{0, 30}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.layerA) + "/" + std::to_string(c.layerB));
+    Engine e;
+    for (auto [x, y] : c.ignored) Physics::IgnoreLayerCollision(x, y);
+    Box("A", {0, 0, 0}, {1, 1, 1}, c.layerA, true);
+    Box("B", {0.2f, 0, 0}, {1, 1, 1}, c.layerB, false);
+    e.Frame(0.02);
+    EXPECT_EQ(PhysicsWorld::Get().contactCount(), c.contact ? 1u : 0u);
+  }
+  // Ignoring a pair mid-contact (or moving to another layer) ends the contact with an Exit.
+  g_events.clear();
+  Engine e;
+  BoxCollider* a = Box("A", {0, 0, 0}, {1, 1, 1}, 9, true);
+  Box("B", {0.2f, 0, 0}, {1, 1, 1}, 9, false);
+  e.Frame(0.02);
+  a->gameObject()->SetLayer(11);
+  Physics::IgnoreLayerCollision(9, 11);
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(11, 9));
+  e.Frame(0.02);
+  EXPECT_EQ(EventsOf("B"), (std::vector<std::string>{"B TriggerEnter A@1", "B TriggerExit A@2"}));
+}
+
+TEST(Physics, DisablingOrDestroyingEndsContactsWithExit) {
+  g_events.clear();
+  Engine e;
+  BoxCollider* a = Box("Door", {0, 0, 0}, {1, 1, 1}, 0, true);
+  BoxCollider* b = Box("Worker", {0.3f, 0, 0});
+  BoxCollider* c = Box("Body", {-0.3f, 0, 0});
+  e.Frame(0.02);
+  auto saw = [](const std::string& who, const std::string& line) {
+    auto v = EventsOf(who);
+    return std::find(v.begin(), v.end(), line) != v.end();
+  };
+  a->SetEnabled(false);  // the Exits go out at once, to both sides
+  EXPECT_TRUE(saw("Worker", "Worker TriggerExit Door@1"));
+  EXPECT_TRUE(saw("Door", "Door TriggerExit Worker@1"));
+  EXPECT_TRUE(saw("Door", "Door TriggerExit Body@1"));
+  e.Frame(0.02);
+  EXPECT_EQ(EventsOf("Worker").back(), "Worker CollisionStay Body@2");
+  a->SetEnabled(true);
+  b->size = {0.1f, 0.1f, 0.1f};  // sizes change at run time; still touching the door
+  e.Frame(0.02);
+  EXPECT_TRUE(saw("Door", "Door TriggerEnter Body@3"));
+  EXPECT_TRUE(saw("Door", "Door TriggerEnter Worker@3"));
+  EXPECT_TRUE(saw("Worker", "Worker CollisionExit Body@3"));  // shrunk apart from the body
+  Destroy(c->gameObject());
+  e.Frame(0.02);
+  EXPECT_TRUE(saw("Door", "Door TriggerExit Body@4"));
+  EXPECT_EQ(PhysicsWorld::Get().contactCount(), 1u);  // door and worker
+  EXPECT_EQ(PhysicsWorld::Get().colliderCount(), 2u);
+}
+
+TEST(Physics, ShapeOverlapsRespectRotationAndScale) {
+  struct Case {
+    const char* what;
+    WorldShape a, b;
+    bool overlap;
+  };
+  const Quaternion diamond = Euler(0, 0, 45);
+  const Case cases[] = {
+      // The bounding boxes overlap, the rotated boxes don't.
+      {"diamond vs corner box, apart", WorldShape::Box({0, 0, 0}, diamond, {0.5f, 0.5f, 0.5f}),
+       WorldShape::Box({0.9f, 0.9f, 0}, Quaternion(), {0.25f, 0.25f, 0.25f}), false},
+      {"diamond vs corner box, touching", WorldShape::Box({0, 0, 0}, diamond, {0.5f, 0.5f, 0.5f}),
+       WorldShape::Box({0.6f, 0.6f, 0}, Quaternion(), {0.25f, 0.25f, 0.25f}), true},
+      {"edge against edge, crossed", WorldShape::Box({0, 0, 0}, Euler(0, 45, 0), {1, 0.1f, 0.1f}),
+       WorldShape::Box({0, 0.15f, 0}, Euler(0, -45, 0), {1, 0.1f, 0.1f}), true},
+      {"edge against edge, apart", WorldShape::Box({0, 0, 0}, Euler(0, 45, 0), {1, 0.1f, 0.1f}),
+       WorldShape::Box({0, 0.25f, 0}, Euler(0, -45, 0), {1, 0.1f, 0.1f}), false},
+      {"sphere near a box corner", WorldShape::Box({0, 0, 0}, Quaternion(), {1, 1, 1}),
+       WorldShape::Sphere({1.5f, 1.5f, 0}, 0.6f), false},
+      {"sphere at a box face", WorldShape::Box({0, 0, 0}, Quaternion(), {1, 1, 1}),
+       WorldShape::Sphere({1.5f, 0, 0}, 0.6f), true},
+      {"spheres", WorldShape::Sphere({0, 0, 0}, 1), WorldShape::Sphere({0, 1.9f, 0}, 1), true},
+      {"spheres apart", WorldShape::Sphere({0, 0, 0}, 1), WorldShape::Sphere({0, 2.1f, 0}, 1), false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.a.Overlaps(c.b), c.overlap) << c.what;
+    EXPECT_EQ(c.b.Overlaps(c.a), c.overlap) << c.what << " (swapped)";
+  }
+  // A collider takes its transform's rotation and lossy scale.
+  Engine e;
+  GameObject* parent = GameObject::Create("Hearse");
+  parent->transform()->SetLocalScale({2, 1, 1});
+  GameObject* child = GameObject::Create("Box", parent->transform());
+  child->transform()->SetLocalPosition({1, 0, 0});
+  auto* box = child->AddComponent<BoxCollider>();
+  box->center = {0, 1, 0};
+  Aabb bounds = box->bounds();
+  EXPECT_NEAR(bounds.min.x, 1.0f, 1e-5f);
+  EXPECT_NEAR(bounds.max.x, 3.0f, 1e-5f);
+  EXPECT_NEAR(bounds.center().y, 1.0f, 1e-5f);
+}
+
+TEST(Physics, BroadPhaseFindsExactlyThePairsBruteForceFinds) {
+  Engine e;
+  Random rng(42);
+  std::vector<Collider*> all;
+  for (int i = 0; i < 200; ++i) {
+    GameObject* go = GameObject::Create("M" + std::to_string(i));
+    go->transform()->SetPosition({rng.Range(-20.0f, 20.0f), rng.Range(-2.0f, 2.0f), rng.Range(-20.0f, 20.0f)});
+    go->transform()->SetRotation(Euler(0, rng.Range(0.0f, 360.0f), 0));
+    if (i % 3 == 0) {
+      auto* s = go->AddComponent<SphereCollider>();
+      s->radius = rng.Range(0.2f, 1.5f);
+      all.push_back(s);
+    } else {
+      auto* b = go->AddComponent<BoxCollider>();
+      b->size = {rng.Range(0.3f, 3.0f), rng.Range(0.3f, 3.0f), rng.Range(0.3f, 3.0f)};
+      b->isTrigger = i % 2 == 0;
+      all.push_back(b);
+    }
+  }
+  e.Frame(0.02);
+  size_t expected = 0;
+  for (size_t i = 0; i < all.size(); ++i)
+    for (size_t j = i + 1; j < all.size(); ++j) expected += all[i]->worldShape().Overlaps(all[j]->worldShape());
+  EXPECT_GT(expected, 10u);
+  EXPECT_EQ(PhysicsWorld::Get().contactCount(), expected);
+}
+
+TEST(Physics, RaycastNearestHitWithMasks) {
+  Engine e;
+  Box("Building", {0, 0, 10}, {2, 2, 1}, 10);
+  GameObject* person = GameObject::Create("Person");
+  person->SetLayer(9);
+  person->transform()->SetPosition({0, 0, 5});
+  auto* sphere = person->AddComponent<SphereCollider>();
+  sphere->isTrigger = true;
+  Box("Prop", {0, 0, 20}, {1, 1, 1}, 13);
+  Box("Hidden", {0, 0, 2}, {1, 1, 1}, Physics::kIgnoreRaycastLayer);
+  GameObject* offGo = GameObject::Create("Off");
+  offGo->transform()->SetPosition({0, 0, 3});
+  offGo->AddComponent<BoxCollider>()->SetEnabled(false);
+
+  struct Case {
+    const char* what;
+    Vector3 origin;
+    float maxDistance;
+    int mask;
+    bool hitTriggers;
+    const char* expect;  // nullptr: no hit
+    float distance;
+  };
+  const Case cases[] = {
+      {"default mask: the trigger sphere first", {0, 0, 0}, 500, Physics::DefaultRaycastLayers, true, "Person", 4.5f},
+      {"buildings only", {0, 0, 0}, 500, 1 << 10, true, "Building", 9.5f},
+      {"people and buildings, triggers ignored", {0, 0, 0}, 500, (1 << 9) | (1 << 10), false, "Building", 9.5f},
+      {"props", {0, 0, 0}, 500, 1 << 13, true, "Prop", 19.5f},
+      {"too short", {0, 0, 0}, 4.0f, Physics::DefaultRaycastLayers, true, nullptr, 0},
+      {"all layers see the ignore-raycast layer", {0, 0, 0}, 500, Physics::AllLayers, true, "Hidden", 1.5f},
+      {"starting inside the building skips it", {0, 0, 10}, 500, (1 << 10) | (1 << 13), true, "Prop", 9.5f},
+      {"no layer", {0, 0, 0}, 500, 0, true, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Physics::SetQueriesHitTriggers(c.hitTriggers);
+    auto hit = Physics::Raycast(Ray(c.origin, {0, 0, 1}), c.maxDistance, c.mask);
+    ASSERT_EQ(hit.has_value(), c.expect != nullptr);
+    if (!hit) continue;
+    EXPECT_EQ(hit->gameObject()->name(), c.expect);
+    EXPECT_NEAR(hit->distance, c.distance, 1e-4f);
+    EXPECT_NEAR(hit->point.z, c.origin.z + c.distance, 1e-4f);
+    EXPECT_NEAR(hit->normal.z, -1.0f, 1e-4f);
+  }
+  Physics::SetQueriesHitTriggers(true);
+  auto all = Physics::RaycastAll(Ray({0, 0, 0}, {0, 0, 1}), 500, Physics::AllLayers);
+  std::vector<std::string> names;
+  for (const auto& h : all) names.push_back(h.gameObject()->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Hidden", "Person", "Building", "Prop"}));
+  // Per-call trigger choice beats the global one.
+  EXPECT_EQ(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), 500, 1 << 9, QueryTriggerInteraction::Ignore), std::nullopt);
+}
