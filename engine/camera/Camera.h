@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/data/Record.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Ray.h"
@@ -25,6 +26,9 @@ class Camera : public Behaviour {
   float farClipPlane = 1000.0f;
   float depth = 0.0f;
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+  static constexpr auto Fields() {
+    return std::tuple{SW_FIELD(Camera, orthographic), SW_FIELD(Camera, orthographicSize), SW_FIELD(Camera, fieldOfView), SW_FIELD(Camera, nearClipPlane), SW_FIELD(Camera, farClipPlane), SW_FIELD(Camera, depth), SW_FIELD(Camera, backgroundColor)};
+  }
 
   float aspect() const;  // screen width / height
   int pixelWidth() const;

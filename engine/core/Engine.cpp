@@ -396,24 +396,43 @@ void Engine::ForEachBehaviour(Fn&& fn) {
 }
 
 void Engine::RunSystems(FramePhase p) {
+  // A system may add or remove systems (its own included) while it runs: additions wait until
+  // the pass is over and removals only mark, so the running function is never moved or freed.
+  ++systemsRunning_;
   const size_t n = systems_.size();
   for (size_t i = 0; i < n; ++i)
-    if (systems_[i].phase == p && systems_[i].fn) systems_[i].fn();
+    if (systems_[i].phase == p && !systems_[i].removed) systems_[i].fn();
+  --systemsRunning_;
+  if (systemsRunning_ == 0 && !pendingSystems_.empty()) {
+    auto pending = std::move(pendingSystems_);
+    pendingSystems_.clear();
+    for (System& s : pending)
+      if (!s.removed) InsertSystem(std::move(s));
+  }
 }
 
-int Engine::AddSystem(FramePhase phase, int order, std::function<void()> fn) {
-  int id = nextHookId_++;
-  System s{id, phase, order, std::move(fn)};
+void Engine::InsertSystem(System s) {
   auto it = std::upper_bound(systems_.begin(), systems_.end(), s, [](const System& a, const System& b) {
     return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
   });
   systems_.insert(it, std::move(s));
+}
+
+int Engine::AddSystem(FramePhase phase, int order, std::function<void()> fn) {
+  int id = nextHookId_++;
+  System s{id, phase, order, std::move(fn), false};
+  if (systemsRunning_ > 0)
+    pendingSystems_.push_back(std::move(s));
+  else
+    InsertSystem(std::move(s));
   return id;
 }
 
 void Engine::RemoveSystem(int id) {
   for (auto& s : systems_)
-    if (s.id == id) s.fn = nullptr;
+    if (s.id == id) s.removed = true;
+  for (auto& s : pendingSystems_)
+    if (s.id == id) s.removed = true;
 }
 
 void Engine::FixedStep() {
@@ -472,7 +491,7 @@ void Engine::Frame(double realDelta) {
     RebuildPhaseLists();
     behavioursHaveHoles_ = false;
   }
-  systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [](const System& s) { return !s.fn; }),
+  systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [](const System& s) { return s.removed; }),
                  systems_.end());
 }
 

@@ -169,6 +169,7 @@ class Engine {
     FramePhase phase;
     int order;
     std::function<void()> fn;
+    bool removed = false;
   };
   struct DelayedDestroy {
     Ref<Object> obj;
@@ -177,6 +178,7 @@ class Engine {
   };
 
   void RunSystems(FramePhase p);
+  void InsertSystem(System s);
   void FlushStarts();
   void MergeNewBehaviours();
   template <class Fn> void ForEachBehaviour(Fn&& fn);
@@ -226,6 +228,8 @@ class Engine {
   std::vector<std::function<void()>> endOfFrameCalls_;
 
   std::vector<System> systems_;
+  std::vector<System> pendingSystems_;
+  int systemsRunning_ = 0;
   std::vector<std::pair<int, HashFn>> hashContributors_;
   int nextHookId_ = 1;
 

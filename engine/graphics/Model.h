@@ -63,6 +63,9 @@ class ModelRenderer : public Component {
  public:
   std::string model;
   Color tint = Color::White();
+  static constexpr auto Fields() {
+    return std::tuple{SW_FIELD(ModelRenderer, model), SW_FIELD(ModelRenderer, tint)};
+  }
   std::string typeName() const override { return "ModelRenderer"; }
 };
 
@@ -73,6 +76,9 @@ class PrimitiveRenderer : public Component {
   Vector3 size{1, 1, 1};
   Vector3 offset{0, 0, 0};
   Color color = Color::White();
+  static constexpr auto Fields() {
+    return std::tuple{SW_FIELD(PrimitiveRenderer, shape), SW_FIELD(PrimitiveRenderer, size), SW_FIELD(PrimitiveRenderer, offset), SW_FIELD(PrimitiveRenderer, color)};
+  }
   std::string typeName() const override { return "PrimitiveRenderer"; }
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/data/Record.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -9,6 +10,9 @@ class BoxCollider : public Collider {
   Vector3 center{0, 0, 0};  // in the object's local space
   Vector3 size{1, 1, 1};    // in the object's local space
   WorldShape worldShape() const override;
+  static constexpr auto Fields() {
+    return std::tuple{SW_FIELD(BoxCollider, isTrigger), SW_FIELD(BoxCollider, center), SW_FIELD(BoxCollider, size)};
+  }
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/data/Record.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -9,6 +10,9 @@ class SphereCollider : public Collider {
   std::string typeName() const override { return "SphereCollider"; }
   Vector3 center{0, 0, 0};
   float radius = 0.5f;
+  static constexpr auto Fields() {
+    return std::tuple{SW_FIELD(SphereCollider, isTrigger), SW_FIELD(SphereCollider, center), SW_FIELD(SphereCollider, radius)};
+  }
   WorldShape worldShape() const override;
 };
 

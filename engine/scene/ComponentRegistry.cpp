@@ -85,13 +85,22 @@ bool ComponentRegistry::Add(Type type) {
   return true;
 }
 
+namespace {
+void EnsureEngineComponents() {
+  static const bool done = (RegisterEngineComponents(), true);
+  (void)done;
+}
+}  // namespace
+
 const ComponentRegistry::Type* ComponentRegistry::Find(std::string_view name) {
+  EnsureEngineComponents();
   Tables& t = Get();
   auto it = t.byName.find(name);
   return it == t.byName.end() ? nullptr : &it->second;
 }
 
 const ComponentRegistry::Type* ComponentRegistry::Find(const std::type_info& type) {
+  EnsureEngineComponents();
   Tables& t = Get();
   auto it = t.byType.find(std::type_index(type));
   return it == t.byType.end() ? nullptr : it->second;

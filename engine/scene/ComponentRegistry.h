@@ -51,6 +51,10 @@ class ComponentRegistry {
   static const Type* Find(const std::type_info& type);
 };
 
+// Names the engine's own components (Camera, colliders, renderers, audio, animator); runs once,
+// before the first lookup.
+void RegisterEngineComponents();
+
 // "Image", "GameObject": the name a type goes by in data and errors.
 std::string TypeLabel(const std::type_info& type);
 

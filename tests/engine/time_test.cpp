@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 
 using namespace engine;
@@ -81,4 +85,22 @@ TEST(Random, SeededAndInRange) {
   EXPECT_TRUE(differs);
   EXPECT_EQ(a.Range(5, 5), 5);
   EXPECT_EQ(a.Range(5, 3), 5);
+}
+
+TEST(Systems, ASystemMayAddAndRemoveSystemsWhileItRuns) {
+  Engine e;
+  std::vector<std::string> calls;
+  int self = 0;
+  self = e.AddSystem(FramePhase::AfterUpdate, 0, [&] {
+    calls.push_back("first");
+    // Many additions would move the list under the running function.
+    for (int i = 0; i < 64; ++i) e.AddSystem(FramePhase::AfterUpdate, 1, [&] { calls.push_back("added"); });
+    e.RemoveSystem(self);
+  });
+  e.Frame(0.02);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first"}));  // additions start with the next pass
+  calls.clear();
+  e.Frame(0.02);
+  EXPECT_EQ(calls.size(), 64u);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "first"), 0);
 }

@@ -1,0 +1,100 @@
+// The engine's own components, named for scene and prefab data.
+#include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
+#include "engine/graphics/Model.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+
+namespace {
+// AudioSource keeps its settings behind setters; its clip is named by resource path.
+ComponentRegistry::Type AudioSourceType() {
+  ComponentRegistry::Type t;
+  t.name = "AudioSource";
+  t.type = typeid(AudioSource);
+  t.isBehaviour = true;
+  t.create = []() -> std::unique_ptr<Component> { return std::make_unique<AudioSource>(); };
+  t.is = [](const Component& c) { return dynamic_cast<const AudioSource*>(&c) != nullptr; };
+  t.read = [](Component& c, const Json& fields, JsonReader& r, const ComponentRegistry::OnField&) {
+    auto& s = static_cast<AudioSource&>(c);
+    if (!fields.is_object()) detail::WrongType(r, "an object", fields);
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+      PointerStep step(r, it.key());
+      const std::string& k = it.key();
+      if (k == "clip") {
+        std::string path;
+        FieldCodec<std::string>::Read(*it, path, r);
+        s.SetClip(Audio::LoadClip(path));
+      } else if (k == "loop" || k == "playOnAwake" || k == "mute") {
+        bool b = false;
+        FieldCodec<bool>::Read(*it, b, r);
+        if (k == "loop") s.SetLoop(b);
+        else if (k == "mute") s.SetMute(b);
+        else s.playOnAwake = b;
+      } else if (k == "volume" || k == "pitch") {
+        float f = 1;
+        FieldCodec<float>::Read(*it, f, r);
+        if (k == "volume") s.SetVolume(f);
+        else s.SetPitch(f);
+      } else {
+        r.Fail("unknown field '" + k + "' of AudioSource (clip, loop, playOnAwake, mute, volume, pitch)");
+      }
+    }
+  };
+  t.copy = [](const Component& src, Component& dst, const CloneMap&) {
+    const auto& a = static_cast<const AudioSource&>(src);
+    auto& b = static_cast<AudioSource&>(dst);
+    b.SetClip(a.clip());
+    b.SetLoop(a.loop());
+    b.SetVolume(a.volume());
+    b.SetPitch(a.pitch());
+    b.SetMute(a.mute());
+    b.playOnAwake = a.playOnAwake;
+  };
+  return t;
+}
+
+// An Animator names its controller (data/animation/<name>.json).
+ComponentRegistry::Type AnimatorType() {
+  ComponentRegistry::Type t;
+  t.name = "Animator";
+  t.type = typeid(Animator);
+  t.isBehaviour = true;
+  t.create = []() -> std::unique_ptr<Component> { return std::make_unique<Animator>(); };
+  t.is = [](const Component& c) { return dynamic_cast<const Animator*>(&c) != nullptr; };
+  t.read = [](Component& c, const Json& fields, JsonReader& r, const ComponentRegistry::OnField&) {
+    auto& a = static_cast<Animator&>(c);
+    if (!fields.is_object()) detail::WrongType(r, "an object", fields);
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+      PointerStep step(r, it.key());
+      if (it.key() != "controller") r.Fail("unknown field '" + it.key() + "' of Animator (controller)");
+      std::string name;
+      FieldCodec<std::string>::Read(*it, name, r);
+      a.SetController(name);
+    }
+  };
+  t.copy = [](const Component& src, Component& dst, const CloneMap&) {
+    const auto& a = static_cast<const Animator&>(src);
+    auto& b = static_cast<Animator&>(dst);
+    if (!a.controllerName().empty()) b.SetController(a.controllerName());
+  };
+  return t;
+}
+}  // namespace
+
+void RegisterEngineComponents() {
+  ComponentRegistry::Register<Camera>("Camera");
+  ComponentRegistry::Register<BoxCollider>("BoxCollider");
+  ComponentRegistry::Register<SphereCollider>("SphereCollider");
+  ComponentRegistry::Register<PrimitiveRenderer>("PrimitiveRenderer");
+  ComponentRegistry::Register<ModelRenderer>("ModelRenderer");
+  ComponentRegistry::Add(AudioSourceType());
+  ComponentRegistry::Add(AnimatorType());
+}
+
+}  // namespace engine
