@@ -1,15 +1,19 @@
 #include "core/App.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include "core/BinaryDateTime.h"
+#include "core/G.h"
 #include "core/MathUtilLite.h"
 #include "core/TimeManager.h"
 #include "engine/core/Engine.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/platform/Log.h"
 #include "services/GameGAEvent.h"
+#include "services/GameLinks.h"
 #include "services/NotificationManager.h"
 
 using engine::PlayerPrefs;
@@ -130,4 +134,48 @@ void App::Fatal(const std::string& message, int status) {
   if (engine::Engine* e = engine::Engine::TryGet(); e && !e->quitRequested()) e->Quit();
 }
 
-void App::NotificationMsgs() { NotificationManager::Instance()->Clear(); }
+void App::NotificationMsgs() {
+  NotificationManager* nm = NotificationManager::Instance();
+  nm->Clear();
+  const GameData* gd = G::dc.gd.get();
+  if (!gd) {
+    engine::Log::Warn("App::NotificationMsgs -> no configuration loaded; no reminders");
+    return;
+  }
+  const StartConfig& sc = gd->startConfig;
+  using Span = NotificationManager::TimeSpan;
+  auto after = [nm](const NotificationMsg& m, int64_t seconds) {
+    nm->SendNotification(m.title, m.message, Span(seconds * 1000), "", "", "", std::nullopt);
+  };
+
+  after(sc.offlineSecTips, sc.offlineNotificationSec);
+  const int world = PlayerPrefs::GetInt(G::WORLD, 1);
+  if (PlayerPrefs::GetInt(G::NEWBIEGUIDE + std::to_string(world), 0) == 1)
+    after(sc.offlineMaxTimeTips, gd->offlineConfig.offlineMaxSeconds);
+
+  const engine::Clock& clock = engine::Engine::Get().clock();
+  const engine::CivilTime now = clock.LocalNow();
+  auto daily = [&](const NotificationMsg& m, int hour) {
+    engine::CivilTime at = now;
+    at.hour = hour;
+    at.minute = at.second = at.millisecond = 0;
+    if (clock.UtcFromLocal(at) <= clock.UtcNowMs()) {
+      int64_t days = engine::DaysFromCivil(at.year, at.month, at.day) + 1;
+      engine::CivilFromDays(days, at.year, at.month, at.day);
+    }
+    nm->SendNotification(m.title, m.message, at, "", "", "", Span(86400000));
+  };
+  daily(sc.onClock12Tips, 12);
+  daily(sc.onClock19Tips, 19);
+
+  const int unlockLeft = PlayerPrefs::GetInt("crematorium_unlock_time", 0);
+  if (unlockLeft >= 1 && !GameLinks::IsCrematoriumUnlocked()) after(sc.cremationUnlockTips, unlockLeft);
+
+  if (IsOnGameScene && !GameLinks::IsNewbieGuide()) {
+    // A vault that never fills (no tips) sets no reminder.
+    if (std::optional<float> full = GameLinks::VaultSecondsToFull(); full && std::isfinite(*full) && *full >= 0) {
+      const double seconds = std::floor(std::min<double>(*full, 1e9)) + gd->offlineConfig.offlineMinSeconds;
+      if (seconds >= 1) after(sc.gratuityMaxTips, static_cast<int64_t>(seconds));
+    }
+  }
+}
