@@ -1,0 +1,27 @@
+#include "engine/ui/UIBehaviour.h"
+
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+uint64_t g_componentEpoch = 1;
+}
+
+UIBehaviour::UIBehaviour() { ++g_componentEpoch; }
+UIBehaviour::~UIBehaviour() { ++g_componentEpoch; }
+
+uint64_t UIBehaviour::componentEpoch() { return g_componentEpoch; }
+
+RectTransform* UIBehaviour::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+void UIBehaviour::SetLayoutDirty() {
+  if (IsActive()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
+
+void UIBehaviour::MarkLayoutAfterDisable() {
+  if (!destroyRequested()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
+
+}  // namespace engine
