@@ -1,8 +1,6 @@
 #pragma once
 // The start-up component of the first scene: starts the play clock, stamps the first-login,
 // login and day-login times, starts analytics and the publisher SDK, and counts the logins.
-#include <tuple>
-
 #include "engine/core/Component.h"
 
 class Prepare : public engine::Behaviour {
@@ -14,8 +12,6 @@ class Prepare : public engine::Behaviour {
   void LoginMark();
   void DayLogin();
   void LoginCount();
-
-  static constexpr auto Fields() { return std::tuple{}; }
 
  protected:
   void Start() override;

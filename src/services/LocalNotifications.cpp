@@ -40,7 +40,7 @@ void LocalNotifications::RegisterChannel(const Channel& channel) {
 
 int LocalNotifications::Schedule(Notification n) {
   n.id = nextId_++;
-  engine::Log::Info("Reminder '{}' for {}{}", n.title, LocalText(n.fireTimeUtcMs),
+  engine::Log::Info("Reminder '{}: {}' for {}{}", n.title, n.text, LocalText(n.fireTimeUtcMs),
                     n.repeatIntervalMs ? fmt::format(", every {} s", *n.repeatIntervalMs / 1000) : std::string());
   scheduled_.push_back(std::move(n));
   Write();

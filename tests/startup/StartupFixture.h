@@ -68,17 +68,23 @@ inline void ResetStartupServices() {
 
 class StartupTest : public ::testing::Test {
  protected:
-  StartupTest() {
+  StartupTest() : clock(std::make_shared<engine::ManualClock>(0, kOffset)) {
+    clock->SetLocal(At(2026, 3, 5, 10, 0, 0));
+    NewProcess();
+  }
+  // A new run of the game: a fresh engine (and preference store in memory) on the same clock.
+  void NewProcess() {
+    GameLinks::Reset();
+    engine.reset();
     ResetStartupServices();
     engine::EngineConfig cfg;
     cfg.dataDir = dir.path();
     cfg.resourceRoot = STILLWATER_SOURCE_DATA_DIR;
     engine = std::make_unique<engine::Engine>(cfg);
-    clock = std::make_shared<engine::ManualClock>(0, kOffset);
-    clock->SetLocal(At(2026, 3, 5, 10, 0, 0));
     engine->SetClock(clock);
   }
   ~StartupTest() override {
+    GameLinks::Reset();  // links may point into the derived fixture, gone by now
     engine.reset();
     ResetStartupServices();
   }

@@ -90,13 +90,8 @@ TEST_F(PlayClock, PlayTimeSurvivesARestartButNotTheDaysOffline) {
   EXPECT_GE(all, 120);
 
   // The next session, a day later, on the same store.
-  engine.reset();
-  ResetStartupServices();
-  engine::EngineConfig cfg;
-  cfg.dataDir = dir.path();
-  engine = std::make_unique<engine::Engine>(cfg);
   clock->AdvanceSeconds(86400);
-  engine->SetClock(clock);
+  NewProcess();
   engine->SetPrefsStore(engine::SqlitePrefsStore::Open(dir.path(), clock.get()));
   ASSERT_EQ(Stored("sum_all_time"), all);
   StartUp();
