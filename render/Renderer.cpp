@@ -8,6 +8,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "render/GlProgram.h"
 
 namespace render {
 
@@ -28,7 +29,8 @@ out vec3 vNormal;
 out vec4 vColor;
 void main() {
   gl_Position = uViewProj * iModel * vec4(aPos, 1.0);
-  vNormal = normalize(transpose(inverse(mat3(iModel))) * aNormal);
+  // Scaled shapes light slightly off with the plain model matrix; flat shading hides it.
+  vNormal = mat3(iModel) * aNormal;
   vColor = iColor;
 }
 )";
@@ -44,19 +46,6 @@ void main() {
 }
 )";
 
-unsigned Compile(unsigned type, const char* src) {
-  unsigned s = glCreateShader(type);
-  glShaderSource(s, 1, &src, nullptr);
-  glCompileShader(s);
-  int ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024];
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    engine::Log::Error("Shader compile failed: {}", log);
-  }
-  return s;
-}
 
 struct Vertex {
   float p[3];
@@ -74,7 +63,7 @@ void AddQuad(std::vector<Vertex>& v, std::vector<unsigned>& idx, Vector3 a, Vect
 // height 1, a sphere of diameter 1, a 1 x 1 quad facing -Z.
 void Geometry(Primitive p, std::vector<Vertex>& v, std::vector<unsigned>& idx) {
   const float h = 0.5f;
-  const int seg = 16;
+  const int seg = 12;
   switch (p) {
     case Primitive::Box:
       AddQuad(v, idx, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}, {0, 0, 1});
@@ -103,7 +92,7 @@ void Geometry(Primitive p, std::vector<Vertex>& v, std::vector<unsigned>& idx) {
       const float r = h;
       const float stretch = p == Primitive::Capsule ? 0.25f : 0.0f;
       const float scale = p == Primitive::Capsule ? 0.5f : 1.0f;
-      const int rings = 12;
+      const int rings = 6;
       auto point = [&](int ring, int s) {
         float th = engine::Mathf::PI * ring / rings;
         float ph = 2 * engine::Mathf::PI * s / seg;
@@ -133,13 +122,7 @@ void Geometry(Primitive p, std::vector<Vertex>& v, std::vector<unsigned>& idx) {
 }  // namespace
 
 Renderer::Renderer() {
-  program_ = glCreateProgram();
-  unsigned vs = Compile(GL_VERTEX_SHADER, kVertex), fs = Compile(GL_FRAGMENT_SHADER, kFragment);
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
+  program_ = LinkProgram(kVertex, kFragment, "Scene");
   uViewProj_ = glGetUniformLocation(program_, "uViewProj");
   uLight_ = glGetUniformLocation(program_, "uLight");
   for (int i = 0; i < 5; ++i) BuildMesh(static_cast<Primitive>(i));

@@ -397,8 +397,11 @@ void CopyFields(const T& src, T& dst, const CloneMap* map) {
             if (map) FieldCodec<M>::Remap(dst.*(fld.member), *map);
         };
         (one(f), ...);
+        (void)one;  // a type may list no fields
       },
       T::Fields());
+  // A copy settles like a read one (components recompute what they derive from their fields).
+  if constexpr (requires { dst.OnAfterRead(); }) dst.OnAfterRead();
 }
 
 template <RecordType T>

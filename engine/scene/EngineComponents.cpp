@@ -8,6 +8,22 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutElement.h"
 
 namespace engine {
 
@@ -95,6 +111,22 @@ void RegisterEngineComponents() {
   ComponentRegistry::Register<ModelRenderer>("ModelRenderer");
   ComponentRegistry::Add(AudioSourceType());
   ComponentRegistry::Add(AnimatorType());
+  ComponentRegistry::Register<RectTransform>("RectTransform");
+  ComponentRegistry::Register<Canvas>("Canvas");
+  ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
+  ComponentRegistry::Register<Image>("Image");
+  ComponentRegistry::Register<Text>("Text");
+  ComponentRegistry::Register<Button>("Button");
+  ComponentRegistry::Register<Toggle>("Toggle");
+  ComponentRegistry::Register<ToggleGroup>("ToggleGroup");
+  ComponentRegistry::Register<ScrollRect>("ScrollRect");
+  ComponentRegistry::Register<Mask>("Mask");
+  ComponentRegistry::Register<RectMask2D>("RectMask2D");
+  ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+  ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+  ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
+  ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter");
+  ComponentRegistry::Register<LayoutElement>("LayoutElement");
 }
 
 }  // namespace engine

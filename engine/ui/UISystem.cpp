@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/physics/Ray.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteCatalog.h"
@@ -128,7 +130,14 @@ void UISystem::SetSafeArea(const Rect& r) {
 }
 
 bool UISystem::ScreenRay(Vector2 screen, Vector3& origin, Vector3& direction) const {
-  return screenRay_ && screenRay_(screen, origin, direction);
+  if (screenRay_) return screenRay_(screen, origin, direction);
+  // By default world-space canvases are pointed at through the main camera.
+  Camera* cam = Camera::main();
+  if (!cam) return false;
+  Ray ray = cam->ScreenPointToRay(Vector3(screen, 0.0f));
+  origin = ray.origin;
+  direction = ray.direction;
+  return true;
 }
 
 void UISystem::BeforeFrame() {

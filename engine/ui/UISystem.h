@@ -74,8 +74,8 @@ class UISystem {
   void SetSafeArea(const Rect& r);
   void ResetSafeArea() { hasSafeArea_ = false; }
 
-  // Turns a screen point into a world ray, for world-space canvases. Without one, world-space
-  // canvases receive no pointer events.
+  // Turns a screen point into a world ray, for world-space canvases; by default through the
+  // main camera (no camera: world-space canvases receive no pointer events).
   using ScreenRayFn = std::function<bool(Vector2 screen, Vector3& origin, Vector3& direction)>;
   void SetScreenRay(ScreenRayFn fn) { screenRay_ = std::move(fn); }
   bool ScreenRay(Vector2 screen, Vector3& origin, Vector3& direction) const;

@@ -41,3 +41,35 @@ TEST(EngineComponents, LoadFromDataAndCopy) {
     EXPECT_FLOAT_EQ(cam->orthographicSize, 12.0f);
   }
 }
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+TEST(EngineComponents, UiPanelsLoadFromDataAndCopy) {
+  Engine e;
+  e.SetResourceRoot(STILLWATER_TEST_FIXTURES "/data");
+  std::string err;
+  auto prefab = Prefab::Load("Prefabs/UiPanel", &err);
+  ASSERT_TRUE(prefab) << err;
+  GameObject* a = Instantiate(*prefab);
+  ASSERT_TRUE(a);
+  GameObject* b = Instantiate(a);
+  e.Frame(0.02);
+  for (GameObject* go : {a, b}) {
+    ASSERT_TRUE(go->GetComponent<Canvas>());
+    auto* bar = go->transform()->Find("Bar");
+    ASSERT_TRUE(bar);
+    auto* rt = dynamic_cast<RectTransform*>(bar);
+    ASSERT_TRUE(rt) << "the prefab's RectTransform replaces the plain transform";
+    EXPECT_FLOAT_EQ(rt->rect().width, 400.0f);
+    auto* img = bar->GetComponent<Image>();
+    ASSERT_TRUE(img);
+    EXPECT_FLOAT_EQ(img->fillAmount(), 0.25f);
+    auto* label = go->transform()->Find("Label")->GetComponent<Text>();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), "Level 3");
+    EXPECT_GT(label->preferredWidth(), 50.0f);
+  }
+}

@@ -4,6 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Model.h"
 #include "engine/headless/HeadlessDriver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/platform/Log.h"
 
 namespace stillwater {
@@ -55,6 +60,8 @@ class DemoSpawner final : public Behaviour {
     }
   }
 
+ void SpawnNow() { Spawn(); }
+
  private:
   void Spawn() {
     if (transform()->childCount() >= 24) return;
@@ -69,6 +76,75 @@ class DemoSpawner final : public Behaviour {
     body->color = ParseColor("#3B3F58");
   }
 };
+
+// A panel with a title, a progress bar that fills as walkers finish trips, and a button that
+// sends one more walker.
+class DemoPanel final : public Behaviour {
+ public:
+  Ref<Image> fill;
+  Ref<Text> count;
+  void Update() override {
+    if (fill) fill->SetFillAmount(static_cast<float>(g_tripsDone % 20) / 20.0f);
+    if (count) count->SetText("Trips: " + std::to_string(g_tripsDone));
+  }
+};
+
+Text* Label(Transform* parent, const char* name, std::string_view text, int size, Vector2 pos, Vector2 extent) {
+  RectTransform* rt = RectTransform::Create(name, parent);
+  rt->SetAnchoredPosition(pos);
+  rt->SetSizeDelta(extent);
+  auto* t = rt->gameObject()->AddComponent<Text>();
+  t->SetText(text);
+  t->SetFontSize(size);
+  t->SetAlignment(TextAnchor::MiddleCenter);
+  t->SetColor(ParseColor("#2B2B2B"));
+  return t;
+}
+
+void BuildDemoUi(DemoSpawner* spawner) {
+  RectTransform* root = RectTransform::Create("Canvas");
+  root->gameObject()->AddComponent<Canvas>();
+  RectTransform* panel = RectTransform::Create("Panel", root);
+  panel->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  panel->SetPivot({0.5f, 1.0f});
+  panel->SetAnchoredPosition({0, -60});
+  panel->SetSizeDelta({900, 420});
+  panel->gameObject()->AddComponent<Image>()->SetSprite("UI/panel");
+  Label(panel, "Title", "Stillwater", 72, {0, 130}, {800, 100});
+  Text* count = Label(panel, "Count", "Trips: 0", 44, {0, 40}, {800, 60});
+
+  RectTransform* bar = RectTransform::Create("Bar", panel);
+  bar->SetAnchoredPosition({0, -40});
+  bar->SetSizeDelta({700, 40});
+  auto* back = bar->gameObject()->AddComponent<Image>();
+  back->SetSprite("UI/white");
+  back->SetColor(ParseColor("#CFC6B8"));
+  RectTransform* fillRt = RectTransform::Create("Fill", bar);
+  fillRt->SetAnchors({0, 0}, {1, 1});
+  fillRt->SetSizeDelta({0, 0});
+  auto* fill = fillRt->gameObject()->AddComponent<Image>();
+  fill->SetSprite("UI/white");
+  fill->SetColor(ParseColor("#5C9A6B"));
+  fill->SetType(Image::Type::Filled);
+  fill->SetFillMethod(Image::FillMethod::Horizontal);
+
+  RectTransform* btn = RectTransform::Create("Button", panel);
+  btn->SetAnchoredPosition({0, -140});
+  btn->SetSizeDelta({420, 110});
+  btn->gameObject()->AddComponent<Image>()->SetSprite("UI/button");
+  auto* button = btn->gameObject()->AddComponent<Button>();
+  Text* caption = Label(btn, "Text", "Send a walker", 44, {0, 0}, {400, 100});
+  caption->SetColor(Color::White());
+  caption->SetRaycastTarget(false);
+  Ref<DemoSpawner> target(spawner);
+  button->onClick.AddListener([target] {
+    if (target) target->SpawnNow();
+  });
+
+  auto* logic = root->gameObject()->AddComponent<DemoPanel>();
+  logic->fill = fill;
+  logic->count = count;
+}
 
 }  // namespace
 
@@ -102,7 +178,7 @@ void BuildDemoScene(Engine& engine) {
     shape->color = ParseColor(i % 2 ? "#C9B38F" : "#A7B6C9");
   }
   GameObject* spawner = GameObject::Create("Spawner");
-  spawner->AddComponent<DemoSpawner>();
+  BuildDemoUi(spawner->AddComponent<DemoSpawner>());
 
   Report::SetFigure("walkers_spawned", [] { return g_walkersSpawned; });
   Report::SetFigure("trips", [] { return g_tripsDone; });

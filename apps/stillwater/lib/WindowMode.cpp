@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "render/Png.h"
 #include "render/SdlAudioBackend.h"
+#include "render/UiRenderer.h"
 #include "render/Renderer.h"
 #include "render/Window.h"
 
@@ -33,6 +34,7 @@ bool RunWindowed(engine::Engine& engine, const WindowOptions& o, const std::atom
   if (!window) return false;
   engine.SetScreenSize(window->drawableWidth(), window->drawableHeight());
   render::Renderer renderer;
+  render::UiRenderer ui;
   engine.SetInputSource(std::make_shared<WindowInput>(*window));
   if (!capturingShot(o)) {
     std::string audioError;
@@ -53,9 +55,11 @@ bool RunWindowed(engine::Engine& engine, const WindowOptions& o, const std::atom
     engine.Frame(capturing ? 1.0 / 60.0 : dt);
     if (engine.quitRequested()) break;
     const int w = window->drawableWidth(), h = window->drawableHeight();
-    renderer.BeginFrame(w, h, render::SceneView(w, h));
+    render::ViewSetup view = render::SceneView(w, h);
+    renderer.BeginFrame(w, h, view);
     renderer.AddScene(engine);
     renderer.Flush();
+    ui.Draw(w, h, view.viewProj);
     if (capturing && frame >= o.frames) {
       std::string err;
       if (!render::WritePng(o.screenshot, w, h, renderer.ReadPixels(w, h), err)) {
