@@ -30,6 +30,9 @@ void DesktopZorvikSDK::Reset() {
 
 void DesktopZorvikSDK::Record(std::string method, std::vector<std::string> args) {
   Log::Debug("DesktopZorvikSDK::{}", method);
+  // A long session pushes many events: the journal keeps the recent ones.
+  constexpr size_t kKeep = 4096;
+  if (calls_.size() >= 2 * kKeep) calls_.erase(calls_.begin(), calls_.begin() + kKeep);
   calls_.push_back({std::move(method), std::move(args)});
 }
 

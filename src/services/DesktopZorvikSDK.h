@@ -24,6 +24,7 @@ class DesktopZorvikSDK {
     std::string method;
     std::vector<std::string> args;
   };
+  // The calls made (the most recent few thousand).
   const std::vector<Call>& calls() const { return calls_; }
   int CountCalls(std::string_view method) const;
   // Forgets the journal, the settings, the callback target and the answers not yet delivered.
