@@ -8,6 +8,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "render/GlProgram.h"
 
 namespace render {
 
@@ -45,19 +46,6 @@ void main() {
 }
 )";
 
-unsigned Compile(unsigned type, const char* src) {
-  unsigned s = glCreateShader(type);
-  glShaderSource(s, 1, &src, nullptr);
-  glCompileShader(s);
-  int ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024];
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    engine::Log::Error("Shader compile failed: {}", log);
-  }
-  return s;
-}
 
 struct Vertex {
   float p[3];
@@ -134,13 +122,7 @@ void Geometry(Primitive p, std::vector<Vertex>& v, std::vector<unsigned>& idx) {
 }  // namespace
 
 Renderer::Renderer() {
-  program_ = glCreateProgram();
-  unsigned vs = Compile(GL_VERTEX_SHADER, kVertex), fs = Compile(GL_FRAGMENT_SHADER, kFragment);
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
+  program_ = LinkProgram(kVertex, kFragment, "Scene");
   uViewProj_ = glGetUniformLocation(program_, "uViewProj");
   uLight_ = glGetUniformLocation(program_, "uLight");
   for (int i = 0; i < 5; ++i) BuildMesh(static_cast<Primitive>(i));

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/platform/Log.h"
+#include "render/GlProgram.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/GlyphAtlas.h"
@@ -71,31 +72,12 @@ void main() {
 }
 )";
 
-unsigned Compile(unsigned type, const char* src) {
-  unsigned s = glCreateShader(type);
-  glShaderSource(s, 1, &src, nullptr);
-  glCompileShader(s);
-  int ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024];
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    engine::Log::Error("UI shader compile failed: {}", log);
-  }
-  return s;
-}
 
 Color Mul(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 }  // namespace
 
 UiRenderer::UiRenderer() {
-  program_ = glCreateProgram();
-  unsigned vs = Compile(GL_VERTEX_SHADER, kVertex), fs = Compile(GL_FRAGMENT_SHADER, kFragment);
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
+  program_ = LinkProgram(kVertex, kFragment, "UI");
   uViewProj_ = glGetUniformLocation(program_, "uViewProj");
   uAtlas_ = glGetUniformLocation(program_, "uAtlas");
   glGenVertexArrays(1, &vao_);

@@ -194,13 +194,13 @@ def hud_node():
     # The HUD canvas with the anchors the hub's feedback uses; the counters, buttons and panels
     # arrive with the HUD. Anchors sit where the counters go along the top of the screen.
     def anchor(name, x, y):
-        return {"name": name, "components": [rect((0.5, 1.0), (x, y), (60, 60))]}
+        return {"name": name, "components": [rect((0.5, 1.0), (x, y), (120, 120))]}
     return {
         "name": "Canvas",
         "components": [
             rect(stretch=True),
-            {"type": "Canvas", "fields": {"scaleMode": 1, "referenceResolution": [540, 960],
-                                          "matchWidthOrHeight": 0}},
+            {"type": "Canvas", "fields": {"scaleMode": 1, "referenceResolution": [1080, 1920],
+                                          "matchWidthOrHeight": 0.5}},
         ],
         "children": [
             {"name": "PlayUI",
@@ -223,19 +223,66 @@ def hud_node():
                       "isActive": False, "panel": "Canvas/PlayUI/RockerPanel/Panel",
                       "rocker": "Canvas/PlayUI/RockerPanel/Panel/Rocker",
                       "rockerBg": "Canvas/PlayUI/RockerPanel/Panel"}}],
-                  "children": [{"name": "Panel", "active": False, "components": [rect(size=(200, 200))],
-                                "children": [{"name": "Rocker", "components": [rect(size=(80, 80))]}]}]},
-                 anchor("MoneyIcon", -210, -40),
-                 anchor("DiamondsText", -70, -40),
-                 anchor("CoinText", 70, -40),
-                 anchor("TicketsText", 210, -40),
-                 anchor("MunicipalButton", 220, -260),
-                 anchor("StarMove", 0, -100),
-                 anchor("MoneyProfit", -180, -90),
-                 anchor("DiamondProfit", -40, -90),
+                  "children": [{"name": "Panel", "active": False, "components": [rect(size=(400, 400))],
+                                "children": [{"name": "Rocker", "components": [rect(size=(160, 160))]}]}]},
+                 anchor("MoneyIcon", -420, -80),
+                 anchor("DiamondsText", -140, -80),
+                 anchor("CoinText", 140, -80),
+                 anchor("TicketsText", 420, -80),
+                 anchor("MunicipalButton", 440, -520),
+                 anchor("StarMove", 0, -200),
+                 anchor("MoneyProfit", -360, -180),
+                 anchor("DiamondProfit", -80, -180),
              ]},
             {"name": "DirectorPlane", "components": [rect(stretch=True), {"type": "DirectorPanel"}]},
+            {"name": "Additional", "components": [rect(stretch=True)], "children": [
+                {"name": "ReviewUI", "active": False, "components": [
+                    rect(stretch=True), {"type": "ReviewUI"},
+                    {"type": "Image", "fields": {"sprite": "UI/dim"}}],
+                 "children": [{"name": "Dialog", "components": [
+                     rect(size=(800, 520)), {"type": "Image", "fields": {"sprite": "UI/panel"}}]}]}]},
         ],
+    }
+
+
+def switch_screen_node():
+    # The world-switch loading screen: hidden until a switch, then the target world's card,
+    # name, a tip and the bar.
+    def text(name, anchor, size, font, color):
+        return {"name": name, "components": [rect(anchor, (0, 0), size),
+                                             {"type": "Text", "fields": {"fontSize": font, "alignment": 4,
+                                                                         "color": color}}]}
+    return {
+        "name": "Switchmaploading",
+        "components": [
+            rect(stretch=True),
+            {"type": "Canvas", "fields": {"sortingOrder": 150, "scaleMode": 1, "referenceResolution": [1080, 1920],
+                                          "matchWidthOrHeight": 0.5}},
+            {"type": "Switchmaploading", "fields": {
+                "progress": "Switchmaploading/loading/progressbg/progress",
+                "loading": "Switchmaploading/loading",
+                "worldicon": "Switchmaploading/loading/worldicon",
+                "worldname": "Switchmaploading/loading/worldname",
+                "TipText": "Switchmaploading/loading/TipText"}},
+        ],
+        "children": [{
+            "name": "loading", "active": False,
+            "components": [rect(stretch=True), {"type": "Image", "fields": {"sprite": "UI/white", "color": "#2E3B36"}}],
+            "children": [
+                {"name": "worldicon", "components": [rect((0.5, 0.6), (0, 0), (640, 640)),
+                                                     {"type": "Image", "fields": {"sprite": "UI/world_card_1"}}]},
+                text("worldname", (0.5, 0.36), (900, 120), 64, "#F4EEE4"),
+                {"name": "progressbg", "components": [
+                    rect((0.5, 0.2), (0, 0), (760, 40)),
+                    {"type": "Image", "fields": {"sprite": "UI/white", "color": "#1B2421"}}],
+                 "children": [{"name": "progress", "components": [
+                     {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                          "sizeDelta": [-8, -8]}},
+                     {"type": "Image", "fields": {"sprite": "UI/white", "color": "#C9A66B", "type": 1,
+                                                  "fillMethod": 0, "fillOrigin": 0, "fillAmount": 0}}]}]},
+                text("TipText", (0.5, 0.14), (900, 120), 36, "#E6DED2"),
+            ],
+        }],
     }
 
 
@@ -314,10 +361,12 @@ def scene(world):
         {"name": "Site", "children": site_children + [
             {"name": "VIPAdsPos", "transform": {"position": vec(-40, 0, 12)}}]},
         {"name": "SceneCanvas", "components": [{"type": "SceneCanvas"}]},
+        {"name": "TimeManager", "components": [{"type": "TimeManager"}]},
         {"name": "Props", "active": False},
         {"name": "Planes"},
         {"name": "BuildUpgrade"},
         hud_node(),
+        switch_screen_node(),
     ]
     return {"roots": roots}
 
@@ -329,7 +378,7 @@ FLY_ICONS = [("FlyMoney", 100, "#F2C230"), ("FlyDiamond", 100, "#3CC8F0"), ("Fly
 
 def fly_prefab(name, rng, color):
     return {"name": name, "components": [
-        rect(size=(36, 36)),
+        rect(size=(72, 72)),
         {"type": "Image", "fields": {"sprite": "UI/circle", "color": color, "raycastTarget": False}},
         {"type": "FlyCoin", "fields": {"range": rng}}]}
 
@@ -400,9 +449,11 @@ x {lc0}..{lc1}, z {lc2}..{lc3} when zoomed in.
 ## Other roots
 
 `GameManager` (the hub, `m_iWorldID` 1 or 2), `GameSceneManager` (the registry), `DirectorManager`,
-`SceneCanvas` (world-space overlay), `Props` (tappable props, inactive until the tutorial shows
-them), `Planes`, `BuildUpgrade`, `Site/VIPAdsPos`, and `Canvas` (the HUD canvas: `PlayUI` with the
-anchors the hub's feedback uses, the offer controller, the stick, and `DirectorPlane`).
+`SceneCanvas` (world-space overlay), `TimeManager` (the day clock), `Props` (tappable props,
+inactive until the tutorial shows them), `Planes`, `BuildUpgrade`, `Site/VIPAdsPos`, `Canvas` (the
+HUD canvas: `PlayUI` with the anchors the hub's feedback uses, the offer controller, the stick,
+`DirectorPlane`, and `Additional/ReviewUI`, the rating prompt) and `Switchmaploading` (the
+world-switch loading screen, hidden until a switch).
 """
 
 

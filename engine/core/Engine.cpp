@@ -533,27 +533,29 @@ RoutineHandle Engine::StartRoutine(Behaviour* owner, Routine r, std::string name
   RoutineHandle handle{raw->id};
 
   // Runs at once up to its first wait, as a started routine should.
-  raw->running = true;
-  ++routineDepth_;
-  raw->h.resume();
-  --routineDepth_;
-  raw->running = false;
-  if (raw->h.done() || raw->dead) {
-    if (raw->h.done() && raw->h.promise().error) {
-      try {
-        std::rethrow_exception(raw->h.promise().error);
-      } catch (const std::exception& ex) {
-        Log::Error("Routine '{}' failed: {}", raw->name, ex.what());
-      } catch (...) {
-        Log::Error("Routine '{}' failed", raw->name);
-      }
-    }
-    raw->h.destroy();
-    raw->h = {};
-    raw->dead = true;
-  }
-  // Tell the EndOfFrame wait whether this frame's end is still ahead.
+  ResumeRoutine(*raw, raw->h);
   return handle;
+}
+
+void Engine::ResumeRoutine(RoutineState& st, Routine::Handle inner) {
+  st.running = true;
+  ++routineDepth_;
+  inner.resume();
+  --routineDepth_;
+  st.running = false;
+  if (!st.h.done() && !st.dead) return;
+  if (st.h.done() && st.h.promise().error) {
+    try {
+      std::rethrow_exception(st.h.promise().error);
+    } catch (const std::exception& ex) {
+      Log::Error("Routine '{}' failed: {}", st.name, ex.what());
+    } catch (...) {
+      Log::Error("Routine '{}' failed", st.name);
+    }
+  }
+  st.h.destroy();
+  st.h = {};
+  st.dead = true;
 }
 
 void Engine::StepRoutines(WaitKind phase) {
@@ -588,25 +590,7 @@ void Engine::StepRoutines(WaitKind phase) {
         }
     }
     if (!ready || st->dead) continue;
-    st->running = true;
-    ++routineDepth_;
-    inner.resume();
-    --routineDepth_;
-    st->running = false;
-    if (st->h.done() || st->dead) {
-      if (st->h.done() && st->h.promise().error) {
-        try {
-          std::rethrow_exception(st->h.promise().error);
-        } catch (const std::exception& ex) {
-          Log::Error("Routine '{}' failed: {}", st->name, ex.what());
-        } catch (...) {
-          Log::Error("Routine '{}' failed", st->name);
-        }
-      }
-      st->h.destroy();
-      st->h = {};
-      st->dead = true;
-    }
+    ResumeRoutine(*st, inner);
   }
   currentRoutinePhase_ = previousPhase;
   CompactRoutines();

@@ -186,6 +186,7 @@ class Engine {
   void RebuildPhaseLists();
   void FixedStep();
   void StepRoutines(WaitKind phaseKind);
+  void ResumeRoutine(RoutineState& st, Routine::Handle inner);
   void StepInvokes();
   void ProcessDestroys();
   void DestroyImmediate(GameObject* go);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "core/App.h"
 #include "core/AudioManager.h"
 #include "core/BuildingLevelData.h"
 #include "core/BuildingType.h"
@@ -20,6 +21,9 @@
 #include "core/MathUtilLite.h"
 #include "core/NumberCast.h"
 #include "core/ObjectPoolManager.h"
+#include "core/Prepareloading.h"
+#include "core/Scenes.h"
+#include "core/Switchmaploading.h"
 #include "core/UpdateCanmeraMsg.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
@@ -56,6 +60,9 @@
 #include "offers/AdsManager.h"
 #include "offers/ItemsBase.h"
 #include "offers/ShopPanel.h"
+#include "services/GameGAEvent.h"
+#include "services/GameLinks.h"
+#include "services/ReviewUI.h"
 #include "ui/PlayUI.h"
 #include "ui/RockerPanel.h"
 #include "ui/SceneCanvas.h"
@@ -99,6 +106,9 @@ bool RefuseAmount(const char* operation, int amount, const std::string& channel)
   return true;
 }
 
+// The scene's world-switch screen, never made on demand.
+Switchmaploading* SwitchScreen() { return engine::GameObject::FindObjectOfType<Switchmaploading>(true); }
+
 GameSceneManager* Registry(const engine::Ref<GameSceneManager>& held) {
   if (GameSceneManager* r = held.get()) return r;
   return GameSceneManager::InstanceNull() ? nullptr : GameSceneManager::Instance();
@@ -119,15 +129,35 @@ void GameManager::Awake() {
     login = true;
     PlayerPrefs::SetInt("LoginCount", PlayerPrefs::GetInt("LoginCount", 0) + 1);
   }
+  if (Prepareloading* boot = Prepareloading::Instance()) boot->CloseLoading();
+  if (Switchmaploading* screen = SwitchScreen())
+    if (engine::GameObject* panel = screen->loading.get()) panel->SetActive(false);
   // Handlers of an earlier scene must not tick on.
   perSecondUpdataAction.Clear();
+  LinkStartupServices();
   const bool configured = G::dc.Load(m_iWorldID);
   if (PlayUI* hud = playUI.get()) canvasObj = hud->transform()->root()->gameObject();
   m_bIsNewbieGuide = PlayerPrefs::GetInt(WorldKey(G::NEWBIEGUIDE), 0) != 1;
+  App::Instance()->AppStart();
   if (configured) {
     if (m_iWorldID == 1 && m_bIsNewbieGuide) BuildingLevelData::ClearLevelData();
     BuildingLevelData::InitUnitLevel(m_iWorldID);
   }
+  if (App::IsInitialized()) App::Instance()->OnGameScene();
+}
+
+void GameManager::LinkStartupServices() {
+  // The day clock and the platform services reach the hub of whichever scene runs.
+  GameLinks::dailyRefresh = [] { DailyRefresh(); };
+  GameLinks::addPerSecondAction = [](std::function<void()> act) { perSecondUpdataAction.Add(std::move(act)); };
+  GameLinks::curLevel = [] {
+    GameManager* hub = Existing();
+    return hub ? hub->curLevel : PlayerPrefs::GetInt(G::LEVEL, 1);
+  };
+  GameLinks::isNewbieGuide = [] {
+    GameManager* hub = Existing();
+    return hub && hub->m_bIsNewbieGuide;
+  };
 }
 
 void GameManager::Start() {
@@ -188,9 +218,13 @@ void GameManager::Start() {
   Bus()->AttachListener(GameEventKey::ChangeWorld, this);
   attachedToBus_ = true;
 
-  if (PlayerPrefs::GetInt("Start_0", 0) == 0) PlayerPrefs::SetInt("Start_0", 1);
+  if (PlayerPrefs::GetInt("Start_0", 0) == 0) {
+    GameGAEvent::GALogStart(0);
+    PlayerPrefs::SetInt("Start_0", 1);
+  }
 
   perSecondUpdataAction.Add([this] { DailyRefreshData(); }, this);
+  App::Instance()->SendLoadStartMessage();
 }
 
 void GameManager::Update() {
@@ -277,8 +311,11 @@ void GameManager::SaveGameState() {
 }
 
 void GameManager::ShowEvaluate() {
-  // The rating prompt ("Additional/ReviewUI" beside the HUD) is not part of the scene yet.
   canShowEvaluate = false;
+  PlayUI* hud = playUI.get();
+  engine::Transform* beside = hud ? hud->transform()->parent() : nullptr;
+  if (engine::Transform* prompt = beside ? beside->Find("Additional/ReviewUI") : nullptr)
+    if (ReviewUI* review = prompt->gameObject()->GetComponent<ReviewUI>()) review->ShowPanel();
 }
 
 void GameManager::DailyRefreshData() {
@@ -343,6 +380,7 @@ void GameManager::ShowGain(int index, int amount) {
 }
 
 void GameManager::ReportError(const std::string& analyticsName, const std::string& logLine) {
+  GameGAEvent::Event(analyticsName);
   Log::Error("{} ({})", logLine, analyticsName);
 }
 
@@ -911,14 +949,17 @@ void GameManager::OnChangeWorld(const ParamList& params) {
   PlayerPrefs::Save();
   Bus()->SendEventNow(GameEventKey::SceneLoadTip, ParamList{*world});
   if (PlayUI* hud = playUI.get()) hud->WorldTipFalse();
-  LoadScene(*world == 2 ? "PlayScene_2" : "PlayScene");
+  LoadScene(Scenes::GetSceneName(*world));
 }
 
 void GameManager::LoadScene(const std::string& sceneName) {
   SaveGameState();
   if (ShopPanel* shop = engine::GameObject::FindObjectOfType<ShopPanel>(true))
     if (engine::GameObject* content = shop->panel.get()) content->transform()->SetParent(shop->transform());
-  engine::SceneManager::LoadScene(sceneName);
+  if (Switchmaploading* screen = SwitchScreen())
+    screen->SwitchMap(sceneName);
+  else
+    engine::SceneManager::LoadScene(sceneName);
 }
 
 void GameManager::CloseBuildCollider(int index) {

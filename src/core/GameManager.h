@@ -193,6 +193,7 @@ class GameManager : public SingleInstance<GameManager>, public IEventListener {
   void OnDestroy() override;
 
  private:
+  void LinkStartupServices();
   void StoreOfflineTimestamp();
   void InitObjectPool();
   void CreateFlyPool(const char* poolName, const engine::PrefabRef& prefab, int maxCount,

@@ -12,6 +12,7 @@
 #include "core/CameraManager.h"
 #include "core/GameManager.h"
 #include "core/GameSceneManager.h"
+#include "core/StartupComponents.h"
 #include "core/IEventListener.h"
 #include "core/LogicNodeMgr.h"
 #include "engine/camera/Camera.h"
@@ -66,6 +67,7 @@ class HubFixture : public ::testing::Test {
     engine_.SetResourceRoot(STILLWATER_SOURCE_DATA_DIR);
     engine_.SetClock(clock_);
     engine_.SetInputSource(input_);
+    StartupComponents::Register();
     GameManager::login = false;
     GameManager::isDailyRefresh = false;
   }

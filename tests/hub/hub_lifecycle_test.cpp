@@ -157,3 +157,47 @@ TEST_F(HubFixture, DelayedActionsWaitScaledTimeAndServiceSpeedReachesTheStaff) {
   Hub()->PlayAd("1:offer", [&] { ++rewards; });
   EXPECT_EQ(rewards, 1);
 }
+
+TEST_F(HubFixture, AWorldSwitchSavesTheWorldAndLoadsItBehindTheSwitchScreen) {
+  Start();
+  Listen({GameEventKey::SceneLoadTip});
+  auto switchTo = [](int world) {
+    LogicNodeMgr::Instance()->SendEvent(GameEventKey::ChangeWorld, ParamList{world});
+  };
+  switchTo(1);  // this scene's own world: nothing
+  Step(3);
+  EXPECT_FALSE(PlayerPrefs::HasKey("World"));
+  EXPECT_TRUE(recorder_.Of(GameEventKey::SceneLoadTip).empty());
+
+  PlayerPrefs::SetInt("Money1", 77);
+  switchTo(2);
+  Step(2);
+  EXPECT_EQ(PlayerPrefs::GetInt("World"), 2);
+  ASSERT_EQ(recorder_.Of(GameEventKey::SceneLoadTip).size(), 1u);
+  EXPECT_EQ(std::any_cast<int>(recorder_.Of(GameEventKey::SceneLoadTip)[0].params.at(0)), 2);
+  engine::GameObject* screen = engine::GameObject::Find("Switchmaploading/loading");
+  ASSERT_NE(screen, nullptr) << "the switch screen shows while the other world loads";
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "PlayScene");
+
+  double seconds = 0;
+  while (engine::SceneManager::GetActiveScene()->name() != "PlayScene_2" && seconds < 10) {
+    Step();
+    seconds += kStep;
+  }
+  ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "PlayScene_2");
+  EXPECT_GT(seconds, 2.0) << "held behind the screen until its bar has filled";
+  Step();
+  ASSERT_NE(Hub(), nullptr);
+  EXPECT_EQ(Hub()->WorldID(), 2);
+  EXPECT_EQ(engine::GameObject::Find("Switchmaploading/loading"), nullptr) << "the new scene's screen is hidden";
+}
+
+TEST_F(HubFixture, TheRatingPromptOpensOnceAskedFor) {
+  Start();
+  Hub()->canShowEvaluate = true;
+  Hub()->ShowEvaluate();
+  EXPECT_FALSE(Hub()->canShowEvaluate);
+  engine::GameObject* prompt = engine::GameObject::Find("Canvas/Additional/ReviewUI");
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_TRUE(prompt->activeSelf());
+}
