@@ -1,5 +1,7 @@
 // The hub brought up in a world scene: creation and start, the once-a-second tick, the daily
 // refresh and the saves on focus loss.
+#include <tuple>
+
 #include "HubFixture.h"
 #include "core/G.h"
 #include "core/GameData.h"
@@ -107,13 +109,20 @@ TEST_F(HubFixture, TheDailyRefreshWaitsForTheNextTick) {
 }
 
 TEST_F(HubFixture, FocusLossStampsOnlyThisWorldsOfflineTime) {
-  Start("PlayScene_2");
-  engine_.SetFocus(false);
-  EXPECT_EQ(PlayerPrefs::GetString("offline_timestamp_2"), std::to_string(clock_->UtcNowMs()));
-  EXPECT_FALSE(PlayerPrefs::HasKey("offline_timestamp_1"));
-
+  for (const auto& [scene, own, other] : {std::tuple{"PlayScene", "offline_timestamp_1", "offline_timestamp_2"},
+                                          std::tuple{"PlayScene_2", "offline_timestamp_2", "offline_timestamp_1"}}) {
+    PlayerPrefs::DeleteAll();
+    Start(scene);
+    clock_->AdvanceSeconds(61);
+    engine_.SetFocus(false);
+    EXPECT_EQ(PlayerPrefs::GetString(own), std::to_string(clock_->UtcNowMs())) << scene;
+    EXPECT_FALSE(PlayerPrefs::HasKey(other)) << scene;
+    engine_.SetFocus(true);
+  }
   // Focus back: event 111 goes out on the bus.
+  Step(2);
   Listen({GameEventKey::OnlineFocus});
+  engine_.SetFocus(false);
   engine_.SetFocus(true);
   Step(2);
   EXPECT_EQ(recorder_.Of(GameEventKey::OnlineFocus).size(), 1u);
