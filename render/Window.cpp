@@ -140,7 +140,8 @@ bool Window::PumpEvents(engine::Engine& engine) {
         if (ev.motion.state & SDL_BUTTON_LMASK) in.TouchMove(0, p);
         break;
       }
-      case SDL_MOUSEWHEEL: in.MouseWheel(static_cast<float>(ev.wheel.y)); break;
+      // One notch is a tenth of the wheel axis, as game code expects of a scroll wheel.
+      case SDL_MOUSEWHEEL: in.MouseWheel(0.1f * static_cast<float>(ev.wheel.y)); break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {

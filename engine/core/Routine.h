@@ -6,6 +6,10 @@
 //
 // Start routines from member functions (or free functions taking arguments by value): a routine
 // made from a temporary lambda would outlive the lambda's captures.
+//
+// GCC 12 may destroy a temporary of a co_await expression twice when it owns something (a
+// lambda capturing a shared_ptr or a Ref, say). Give WaitUntil/WaitWhile lambdas that capture
+// only plain pointers or values, or build the predicate in a local variable first.
 #include <coroutine>
 #include <cstdint>
 #include <exception>

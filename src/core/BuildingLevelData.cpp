@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/BinaryDateTime.h"
 #include "core/G.h"
 #include "core/Log.h"
 #include "core/NumberCast.h"
@@ -61,14 +62,6 @@ const TableMsg* RowOfKind(DataType dataType, int tableid, int level) {
   }
 }
 
-// The moment as the stored date-time text: UTC ticks of 100 ns since 0001-01-01 with the top bit
-// marking a local time.
-std::string StoredLocalDateTime() {
-  constexpr int64_t kTicksAtEpoch = 621355968000000000LL;
-  const int64_t utcMs = engine::Engine::Get().clock().UtcNowMs();
-  const uint64_t ticks = static_cast<uint64_t>(utcMs * 10000 + kTicksAtEpoch) | 0x8000000000000000ULL;
-  return std::to_string(static_cast<int64_t>(ticks));
-}
 
 }  // namespace
 
@@ -104,7 +97,7 @@ void BuildingLevelData::ClearLevelData() {
   // The first-login moment is stamped only when none is stored: the reset runs at every start
   // while the first tutorial is unfinished, and re-stamping would restart the day count each time.
   if (!PlayerPrefs::HasKey(G::FIRST_LOGIN_TIME)) {
-    PlayerPrefs::SetString(G::FIRST_LOGIN_TIME, StoredLocalDateTime());
+    PlayerPrefs::SetString(G::FIRST_LOGIN_TIME, BinaryDateTime::NowText());
     TimeManager::isFirstLogin = true;
   }
 }

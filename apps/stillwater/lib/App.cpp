@@ -5,13 +5,18 @@
 #include <filesystem>
 #include <iostream>
 
+#include "core/App.h"
+#include "core/G.h"
+#include "core/Scenes.h"
+#include "core/StartupComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/data/SqlitePrefsStore.h"
 #include "engine/headless/HeadlessDriver.h"
 #include "engine/headless/ScriptInput.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "services/DesktopZorvikSDK.h"
 #include "stillwater/lib/AppOptions.h"
-#include "stillwater/lib/DemoScene.h"
 #include "stillwater/lib/WindowMode.h"
 
 namespace stillwater {
@@ -19,6 +24,28 @@ namespace stillwater {
 namespace {
 std::atomic<bool> g_stop{false};
 extern "C" void OnSignal(int) { g_stop = true; }
+
+// The game starts in its loading scene. False (with `error`) when it can't: without its
+// configuration or its first scene there is nothing to run.
+bool StartGame(const AppOptions& o, const std::filesystem::path& resources, std::string& error) {
+  DesktopZorvikSDK::getInstance().SetFailLogins(o.sdkFailLogins);
+  StartupComponents::Register();
+  App::ResetExitStatus();
+  G::dc.gd.reset();  // read from this run's resources
+  if (!G::dc.Load(1)) {
+    error = "the game's configuration could not be loaded from " + resources.string() + " (see the log above)";
+    return false;
+  }
+  std::string why;
+  if (!engine::SceneManager::LoadSceneNow(Scenes::LOADING_SCENE, &why)) {
+    error = "the loading scene could not be loaded: " + why;
+    return false;
+  }
+  return true;
+}
+
+// A game that stopped itself with an error ends the process with its status.
+int FinalStatus(int status) { return App::exitStatus() != 0 ? App::exitStatus() : status; }
 }  // namespace
 
 int RunApp(const std::vector<std::string>& args, const std::string& exePath) {
@@ -75,7 +102,14 @@ int RunApp(const std::vector<std::string>& args, const std::string& exePath) {
     engine::Engine engine(cfg);
     engine.SetPrefsStore(engine::SqlitePrefsStore::Open(cfg.dataDir, &engine.clock()));
     if (script) engine.SetInputSource(script);
-    BuildDemoScene(engine);
+    std::string serr;
+    if (!StartGame(o, cfg.resourceRoot, serr)) {
+      engine::Log::Error("{}", serr);
+      std::cerr << "stillwater: " << serr << "\n";
+      engine::Log::Flush();
+      engine::Log::CloseFile();
+      return 1;
+    }
     if (!o.headless) {
       WindowOptions wo;
       wo.screenshot = o.screenshot;
@@ -88,7 +122,7 @@ int RunApp(const std::vector<std::string>& args, const std::string& exePath) {
         }
         if (!engine.quitRequested()) engine.Quit();
         engine::Report::Clear();
-        return status;
+        return FinalStatus(status);
       }
       if (!o.screenshot.empty()) {
         std::cerr << "stillwater: cannot take a screenshot: " << werr << "\n";
@@ -108,7 +142,7 @@ int RunApp(const std::vector<std::string>& args, const std::string& exePath) {
   engine::Report::Clear();
   engine::Log::Flush();
   engine::Log::CloseFile();
-  return status;
+  return FinalStatus(status);
 }
 
 }  // namespace stillwater

@@ -21,6 +21,7 @@ std::string Usage() {
          "  --resources DIR     the game's data directory (default: data/ of the install)\n"
          "  --screenshot FILE   render --frames frames in a window, write a PNG, exit\n"
          "  --frames N          frames before the screenshot (default 1)\n"
+         "  --sdk-fail-login N  the publisher SDK refuses the first N logins (default 0)\n"
          "  --help              this text\n"
          "  --version           the version\n";
 }
@@ -81,6 +82,14 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
         return std::nullopt;
       }
       o.frames = static_cast<int>(n);
+    } else if (a == "--sdk-fail-login") {
+      if (!value(v)) return std::nullopt;
+      uint64_t n = 0;
+      if (!ToU64(v, n) || n > 1000) {
+        error = "--sdk-fail-login needs a whole number from 0 to 1000, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.sdkFailLogins = static_cast<int>(n);
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
     } else if (a == "--script") {

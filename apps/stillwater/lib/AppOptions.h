@@ -16,6 +16,7 @@ struct AppOptions {
   double speed = 0;     // 0 = as fast as possible (headless with --seconds)
   std::string screenshot;  // window mode: write a PNG after --frames frames and quit
   int frames = 1;
+  int sdkFailLogins = 0;   // the desktop SDK fails the first N logins
   bool help = false;
   bool version = false;
 };

@@ -1,0 +1,9 @@
+#pragma once
+// Makes the component types that the world scenes are authored with readable from scene data:
+// the hub, the registry, the camera rig, the HUD's parts and the facilities. Runs before the
+// first scene load (a registration in a source file of the game library alone would be dropped
+// by the linker when nothing else refers to that file).
+class HubComponents {
+ public:
+  static void Register();
+};

@@ -1,0 +1,27 @@
+#include "core/StartupComponents.h"
+
+#include "core/AudioManager.h"
+#include "core/GM.h"
+#include "core/HubComponents.h"
+#include "core/LoadWorldTip.h"
+#include "core/Prepare.h"
+#include "core/Prepareloading.h"
+#include "core/Switchmaploading.h"
+#include "core/TimeManager.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "services/MyZorvikSDK.h"
+#include "services/ReviewUI.h"
+
+void StartupComponents::Register() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<Prepare>("Prepare");
+  ComponentRegistry::Register<Prepareloading>("Prepareloading");
+  ComponentRegistry::Register<Switchmaploading>("Switchmaploading");
+  ComponentRegistry::Register<LoadWorldTip>("LoadWorldTip");
+  ComponentRegistry::Register<AudioManager>("AudioManager");
+  ComponentRegistry::Register<MyZorvikSDK>("MyZorvikSDK");
+  ComponentRegistry::Register<TimeManager>("TimeManager");
+  ComponentRegistry::Register<GM>("GM");
+  ComponentRegistry::Register<ReviewUI>("ReviewUI");
+  HubComponents::Register();  // the world scenes'
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The morgue's relic drops. Declared with the call of the scene registry; the drops arrive with
+// them.
+#include "engine/core/Component.h"
+#include "engine/scene/ComponentRegistry.h"
+
+class Jewel : public engine::Behaviour {
+ public:
+  // Not built yet: no relic spot is prepared.
+  void InitJewelCs() {}
+};
+SW_COMPONENT(Jewel);

@@ -1,0 +1,19 @@
+#pragma once
+// The shop window. Declared with what the game hub touches; the shop arrives with the offers'
+// subsystem.
+#include "core/SingleInstance.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/scene/ComponentRegistry.h"
+
+class ShopPanel : public SingleInstance<ShopPanel> {
+ public:
+  // The window's content; the draw-order keeper may move it elsewhere while the scene runs.
+  engine::Ref<engine::GameObject> panel;
+
+  // Not built yet: there are no daily counts to reset.
+  static void ShopDailyRefresh() {}
+
+  static constexpr auto Fields() { return std::tuple{SW_FIELD(ShopPanel, panel)}; }
+};
+SW_COMPONENT(ShopPanel);

@@ -1,0 +1,44 @@
+#pragma once
+// What start-up, the day clock and the platform services ask of parts of the game that come
+// up later (the game hub, toasts, the pop-up flag, the offer service, the crematorium wing and
+// the vault). Each owner fills its link when it comes up; an empty link does the safe thing
+// noted beside it, so the start-up path runs on its own.
+#include <functional>
+#include <optional>
+#include <string>
+
+class GameLinks {
+ public:
+  GameLinks() = delete;
+
+  // A short message on screen for `seconds`. Empty: written to the log.
+  inline static std::function<void(const std::string& text, float seconds)> showToast;
+  // The hub's daily refresh. Empty: nothing.
+  inline static std::function<void()> dailyRefresh;
+  // Hangs an action on the hub's once-a-second tick. Empty: nothing ticks.
+  inline static std::function<void(std::function<void()>)> addPerSecondAction;
+  // The hub's current player level. Empty: the saved "Level" (default 1).
+  inline static std::function<int()> curLevel;
+  // Tells the rewarded-video service that the player earned the reward. Empty: nothing.
+  inline static std::function<void()> rewardAdSucceeded;
+  // The hub's tutorial is running. Empty: false.
+  inline static std::function<bool()> isNewbieGuide;
+  // The crematorium wing is unlocked. Empty: false (no hub, no wing).
+  inline static std::function<bool()> isCrematoriumUnlocked;
+  // Seconds until the scene's vault is full. Empty or nullopt: no vault.
+  inline static std::function<std::optional<float>()> vaultSecondsToFull;
+  // Raises or lowers the pop-up flag. Empty: nothing.
+  inline static std::function<void(bool)> setPopUpShow;
+
+  static void ShowToast(const std::string& text, float seconds);
+  static void DailyRefresh();
+  static void AddPerSecondAction(std::function<void()> action);
+  static int CurLevel();
+  static void RewardAdSucceeded();
+  static bool IsNewbieGuide();
+  static bool IsCrematoriumUnlocked();
+  static std::optional<float> VaultSecondsToFull();
+  static void SetPopUpShow(bool show);
+  // Empties every link (tests).
+  static void Reset();
+};

@@ -1,0 +1,44 @@
+#pragma once
+// The game's side of the publisher SDK: start-up and login (which open the start-up screen's
+// gate), one rewarded advertisement kept preloaded, showing one on request, pushing analytics
+// events, and reading every answer of the SDK (zorvikSDKCallback).
+#include <string>
+#include <tuple>
+
+#include "core/SingleInstance.h"
+#include "engine/data/Record.h"
+
+class MyZorvikSDK : public SingleInstance<MyZorvikSDK> {
+ public:
+  static constexpr int kMaxLoginRequests = 4;
+
+  // Game placement name of the last rewarded advertisement asked for.
+  std::string placement;
+  // Login requests made so far.
+  int loginCount = 0;
+  // The SDK's rewarded-advertisement placement identifier (16 lowercase hexadecimal digits);
+  // authored with the component in the loading scene.
+  std::string rewardUnionId = "3f9a6c1e8b2d4075";
+
+  void InitSdk();
+  void Login();
+  void CustomLogin();
+  void rewardAdPreload();
+  void showAdPreload(const std::string& placementName);
+  void ZorvikEvent(const std::string& eventName, bool media);
+  void ZorvikEvent(const std::string& eventName, const std::string& value, bool media);
+  // One answer of the SDK.
+  void zorvikSDKCallback(const std::string& message);
+
+  static constexpr auto Fields() { return std::tuple{SW_FIELD(MyZorvikSDK, rewardUnionId)}; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  void OnInit(const std::string* data);
+  void OnLogin(const std::string* data);
+  void OnRewardAd(const std::string* data);
+  // A login request has been made and not yet answered.
+  bool loginPending_ = false;
+};

@@ -1,0 +1,60 @@
+#include "ui/UserInput.h"
+
+#include "engine/platform/Input.h"
+#include "engine/ui/EventSystem.h"
+
+namespace {
+constexpr int kLeftButton = 0;
+constexpr int kMouse = -1;
+
+// Whether a UI element takes the pointer (a finger id, or kMouse).
+bool OverUi(int fingerId) {
+  const engine::EventSystem* events = engine::EventSystem::current();
+  if (!events) return false;
+  return fingerId == kMouse ? events->IsPointerOverGameObject() : events->IsPointerOverGameObject(fingerId);
+}
+}  // namespace
+
+UserInput::UserInput(Control start, Control move, Control end)
+    : controlStart(std::move(start)), controlMove(std::move(move)), controlEnd(std::move(end)) {}
+
+UserInput::UserInput(Control start, Control move, Control stationary, Control end)
+    : controlStart(std::move(start)),
+      controlMove(std::move(move)),
+      controlStationary(std::move(stationary)),
+      controlEnd(std::move(end)) {}
+
+void UserInput::UserControl() {
+  if (engine::Input::touchCount() > 0) {
+    const engine::Touch touch = engine::Input::GetTouch(0);
+    if (OverUi(touch.fingerId)) return;
+    const Control* chosen = nullptr;
+    switch (touch.phase) {
+      case engine::TouchPhase::Began: chosen = &controlStart; break;
+      case engine::TouchPhase::Moved: chosen = &controlMove; break;
+      case engine::TouchPhase::Stationary: chosen = &controlStationary; break;
+      case engine::TouchPhase::Ended: chosen = &controlEnd; break;
+      case engine::TouchPhase::Canceled: break;
+    }
+    if (chosen && *chosen) (*chosen)(touch.position);
+    return;
+  }
+
+  const engine::Vector2 mouse = engine::Input::mousePosition();
+  const engine::Vector3 p(mouse, 0);
+  const Control* chosen = nullptr;
+  if (engine::Input::GetMouseButtonDown(kLeftButton)) {
+    // Only the press is checked against the UI: a drag that began on the scene keeps going.
+    if (!OverUi(kMouse)) {
+      chosen = &controlStart;
+      moving = true;
+    }
+  } else if (engine::Input::GetMouseButton(kLeftButton)) {
+    if (moving) chosen = glm::length(prevPos - p) < threshold ? &controlStationary : &controlMove;
+  } else if (engine::Input::GetMouseButtonUp(kLeftButton) && moving) {
+    chosen = &controlEnd;
+    moving = false;
+  }
+  if (chosen && *chosen) (*chosen)(mouse);
+  prevPos = p;
+}

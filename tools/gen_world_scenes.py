@@ -1,0 +1,502 @@
+#!/usr/bin/env python3
+"""Writes the two world scenes and the models of their facility placeholders.
+
+    python3 tools/gen_world_scenes.py   # writes data/scenes/PlayScene.json, PlayScene_2.json and
+                                        # README.md, data/Prefabs/Fly*.json and the placeholder
+                                        # entries of data/models.json
+
+Both worlds share one site plan (data/scenes/README.md lists it); world 2 has no crematorium
+wing. The committed JSON is what the game reads.
+"""
+import json
+import math
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+DATA = os.path.join(ROOT, "data")
+
+BUILDING_LAYER = 10
+
+# The camera looks along the reverse of the facilities' framing offset (the rig sits at the
+# look-at point plus this offset).
+CAMERA_OFFSET = (-15.6, 20.0, 15.22)
+START_LOOK_AT = (-18.0, 0.0, 4.0)
+START_SIZE = 20.0
+
+# Look-at points the rig may reach: at the widest zoom (size 30) and the closest (size 10),
+# as (x min, x max, z min, z max).
+LOOK_BOUNDS_WIDE = (-36.0, 30.0, -20.0, 8.0)
+LOOK_BOUNDS_CLOSE = (-52.0, 46.0, -34.0, 18.0)
+
+
+def camera_euler():
+    dx, dy, dz = (-c for c in CAMERA_OFFSET)
+    horizontal = math.hypot(dx, dz)
+    pitch = math.degrees(math.atan2(-dy, horizontal))
+    yaw = math.degrees(math.atan2(dx, dz))
+    return [round(pitch, 3), round(yaw, 3), 0.0]
+
+
+def camera_pullback(distance=60.0):
+    # The camera sits back along its view line inside the rig, so that zoomed out its near plane
+    # stays above the ground; an orthographic view looks the same from anywhere on that line.
+    dx, dy, dz = (-c for c in CAMERA_OFFSET)
+    n = math.sqrt(dx * dx + dy * dy + dz * dz)
+    return vec(-dx / n * distance, -dy / n * distance, -dz / n * distance)
+
+
+def rig_bounds(look):
+    ox, _, oz = CAMERA_OFFSET
+    x0, x1, z0, z1 = look
+    return [round(x0 + ox, 3), round(x1 + ox, 3), round(z0 + oz, 3), round(z1 + oz, 3)]
+
+
+def vec(*v):
+    return [round(float(x), 3) for x in v]
+
+
+# ----------------------------------------------------------------------------------------------
+# Site plan: every facility of the registry, its place (ground centre), its footprint (x, z),
+# height, tap tag (None: not tappable), component and colour.
+# ----------------------------------------------------------------------------------------------
+
+class Site:
+    def __init__(self, key, name, component, pos, footprint, height, tag, color, world1_only=False,
+                 roof=None, parent=None):
+        self.key = key
+        self.name = name
+        self.component = component
+        self.pos = pos
+        self.footprint = footprint
+        self.height = height
+        self.tag = tag
+        self.color = color
+        self.world1_only = world1_only
+        self.roof = roof
+        self.parent = parent
+
+    @property
+    def model(self):
+        return "Model/Placeholder/" + self.name
+
+
+SITES = [
+    Site("highWay", "Road", "HighWay", (-47, 0, 6), (26, 5), 0.1, None, "#5A5A60"),
+    Site("factory", "Factory", "Factory", (-61, 0, 6), (3, 7), 3.0, None, "#8C7A6B"),
+    Site("parkingLot", "ParkingLot", "ParkingLot", (-28, 0, 6), (14, 12), 0.15, "parking", "#6E6E74"),
+    Site("reception", "Reception", "Reception", (-12, 0, 2), (10, 10), 4.0, "reception", "#E8DCC4",
+         roof="#9C4A3C"),
+    Site("vault", "Vault", "Vault", (-12, 0, 14), (4, 4), 2.5, "vault", "#D4AF37"),
+    Site("church", "Church", "Church", (4, 0, 2), (10, 12), 5.0, "church", "#F2F0EA", roof="#5B6C8F"),
+    Site("pianoplayer", "Pianist", "Pianoplayer", (4, 0, 9.5), (2, 1.5), 1.2, None, "#202020"),
+    Site("morgue", "Morgue", "Morgue", (20, 0, 2), (10, 10), 4.0, "morgue", "#9AA6B2", roof="#46505A"),
+    Site("jewel", "Relics", "Jewel", (20, 0, 9), (1.5, 1.5), 1.5, None, "#B05CC8"),
+    Site("staffLounge", "StaffLounge", "StaffLounge", (20, 0, -10), (8, 8), 3.0, "staff", "#C8B08C",
+         roof="#6B4E31"),
+    Site("cemetery", "Cemetery", "Cemetery", (38, 0, 2), (16, 20), 0.3, "cemetery", "#3F6B3A"),
+    Site("listenerBuildingStatus", "BuildingStatus", "ListenerBuildingStatus", (-20, 0, 16), (1, 1), 3.0,
+         None, "#E05050"),
+    Site("crematorium", "Crematorium", "Crematorium", (-6, 0, -28), (8, 8), 5.0, "crematorium", "#7A6F66",
+         world1_only=True, roof="#3B3632"),
+    Site("memorial", "Memorial", "Memorial", (4, 0, -28), (7, 8), 3.5, "memorial", "#D8D0E0",
+         world1_only=True),
+    Site("cremation", "Cremation", "Cremation", (13, 0, -28), (7, 8), 4.5, "cremation", "#A05A3C",
+         world1_only=True),
+    Site("cremationIdle", "CremationIdle", "CremationIdle", (22, 0, -28), (7, 8), 3.0, "cremationIdle",
+         "#C9D6C0", world1_only=True),
+    Site("boneAsh", "BoneAsh", "BoneAsh", (31, 0, -28), (7, 8), 3.5, "boneAsh", "#B8B4A8", world1_only=True),
+    Site("whiteCar", "Buggies", "WhiteCar", (40, 0, -28), (6, 6), 1.5, "whiteCar", "#F4F4F4",
+         world1_only=True),
+]
+
+# Tap collider groups (counted from 1); the tutorial narrows taps to one group at a time.
+# Group 2's first collider stays off during the tutorial; group 5 is left empty (no building).
+COLLIDER_GROUPS = [
+    ["parkingLot"],
+    ["vault", "reception"],
+    ["morgue", "staffLounge"],
+    ["church"],
+    [],
+    ["cemetery"],
+    ["crematorium", "memorial", "cremation", "cremationIdle", "boneAsh", "whiteCar"],
+]
+
+
+def model_of(site):
+    w, d = site.footprint
+    h = site.height
+    parts = [{"shape": 0, "size": vec(w, h, d), "offset": vec(0, h / 2, 0), "color": site.color}]
+    if site.roof:
+        parts.append({"shape": 0, "size": vec(w + 0.6, 0.5, d + 0.6), "offset": vec(0, h + 0.25, 0),
+                      "color": site.roof})
+    if site.key == "church":
+        parts.append({"shape": 0, "size": vec(2, 4, 2), "offset": vec(0, h + 2.5, -d / 2 + 1.5),
+                      "color": site.color})
+        parts.append({"shape": 1, "size": vec(0.4, 1.6, 0.4), "offset": vec(0, h + 5.3, -d / 2 + 1.5),
+                      "color": "#C8A040"})
+    if site.key == "parkingLot":
+        for i in range(3):
+            parts.append({"shape": 0, "size": vec(0.3, 0.05, d - 2), "offset": vec(-w / 2 + 3.5 * (i + 1), 0.18, 0),
+                          "color": "#F0F0F0"})
+    if site.key == "cemetery":
+        for row in range(4):
+            for col in range(5):
+                parts.append({"shape": 0, "size": vec(0.8, 1.0, 0.3),
+                              "offset": vec(-w / 2 + 2 + col * 3, 0.8, -d / 2 + 3 + row * 4), "color": "#9A9A9A"})
+    if site.key == "cremation":
+        parts.append({"shape": 1, "size": vec(1.2, 3, 1.2), "offset": vec(2, h + 1.5, 2), "color": "#5A4A40"})
+    if site.key == "whiteCar":
+        parts = [{"shape": 0, "size": vec(w, 0.1, d), "offset": vec(0, 0.05, 0), "color": "#8A8A8A"},
+                 {"shape": 0, "size": vec(2, 1.2, 3), "offset": vec(-1.2, 0.8, 0), "color": site.color},
+                 {"shape": 0, "size": vec(2, 1.2, 3), "offset": vec(1.6, 0.8, 0), "color": site.color}]
+    return {"parts": parts}
+
+
+def extra_models():
+    return {
+        "Model/Placeholder/BusLine": {"parts": [
+            {"shape": 0, "size": vec(3, 0.1, 30), "offset": vec(0, 0.05, 0), "color": "#5A5A60"},
+            {"shape": 0, "size": vec(2.4, 2.2, 6), "offset": vec(0, 1.3, -6), "color": "#3C8CC8"}]},
+        "Model/Placeholder/Ground": {"parts": [
+            {"shape": 0, "size": vec(150, 0.2, 110), "offset": vec(-5, -0.1, -5), "color": "#7FAE6A"}]},
+        "Model/Placeholder/Ground_2": {"parts": [
+            {"shape": 0, "size": vec(150, 0.2, 110), "offset": vec(-5, -0.1, -5), "color": "#9DB07A"}]},
+    }
+
+
+def site_node(site):
+    w, d = site.footprint
+    node = {
+        "name": site.name,
+        "transform": {"position": vec(*site.pos)},
+        "components": [
+            {"type": site.component},
+            {"type": "ModelRenderer", "fields": {"model": site.model}},
+        ],
+    }
+    if site.tag:
+        node["layer"] = BUILDING_LAYER
+        node["tag"] = site.tag
+        h = max(site.height, 1.0)
+        node["components"].append({"type": "BoxCollider", "fields": {"center": vec(0, h / 2, 0),
+                                                                     "size": vec(w, h, d)}})
+    return node
+
+
+def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), stretch=False):
+    if stretch:
+        return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
+    return {"type": "RectTransform", "fields": {"anchorMin": vec(*anchor), "anchorMax": vec(*anchor),
+                                                 "anchoredPosition": vec(*pos), "sizeDelta": vec(*size)}}
+
+
+def hud_node():
+    # The HUD canvas with the anchors the hub's feedback uses; the counters, buttons and panels
+    # arrive with the HUD. Anchors sit where the counters go along the top of the screen.
+    def anchor(name, x, y):
+        return {"name": name, "components": [rect((0.5, 1.0), (x, y), (120, 120))]}
+    return {
+        "name": "Canvas",
+        "components": [
+            rect(stretch=True),
+            {"type": "Canvas", "fields": {"scaleMode": 1, "referenceResolution": [1080, 1920],
+                                          "matchWidthOrHeight": 0.5}},
+        ],
+        "children": [
+            {"name": "PlayUI",
+             "components": [rect(stretch=True), {"type": "PlayUI", "fields": {
+                 "adsCtrl": "Canvas/PlayUI/AdsCtrl",
+                 "rockerPanel": "Canvas/PlayUI/RockerPanel",
+                 "directorPanel": "Canvas/DirectorPlane",
+                 "moneyIcon": "Canvas/PlayUI/MoneyIcon",
+                 "diamondsText": "Canvas/PlayUI/DiamondsText",
+                 "coinText": "Canvas/PlayUI/CoinText",
+                 "ticketsText": "Canvas/PlayUI/TicketsText",
+                 "municipalShowBtn": "Canvas/PlayUI/MunicipalButton",
+                 "move": "Canvas/PlayUI/StarMove",
+                 "profitTextTrans": ["Canvas/PlayUI/MoneyProfit", "Canvas/PlayUI/DiamondProfit"],
+                 "profitTextColor": ["#FFE066", "#66D9FF"]}}],
+             "children": [
+                 {"name": "AdsCtrl", "components": [rect(size=(0, 0)), {"type": "AdsCtrl"}]},
+                 {"name": "RockerPanel",
+                  "components": [rect(stretch=True), {"type": "RockerPanel", "fields": {
+                      "isActive": False, "panel": "Canvas/PlayUI/RockerPanel/Panel",
+                      "rocker": "Canvas/PlayUI/RockerPanel/Panel/Rocker",
+                      "rockerBg": "Canvas/PlayUI/RockerPanel/Panel"}}],
+                  "children": [{"name": "Panel", "active": False, "components": [rect(size=(400, 400))],
+                                "children": [{"name": "Rocker", "components": [rect(size=(160, 160))]}]}]},
+                 anchor("MoneyIcon", -420, -80),
+                 anchor("DiamondsText", -140, -80),
+                 anchor("CoinText", 140, -80),
+                 anchor("TicketsText", 420, -80),
+                 anchor("MunicipalButton", 440, -520),
+                 anchor("StarMove", 0, -200),
+                 anchor("MoneyProfit", -360, -180),
+                 anchor("DiamondProfit", -80, -180),
+             ]},
+            {"name": "DirectorPlane", "components": [rect(stretch=True), {"type": "DirectorPanel"}]},
+            {"name": "Additional", "components": [rect(stretch=True)], "children": [
+                {"name": "ReviewUI", "active": False, "components": [
+                    rect(stretch=True), {"type": "ReviewUI"},
+                    {"type": "Image", "fields": {"sprite": "UI/dim"}}],
+                 "children": [{"name": "Dialog", "components": [
+                     rect(size=(800, 520)), {"type": "Image", "fields": {"sprite": "UI/panel"}}]}]}]},
+        ],
+    }
+
+
+def switch_screen_node():
+    # The world-switch loading screen: hidden until a switch, then the target world's card,
+    # name, a tip and the bar.
+    def text(name, anchor, size, font, color):
+        return {"name": name, "components": [rect(anchor, (0, 0), size),
+                                             {"type": "Text", "fields": {"fontSize": font, "alignment": 4,
+                                                                         "color": color}}]}
+    return {
+        "name": "Switchmaploading",
+        "components": [
+            rect(stretch=True),
+            {"type": "Canvas", "fields": {"sortingOrder": 150, "scaleMode": 1, "referenceResolution": [1080, 1920],
+                                          "matchWidthOrHeight": 0.5}},
+            {"type": "Switchmaploading", "fields": {
+                "progress": "Switchmaploading/loading/progressbg/progress",
+                "loading": "Switchmaploading/loading",
+                "worldicon": "Switchmaploading/loading/worldicon",
+                "worldname": "Switchmaploading/loading/worldname",
+                "TipText": "Switchmaploading/loading/TipText"}},
+        ],
+        "children": [{
+            "name": "loading", "active": False,
+            "components": [rect(stretch=True), {"type": "Image", "fields": {"sprite": "UI/white", "color": "#2E3B36"}}],
+            "children": [
+                {"name": "worldicon", "components": [rect((0.5, 0.6), (0, 0), (640, 640)),
+                                                     {"type": "Image", "fields": {"sprite": "UI/world_card_1"}}]},
+                text("worldname", (0.5, 0.36), (900, 120), 64, "#F4EEE4"),
+                {"name": "progressbg", "components": [
+                    rect((0.5, 0.2), (0, 0), (760, 40)),
+                    {"type": "Image", "fields": {"sprite": "UI/white", "color": "#1B2421"}}],
+                 "children": [{"name": "progress", "components": [
+                     {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                          "sizeDelta": [-8, -8]}},
+                     {"type": "Image", "fields": {"sprite": "UI/white", "color": "#C9A66B", "type": 1,
+                                                  "fillMethod": 0, "fillOrigin": 0, "fillAmount": 0}}]}]},
+                text("TipText", (0.5, 0.14), (900, 120), 36, "#E6DED2"),
+            ],
+        }],
+    }
+
+
+def scene(world):
+    sites = [s for s in SITES if world == 1 or not s.world1_only]
+    keys = {s.key for s in sites}
+    path = {s.key: "Site/" + s.name for s in sites}
+
+    rig_start = [START_LOOK_AT[i] + CAMERA_OFFSET[i] for i in range(3)]
+    rig = {
+        "name": "CameraRig",
+        "transform": {"position": vec(*rig_start)},
+        "children": [{
+            "name": "Main Camera",
+            "tag": "MainCamera",
+            "transform": {"position": camera_pullback(), "rotation": camera_euler()},
+            "components": [
+                {"type": "Camera", "fields": {"orthographic": True, "orthographicSize": START_SIZE,
+                                              "nearClipPlane": 0.3, "farClipPlane": 400,
+                                              "backgroundColor": "#BFD8E8"}},
+                {"type": "CameraManager", "fields": {
+                    "moveSpeed": 22.5, "inertialDecaySpeed": 0.05, "inertialIndexSpeed": 1,
+                    "inertialMoveCount": 5, "smoothTime": 0.025,
+                    "minBoundary": rig_bounds(LOOK_BOUNDS_WIDE), "maxBoundary": rig_bounds(LOOK_BOUNDS_CLOSE)}},
+                {"type": "CameraDepthMode"},
+            ],
+        }],
+    }
+
+    site_children = [site_node(s) for s in sites]
+    cemetery = next(n for n in site_children if n["name"] == "Cemetery")
+    cemetery["children"] = [{
+        "name": "BusLine",
+        "transform": {"position": vec(12, 0, 0)},
+        "components": [{"type": "ElectricVehicle"},
+                       {"type": "ModelRenderer", "fields": {"model": "Model/Placeholder/BusLine"}}],
+    }]
+    for c in cemetery["components"]:
+        if c["type"] == "Cemetery":
+            c["fields"] = {"electricVehicle": "Site/Cemetery/BusLine"}
+
+    registry_fields = {k: path.get(k) for k in [
+        "highWay", "parkingLot", "reception", "church", "morgue", "cemetery", "staffLounge", "vault",
+        "memorial", "cremation", "cremationIdle", "boneAsh", "whiteCar", "crematorium", "factory",
+        "pianoplayer", "jewel", "listenerBuildingStatus"]}
+    registry_fields.update({
+        "plane": "Planes",
+        "prop": "Props",
+        "buildUpgreateObj": "BuildUpgrade",
+        "sceneCanvas": "SceneCanvas",
+        "VIPAdsPos": "Site/VIPAdsPos",
+        "collidersList": [{"colliders": [path[k] for k in group if k in keys]} for group in COLLIDER_GROUPS],
+    })
+
+    fly = lambda name: "Prefabs/" + name
+    hub = {
+        "name": "GameManager",
+        "components": [{"type": "GameManager", "fields": {
+            "m_iWorldID": world,
+            "playUI": "Canvas/PlayUI",
+            "canvas": "Canvas",
+            "cameraManager": "CameraRig/Main Camera",
+            "flyMoneyPrefab": fly("FlyMoney"), "flyDiamondPrefab": fly("FlyDiamond"),
+            "flyStarPrefab": fly("FlyStar"), "flyCoinPrefab": fly("FlyCoin"),
+            "flyTicketPrefab": fly("FlyTicket"), "flyTimePrefab": fly("FlyTime"),
+            "flyMunicipalPrefab": fly("FlyMunicipal"), "MunicipalPrefab": fly("Municipal")}}],
+    }
+
+    roots = [
+        {"name": "Ground", "components": [{"type": "ModelRenderer", "fields": {
+            "model": "Model/Placeholder/Ground" if world == 1 else "Model/Placeholder/Ground_2"}}]},
+        rig,
+        hub,
+        {"name": "GameSceneManager", "components": [{"type": "GameSceneManager", "fields": registry_fields}]},
+        {"name": "DirectorManager", "components": [{"type": "DirectorManager"}]},
+        {"name": "Site", "children": site_children + [
+            {"name": "VIPAdsPos", "transform": {"position": vec(-40, 0, 12)}}]},
+        {"name": "SceneCanvas", "components": [{"type": "SceneCanvas"}]},
+        {"name": "TimeManager", "components": [{"type": "TimeManager"}]},
+        {"name": "Props", "active": False},
+        {"name": "Planes"},
+        {"name": "BuildUpgrade"},
+        hud_node(),
+        switch_screen_node(),
+    ]
+    return {"roots": roots}
+
+
+FLY_ICONS = [("FlyMoney", 100, "#F2C230"), ("FlyDiamond", 100, "#3CC8F0"), ("FlyStar", 30, "#FFE040"),
+             ("FlyCoin", 100, "#E08A30"), ("FlyTicket", 100, "#D05A9A"), ("FlyTime", 100, "#7AD07A"),
+             ("FlyMunicipal", 60, "#A0A0F0"), ("Municipal", 0, "#A0A0F0")]
+
+
+def fly_prefab(name, rng, color):
+    return {"name": name, "components": [
+        rect(size=(72, 72)),
+        {"type": "Image", "fields": {"sprite": "UI/circle", "color": color, "raycastTarget": False}},
+        {"type": "FlyCoin", "fields": {"range": rng}}]}
+
+
+def dumps(value, indent=0):
+    """Indented JSON with lists of plain values and small objects on one line."""
+    pad, inner = " " * indent, " " * (indent + 1)
+    if isinstance(value, list):
+        if all(not isinstance(v, (list, dict)) for v in value):
+            return json.dumps(value, ensure_ascii=False)
+        return "[\n" + ",\n".join(inner + dumps(v, indent + 1) for v in value) + "\n" + pad + "]"
+    if isinstance(value, dict):
+        flat = json.dumps(value, ensure_ascii=False)
+        if len(flat) <= 90:
+            return flat
+        items = [inner + json.dumps(k) + ": " + dumps(v, indent + 1) for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    return json.dumps(value, ensure_ascii=False)
+
+
+def write_json(rel, value):
+    p = os.path.join(DATA, rel)
+    os.makedirs(os.path.dirname(p), exist_ok=True)
+    with open(p, "w", encoding="utf-8") as f:
+        f.write(dumps(value) + "\n")
+
+
+README_HEAD = """# World scenes
+
+`PlayScene.json` (world 1) and `PlayScene_2.json` (world 2) are written by
+`tools/gen_world_scenes.py` together with the placeholder models in `models.json` and the
+flying reward icons in `Prefabs/`; edit the generator and run it again rather than the JSON.
+
+## Site plan
+
+Ground coordinates in world units (y up, the ground at y = 0). The camera looks along
+(15.6, -20, -15.22), the reverse of the facilities' framing offset (-15.6, 20, 15.22), so the
+world's axes run diagonally across the screen: +x goes up and to the left, +z down and to the
+left. The road enters at the lower right edge of the start view (low x) and the site runs up
+the screen: parking lot, then reception with the vault beside it, church, morgue with the staff
+lounge beside it, and the cemetery with its bus line behind. The crematorium wing stands to one
+side (low z, up and to the right on screen); world 2 has no wing.
+
+| facility | node | component | centre (x, z) | footprint x by z | tap tag | worlds |
+|---|---|---|---|---|---|---|
+"""
+
+README_TAIL = """
+Every tappable placeholder carries a `BoxCollider` on layer 10 with its tag; the others (road,
+factory, pianist, relics, building-status markers) have no tap collider. The cemetery's bus line
+is its child `Site/Cemetery/BusLine` (`ElectricVehicle`, 12 units behind it along x).
+
+## Camera rig
+
+`CameraRig` (the root every move moves) starts over the look-at point ({look}) plus the offset;
+its child `Main Camera` (tag "MainCamera", orthographic, size {size}) carries the tilt and the
+`CameraManager`. The rig's bounds, as (x min, x max, z min, z max) of the rig root:
+`minBoundary` {wide} at the widest zoom (size 30), `maxBoundary` {close} at the closest (size 10);
+they let the look-at point reach x {lw0}..{lw1}, z {lw2}..{lw3} when zoomed out and
+x {lc0}..{lc1}, z {lc2}..{lc3} when zoomed in.
+
+## Tap collider groups
+
+`GameSceneManager.collidersList`, counted from 1 (the tutorial leaves one group tappable):
+
+{groups}
+
+## Other roots
+
+`GameManager` (the hub, `m_iWorldID` 1 or 2), `GameSceneManager` (the registry), `DirectorManager`,
+`SceneCanvas` (world-space overlay), `TimeManager` (the day clock), `Props` (tappable props,
+inactive until the tutorial shows them), `Planes`, `BuildUpgrade`, `Site/VIPAdsPos`, `Canvas` (the
+HUD canvas: `PlayUI` with the anchors the hub's feedback uses, the offer controller, the stick,
+`DirectorPlane`, and `Additional/ReviewUI`, the rating prompt) and `Switchmaploading` (the
+world-switch loading screen, hidden until a switch).
+"""
+
+
+def readme():
+    rows = []
+    for site in SITES:
+        w, d = site.footprint
+        rows.append("| {} | `Site/{}` | `{}` | ({:g}, {:g}) | {:g} x {:g} | {} | {} |".format(
+            site.key, site.name, site.component, site.pos[0], site.pos[2], w, d,
+            '"' + site.tag + '"' if site.tag else "-", "1" if site.world1_only else "1, 2"))
+    names = {s.key: s.name for s in SITES}
+    groups = []
+    for i, group in enumerate(COLLIDER_GROUPS, 1):
+        members = ", ".join(names[k] for k in group) if group else "(empty: nothing tappable)"
+        groups.append("{}. {}".format(i, members))
+    tail = README_TAIL.format(
+        look=", ".join("{:g}".format(v) for v in START_LOOK_AT), size="{:g}".format(START_SIZE),
+        wide=rig_bounds(LOOK_BOUNDS_WIDE), close=rig_bounds(LOOK_BOUNDS_CLOSE),
+        lw0=LOOK_BOUNDS_WIDE[0], lw1=LOOK_BOUNDS_WIDE[1], lw2=LOOK_BOUNDS_WIDE[2], lw3=LOOK_BOUNDS_WIDE[3],
+        lc0=LOOK_BOUNDS_CLOSE[0], lc1=LOOK_BOUNDS_CLOSE[1], lc2=LOOK_BOUNDS_CLOSE[2], lc3=LOOK_BOUNDS_CLOSE[3],
+        groups="\n".join(groups))
+    return README_HEAD + "\n".join(rows) + "\n" + tail
+
+
+def main():
+    with open(os.path.join(DATA, "scenes", "README.md"), "w", encoding="utf-8") as f:
+        f.write(readme())
+    write_json("scenes/PlayScene.json", scene(1))
+    write_json("scenes/PlayScene_2.json", scene(2))
+    for name, rng, color in FLY_ICONS:
+        write_json("Prefabs/" + name + ".json", fly_prefab(name, rng, color))
+
+    models_path = os.path.join(DATA, "models.json")
+    models = {}
+    if os.path.exists(models_path):
+        with open(models_path, encoding="utf-8") as f:
+            models = json.load(f)
+    models = {k: v for k, v in models.items() if not k.startswith("Model/Placeholder/")}
+    for s in SITES:
+        models[s.model] = model_of(s)
+    models.update(extra_models())
+    write_json("models.json", dict(sorted(models.items())))
+
+
+if __name__ == "__main__":
+    main()
