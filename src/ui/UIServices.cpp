@@ -1,7 +1,13 @@
 #include "ui/UIServices.h"
 
+#include "core/App.h"
+#include "core/CameraManager.h"
+#include "core/GameManager.h"
+#include "core/GameSceneManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "offers/AdsCtrl.h"
+#include "ui/PlayUI.h"
 // Every interface component the UI prefabs name. This file is linked wherever the interface is
 // used, so including them here keeps their names known to scene data in every program.
 #include "ui/BulletCharPanel.h"
@@ -21,6 +27,7 @@ namespace {
 UIServices* installed = nullptr;
 }  // namespace
 
+
 UIServices& UIServices::Current() {
   static UIServices game;
   return installed ? *installed : game;
@@ -28,29 +35,82 @@ UIServices& UIServices::Current() {
 
 void UIServices::Install(UIServices* services) { installed = services; }
 
-bool UIServices::HasHub() const { return false; }
-int UIServices::WorldID() const { return 1; }
-int UIServices::GetCurResources(ResourcesType) const { return 0; }
-bool UIServices::UseResources(ResourcesType, int, const std::string&) { return false; }
-bool UIServices::AddResources(ResourcesType, int) { return false; }
-bool UIServices::UseDiamonds(int, const std::string&) { return false; }
-void UIServices::PlayAd(const std::string&, const std::function<void()>& reward) {
-  if (reward) reward();
+namespace {
+GameManager* Hub() { return GameManager::Existing(); }
+}  // namespace
+
+bool UIServices::HasHub() const { return Hub() != nullptr; }
+
+int UIServices::WorldID() const {
+  GameManager* hub = Hub();
+  return hub ? hub->WorldID() : 1;
 }
-void UIServices::AddPerSecond(std::function<void()>, const engine::Object*) {}
-engine::GameObject* UIServices::HudCanvas() const { return nullptr; }
-bool UIServices::IsADSDouble() const { return false; }
+
+int UIServices::GetCurResources(ResourcesType type) const {
+  GameManager* hub = Hub();
+  return hub ? hub->GetCurResources(type) : 0;
+}
+
+bool UIServices::UseResources(ResourcesType type, int count, const std::string& channel) {
+  GameManager* hub = Hub();
+  return hub && hub->UseResources(type, count, channel);
+}
+
+bool UIServices::AddResources(ResourcesType type, int count) {
+  GameManager* hub = Hub();
+  return hub && hub->AddResources(type, count);
+}
+
+bool UIServices::UseDiamonds(int amount, const std::string& channel) {
+  GameManager* hub = Hub();
+  return hub && hub->UseDiamonds(amount, channel);
+}
+
+void UIServices::PlayAd(const std::string& placement, const std::function<void()>& reward) {
+  if (GameManager* hub = Hub()) hub->PlayAd(placement, reward);
+}
+
+void UIServices::AddPerSecond(std::function<void()> handler, const engine::Object* owner) {
+  GameManager::perSecondUpdataAction.Add(std::move(handler), owner);
+}
+
+engine::GameObject* UIServices::HudCanvas() const {
+  GameManager* hub = Hub();
+  PlayUI* hud = hub ? hub->playUI.get() : nullptr;
+  engine::Transform* parent = hud ? hud->transform()->parent() : nullptr;
+  return parent ? parent->gameObject() : nullptr;
+}
+
+bool UIServices::IsADSDouble() const {
+  GameManager* hub = Hub();
+  PlayUI* hud = hub ? hub->playUI.get() : nullptr;
+  AdsCtrl* offers = hud ? hud->adsCtrl.get() : nullptr;
+  return offers && offers->IsADSDouble;
+}
+
+// The HUD's badges and bursts arrive with the HUD's feedback animations; until then nothing
+// shows.
 void UIServices::ShowVipHeadAni(const engine::Vector3&, float) {}
 void UIServices::ShowX2Ani(const engine::Vector3&) {}
 void UIServices::ShowHudMoneyBurst() {}
 void UIServices::ShowHudDiamondBurst() {}
 
-SceneCanvas* UIServices::GetSceneCanvas() const { return engine::GameObject::FindObjectOfType<SceneCanvas>(); }
+SceneCanvas* UIServices::GetSceneCanvas() const {
+  if (!GameSceneManager::InstanceNull())
+    if (SceneCanvas* canvas = GameSceneManager::Instance()->sceneCanvas.get()) return canvas;
+  return engine::GameObject::FindObjectOfType<SceneCanvas>();
+}
 
 std::optional<engine::Vector3> UIServices::CameraForward() const {
+  GameManager* hub = Hub();
+  CameraManager* rig = hub ? hub->cameraManager.get() : nullptr;
+  if (engine::Camera* cam = rig ? rig->camera.get() : nullptr) return cam->transform()->forward();
   if (engine::Camera* cam = engine::Camera::main()) return cam->transform()->forward();
   return std::nullopt;
 }
 
-void UIServices::ReloadLevel() {}
-bool UIServices::InTargetArea() const { return false; }
+void UIServices::ReloadLevel() {
+  if (GameManager* hub = Hub()) hub->ReloadLevel();
+}
+
+bool UIServices::InTargetArea() const { return App::IsInitialized() && App::Instance()->InTargetArea; }

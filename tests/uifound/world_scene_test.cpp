@@ -1,0 +1,155 @@
+// The interface inside a world scene with its real hub: the overlay, the toast, the exchange
+// dialog and the effects answer to the hub's balances, clock and HUD.
+#include "hub/HubFixture.h"
+
+#include "core/EffectManager.h"
+#include "core/G.h"
+#include "core/EffectEvent.h"
+#include "core/ParticleTemplate.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Prefab.h"
+#include "engine/ui/Text.h"
+#include "facilities/arrivals/Actor.h"
+#include "services/GameLinks.h"
+#include "ui/PanelStatus.h"
+#include "ui/ResourcesTips.h"
+#include "ui/SceneCanvas.h"
+#include "ui/Toast.h"
+#include "ui/ToastManager.h"
+#include "ui/UIComponents.h"
+#include "ui/UIServices.h"
+
+namespace {
+
+class WorldSceneUiTest : public HubFixture {
+ protected:
+  SceneCanvas* overlay = nullptr;
+  Toast* toast = nullptr;
+
+  WorldSceneUiTest() { UIComponents::Register(); }
+  ~WorldSceneUiTest() override { GameLinks::Reset(); }
+
+  engine::GameObject* Add(const char* path, engine::Transform* parent, const char* name) {
+    std::string error;
+    auto prefab = engine::Prefab::Load(path, &error);
+    EXPECT_TRUE(prefab) << error;
+    engine::GameObject* go = prefab ? engine::Instantiate(*prefab, parent) : nullptr;
+    if (go) go->SetName(name);
+    return go;
+  }
+  // The world scene with the interface's parts where the scene places them.
+  void StartWithInterface() {
+    Start("PlayScene");
+    ASSERT_TRUE(Hub());
+    engine::GameObject* overlayObj = Add("UI/SceneCanvas", nullptr, "SceneCanvasUI");
+    overlay = overlayObj->GetComponent<SceneCanvas>();
+    Hub()->gameSceneManager->sceneCanvas = overlay;
+    engine::Transform* hud = engine::GameObject::Find("Canvas")->transform();
+    toast = Add("UI/Toast", hud, "Toast")->GetComponent<Toast>();
+    Add("UI/Effects/EffectManager", nullptr, "EffectManager");
+    Step();
+    ToastManager::canvas.reset();
+  }
+};
+
+TEST_F(WorldSceneUiTest, OverlayAndToastAnswerToTheHub) {
+  StartWithInterface();
+  EXPECT_TRUE(UIServices::Current().HasHub());
+  EXPECT_EQ(UIServices::Current().HudCanvas(), engine::GameObject::Find("Canvas"));
+  EXPECT_EQ(UIServices::Current().GetSceneCanvas(), overlay);
+
+  // Templates face the way the scene camera looks.
+  const engine::Vector3 look = Camera()->camera->transform()->forward();
+  EXPECT_LT(glm::distance(overlay->barObj->transform()->forward(), look), 1e-3f);
+
+  engine::GameObject* bar = overlay->CreateBar({-12, 5, 2});
+  bar->SetActive(true);
+  overlay->SetBarProgress(bar, 0.4f);
+  EXPECT_FLOAT_EQ(bar->transform()->GetChild(1)->gameObject()->GetComponent<engine::Image>()->fillAmount(), 0.4f);
+
+  int resets = 0;
+  engine::GameObject* board = overlay->CreateTimeText({38, 6, 2}, 20, 120, [&] { ++resets; }, BuildType::Cemetery,
+                                                       "cemetery_resettime", "cemetery_reset", true);
+  board->SetActive(true);
+  Hub()->curDiamonds = 50;
+  overlay->SetTimeText(board, 61, true);
+  EXPECT_EQ(overlay->GetCostDiamond(board), 15);
+  overlay->ResetBoard(board);
+  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(Hub()->curDiamonds, 35);
+
+  // Too few diamonds before the reset-time mission: no free skip, a toast instead.
+  Hub()->curDiamonds = 0;
+  overlay->ResetBoard(board);
+  EXPECT_EQ(resets, 1);
+  EXPECT_TRUE(toast->gameObject()->activeSelf());
+  EXPECT_EQ(toast->toastText->text(), "Not enough diamond :(");
+
+  // After it: free, and the cemetery's cooldown runs on the hub's clock.
+  overlay->isMissionComplet = true;
+  overlay->cemeteryCdTime.cdTime = 3;
+  overlay->ResetBoard(board);
+  EXPECT_EQ(resets, 2);
+  EXPECT_FLOAT_EQ(overlay->cemeteryCdTime.time, 3);
+  Step(51 * 3 + 2);
+  EXPECT_FLOAT_EQ(overlay->cemeteryCdTime.time, 0);
+  overlay->ResetBoard(board);
+  EXPECT_EQ(resets, 3);
+}
+
+TEST_F(WorldSceneUiTest, StartUpLinksReachTheToastAndThePopUpFlag) {
+  StartWithInterface();
+  Step(200);  // the previous toast, if any, is gone
+  GameLinks::ShowToast("Unable to get rewards!", 1);
+  EXPECT_TRUE(toast->gameObject()->activeSelf());
+  EXPECT_EQ(toast->toastText->text(), "Unable to get rewards!");
+  GameLinks::SetPopUpShow(true);
+  EXPECT_TRUE(PanelStatus::IsPopUpShow());
+  GameLinks::SetPopUpShow(false);
+  EXPECT_FALSE(PanelStatus::IsPopUpShow());
+}
+
+TEST_F(WorldSceneUiTest, ExchangeDialogSpendsTheHubsBalances) {
+  StartWithInterface();
+  engine::Transform* hud = engine::GameObject::Find("Canvas")->transform();
+  auto* tips = Add("UI/ResourcesTips", hud, "ResourcesTips")->GetComponent<ResourcesTips>();
+  Step();
+  ASSERT_TRUE(G::dc.gd);
+  const int rate = G::dc.gd->diamondsValue.coin;
+  Hub()->curCoin = 320;
+  Hub()->curDiamonds = 180 * rate + 5;
+  int levelUps = 0;
+  tips->ShowTips([&] { ++levelUps; }, ResourcesType::Diamond, "", {ResourcesUsed(ResourcesType::Coin, 500)});
+  EXPECT_EQ(tips->countText->text(), G::FormatNum(180 * rate));
+  tips->UsedBtnOnClick();
+  EXPECT_EQ(levelUps, 1);
+  EXPECT_EQ(Hub()->curCoin, 0);
+  EXPECT_EQ(Hub()->curDiamonds, 5);
+}
+
+TEST_F(WorldSceneUiTest, EarningEffectAndMournersTears) {
+  StartWithInterface();
+  EffectManager* effects = EffectManager::Instance();
+  ASSERT_TRUE(effects->money);
+  effects->ShowProfitExp({4, 0, 2}, 35, false, 4);
+  ASSERT_FALSE(overlay->moneyTextObjPool.livePool.empty());
+  EXPECT_EQ(overlay->moneyTextObjPool.livePool.back()->GetComponent<engine::Text>()->text(), "+35");
+
+  engine::GameObject* mourner = engine::GameObject::Create("Visitor");
+  mourner->AddComponent<Actor>();
+  mourner->transform()->SetPosition({4, 0, 6});
+  engine::GameObject* model = engine::GameObject::Create("Model", mourner->transform());
+  model->AddComponent<engine::Animator>();
+  auto* events = model->AddComponent<EffectEvent>();
+  Step();
+  ASSERT_TRUE(events->actor);
+  events->ShowTearingEffect(1);
+  ParticleTemplate* tears = ParticleTemplate::Warm(effects->tearing.get());
+  EXPECT_EQ(tears->transform()->position(), engine::Vector3(4, 0.9f, 6));
+  events->ShowTearingEffect(0);
+  EXPECT_EQ(tears->transform()->position(), engine::Vector3(4, 1.25f, 6));
+  events->ShowDustEffect();  // no worker above this model: nothing
+}
+
+}  // namespace
