@@ -8,8 +8,15 @@
 #include "engine/core/GameObject.h"
 #include "offers/AdsCtrl.h"
 #include "ui/PlayUI.h"
-// Every interface component the UI prefabs name. This file is linked wherever the interface is
-// used, so including them here keeps their names known to scene data in every program.
+// Every interface and effect component the UI prefabs name. This file is linked wherever the
+// interface is used, so including them here keeps their names known to scene data in every
+// program (UIComponents::Register names them explicitly as well).
+#include "core/AnimationEventSetting.h"
+#include "core/EffectEvent.h"
+#include "core/EffectManager.h"
+#include "core/ParticleTemplate.h"
+#include "core/RewindParticlesSystem.h"
+#include "core/Trail_offset.h"
 #include "ui/BulletCharPanel.h"
 #include "ui/ExplainPanel.h"
 #include "ui/FPSCounter.h"

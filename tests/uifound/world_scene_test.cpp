@@ -98,6 +98,27 @@ TEST_F(WorldSceneUiTest, OverlayAndToastAnswerToTheHub) {
   EXPECT_EQ(resets, 3);
 }
 
+TEST_F(WorldSceneUiTest, CapacityCountersFloatOverTheirBuildings) {
+  StartWithInterface();
+  CapacityText* counters = overlay->capacityText.get();
+  const std::pair<engine::Text*, const char*> cases[] = {
+      {counters->parkingLotText.get(), "Site/ParkingLot"}, {counters->receptionText.get(), "Site/Reception"},
+      {counters->churchText.get(), "Site/Church"},         {counters->morgueText.get(), "Site/Morgue"},
+      {counters->cemeteryText.get(), "Site/Cemetery"},     {counters->staffText.get(), "Site/StaffLounge"},
+  };
+  for (auto [text, building] : cases) {
+    SCOPED_TRACE(building);
+    engine::GameObject* site = engine::GameObject::Find(building);
+    ASSERT_TRUE(site && text);
+    // On screen, a little above the building; nearer the camera than anything of it.
+    const engine::Vector2 counter = ScreenOf(text->transform()->position());
+    const engine::Vector2 base = ScreenOf(site->transform()->position());
+    EXPECT_LT(std::abs(counter.x - base.x), 40.0f);
+    EXPECT_GT(counter.y, base.y);
+    EXPECT_LT(counter.y - base.y, 200.0f);
+  }
+}
+
 TEST_F(WorldSceneUiTest, StartUpLinksReachTheToastAndThePopUpFlag) {
   StartWithInterface();
   Step(200);  // the previous toast, if any, is gone
