@@ -15,6 +15,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/ToastManager.h"
 #include "ui/UIServices.h"
 
 namespace uifound {
@@ -105,6 +106,16 @@ struct UiTest : ::testing::Test {
     engine::RectTransform* root = engine::RectTransform::Create(name);
     root->gameObject()->AddComponent<engine::Canvas>();
     return root->gameObject();
+  }
+
+  // The HUD's canvas with its toast, as the game scenes have them; the hub answers with it.
+  engine::GameObject* MakeHudWithToast(engine::GameObject** toast) {
+    engine::GameObject* hud = MakeCanvas("Canvas");
+    *toast = Load("UI/Toast", hud->transform());
+    (*toast)->SetName("Toast");
+    hub.hud = hud;
+    ToastManager::canvas.reset();  // looked up afresh, as after a scene change
+    return hud;
   }
 
   // An instance of a game UI prefab; fails the test if it doesn't load.

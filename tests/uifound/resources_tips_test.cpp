@@ -20,11 +20,7 @@ class ResourcesTipsTest : public UiTest {
   void SetUp() override {
     G::dc.gd = std::make_unique<GameData>();
     G::dc.gd->diamondsValue.coin = 2;
-    engine::GameObject* hud = MakeCanvas("Canvas");
-    toast = Load("UI/Toast", hud->transform());
-    toast->SetName("Toast");
-    hub.hud = hud;
-    ToastManager::canvas.reset();
+    engine::GameObject* hud = MakeHudWithToast(&toast);
     tips = LoadWith<ResourcesTips>("UI/ResourcesTips", hud->transform());
     Step();  // it starts: hidden, buttons wired, reachable
   }

@@ -17,11 +17,7 @@ class SceneCanvasTest : public UiTest {
   int skips = 0;
 
   void SetUp() override {
-    engine::GameObject* hud = MakeCanvas("Canvas");
-    toast = Load("UI/Toast", hud->transform());
-    toast->SetName("Toast");
-    hub.hud = hud;
-    ToastManager::canvas.reset();
+    MakeHudWithToast(&toast);
     sc = LoadWith<SceneCanvas>("UI/SceneCanvas");
     ASSERT_TRUE(sc);
     sc->cemeteryCdTime.cdTime = 30;

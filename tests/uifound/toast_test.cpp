@@ -100,11 +100,8 @@ TEST_F(ToastTest, LabelTakesTheTextWidthAndTheIconOfTheShortfall) {
 
 TEST_F(ToastTest, GameScenesUseTheHudCanvas) {
   hub.hub = true;
-  engine::GameObject* hud = MakeCanvas("Canvas");
-  engine::GameObject* hudToast = Load("UI/Toast", hud->transform());
-  hudToast->SetName("Toast");
-  hub.hud = hud;
-  ToastManager::canvas.reset();  // a scene change
+  engine::GameObject* hudToast = nullptr;
+  MakeHudWithToast(&hudToast);
   ToastManager::Show("Not enough diamond :(", 1);
   EXPECT_TRUE(hudToast->activeSelf());
   EXPECT_FALSE(toast->activeSelf());
