@@ -1,6 +1,6 @@
 #pragma once
-// The play screen's HUD. Declared with the anchors and calls of the game hub; the counters, the
-// star bar, the buttons and the feedback animations arrive with the HUD.
+// The play screen's HUD: the counters, the level line and the world's five-star bar. Other
+// subsystems reach the offer controller, the stick and the manager panel through it.
 #include <string>
 #include <vector>
 
@@ -9,6 +9,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "managers/DirectorPanel.h"
 #include "offers/AdsCtrl.h"
 
@@ -16,35 +18,74 @@ class RockerPanel;
 
 class PlayUI : public engine::Behaviour {
  public:
+  static constexpr int kStarSlots = 5;
+
   engine::Ref<AdsCtrl> adsCtrl;
   engine::Ref<RockerPanel> rockerPanel;
   engine::Ref<DirectorPanel> directorPanel;
   // Where flying icons land.
   engine::Ref<engine::GameObject> moneyIcon;
+  // The counter labels; the parent of each is its group (icon, label and shop shortcut).
   engine::Ref<engine::GameObject> diamondsText;
+  engine::Ref<engine::GameObject> moneyText;
   engine::Ref<engine::GameObject> coinText;
   engine::Ref<engine::GameObject> ticketsText;
+  engine::Ref<engine::GameObject> levelText;
   engine::Ref<engine::GameObject> municipalShowBtn;
   engine::Ref<engine::GameObject> move;  // the star bar's marker
+  std::vector<engine::Ref<engine::Transform>> starpos;  // origins of flying stars
+  engine::Ref<engine::GameObject> WordTip;              // the hint that another world can be visited
   // Floating gains: [0] beside the money counter, [1] beside the diamonds.
   std::vector<engine::Ref<engine::Transform>> profitTextTrans;
   std::vector<engine::Color> profitTextColor;
 
-  // Not built yet: the counters show nothing.
-  void UpdateUI(int /*curLevel*/, int /*curMoney*/, int /*curDiamonds*/) {}
-  void UpdateTickets(int /*curTickets*/) {}
-  void UpdateCoin(int /*coin*/) {}
+  // The star bar.
+  std::string star_on = "UI/star_on";
+  std::string star_off = "UI/star_off";
+  engine::Ref<engine::Image> Star_progress;
+  engine::Ref<engine::Transform> StarParent;
+  std::vector<engine::Ref<engine::Image>> stars;
+  bool StarNotfull = true;
+  float minrangeline = 0;
+  float maxrangeline = 0;
+  float Kstar = 0;
+  float Nownum = 0;
+  float Aimnum = 0;
+
+  // ---- counters --------------------------------------------------------------------------------
+  void UpdateUI(int curLevel, int curMoney, int curdiamonds);
+  // Shows the group once the count is above 0; never hides it again.
+  void UpdateTickets(int curTickets);
+  void UpdateCoin(int coin);
   void BlowCoinText() {}
   void BlowDiamondText() {}
-  // Not built yet: no floating number, no flash.
   void showFloatnumber(engine::Transform* /*parent*/, const engine::Color& /*textcolor*/, int /*num*/,
                        const std::string& /*type*/) {}
   void MoveFX() {}
-  // Not built yet: the star bar and the buttons are not set up.
-  void InitStartProgress() {}
+
+  // ---- star bar ----------------------------------------------------------------------------------
+  void InitStartProgress();
+  // Awards at most one star per call when the bar is full; the star sound follows every full check.
+  void AllMapProgress(int sceneID);
+  // Developer panel: a star for the current world, whatever the bar shows.
+  void UpgradeStar();
+  void TestFlyStar(int id);
+  void loadStarData(int level);
+  void UpdateStarFillamount();
+  void StarUILoad(int nowlevel);
+  void upgradeStar(int sceneID);
+  // The fill for progress p through [lo, hi): an empty or reversed range reads full once reached,
+  // so the bar never divides by a zero width.
+  static float StarFill(float p, float lo, float hi);
+  // Stars earned in both worlds together: what the handbook's star condition is tested with.
+  static int StarsOfBothWorlds();
+  static int SavedStars(int world);
+
+  void WorldTipShow();
+  void WorldTipFalse();
+
   void GameStartUI() {}
   void GameStartClick() {}
-  void WorldTipFalse() {}
   void ShowCrematoriumUnlockPanel() {}
 
   // The daily reset of the offers' counters.
@@ -59,9 +100,16 @@ class PlayUI : public engine::Behaviour {
   static constexpr auto Fields() {
     return std::tuple{SW_FIELD(PlayUI, adsCtrl),         SW_FIELD(PlayUI, rockerPanel),
                       SW_FIELD(PlayUI, directorPanel),   SW_FIELD(PlayUI, moneyIcon),
-                      SW_FIELD(PlayUI, diamondsText),    SW_FIELD(PlayUI, coinText),
-                      SW_FIELD(PlayUI, ticketsText),     SW_FIELD(PlayUI, municipalShowBtn),
-                      SW_FIELD(PlayUI, move),            SW_FIELD(PlayUI, profitTextTrans),
-                      SW_FIELD(PlayUI, profitTextColor)};
+                      SW_FIELD(PlayUI, diamondsText),    SW_FIELD(PlayUI, moneyText),
+                      SW_FIELD(PlayUI, coinText),        SW_FIELD(PlayUI, ticketsText),
+                      SW_FIELD(PlayUI, levelText),       SW_FIELD(PlayUI, municipalShowBtn),
+                      SW_FIELD(PlayUI, move),            SW_FIELD(PlayUI, starpos),
+                      SW_FIELD(PlayUI, WordTip),         SW_FIELD(PlayUI, profitTextTrans),
+                      SW_FIELD(PlayUI, profitTextColor), SW_FIELD(PlayUI, star_on),
+                      SW_FIELD(PlayUI, star_off),        SW_FIELD(PlayUI, Star_progress)};
   }
+
+ private:
+  static void SetLabel(const engine::Ref<engine::GameObject>& label, const std::string& text);
+  static void ShowGroupOf(const engine::Ref<engine::GameObject>& label);
 };
