@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/AudioManager.h"
+#include "core/ComUtil.h"
 #include "core/G.h"
 #include "core/GameData.h"
 #include "core/GameEventKey.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/CanvasGroup.h"
 #include "services/GameGAEvent.h"
 #include "ui/RockerPanel.h"
 
@@ -24,6 +26,9 @@ constexpr const char* kLevelComplete = "Level_Complete_";
 constexpr const char* kWorldTipShown = "Word2TipisShow";
 
 GameData* Data() { return G::dc.gd.get(); }
+
+// The mission manager keeps no mission states yet, so no unlock counts as rewarded at start.
+bool MissionRewarded(int /*id*/) { return false; }
 }  // namespace
 
 void PlayUI::SetLabel(const engine::Ref<engine::GameObject>& label, const std::string& text) {
@@ -156,6 +161,7 @@ void PlayUI::InitStartProgress() {
   // A star awarded just now keeps its lit slot.
   if (SavedStars(world) > s) StarUILoad(SavedStars(world));
   UpdateStarFillamount();
+  StartButtons();
   if (s > 3 && engine::PlayerPrefs::GetInt(kWorldTipShown, 0) == 0) WorldTipShow();
 }
 
@@ -184,4 +190,169 @@ void PlayUI::ResetAdsNumber() {
 engine::Vector3 PlayUI::PositionOf(const engine::Ref<engine::GameObject>& anchor) {
   if (engine::GameObject* go = anchor.get()) return go->transform()->position();
   return {0, 0, 0};
+}
+
+// ---- buttons and unlocks -------------------------------------------------------------------------
+
+void PlayUI::Activate(engine::GameObject* go, bool on) {
+  if (engine::Alive(go)) go->SetActive(on);
+}
+
+void PlayUI::Fade(engine::GameObject* go, bool on) {
+  if (auto* group = ComUtil::GetOrAddComponent<engine::CanvasGroup>(go)) group->SetAlpha(on ? 1.0f : 0.0f);
+}
+
+void PlayUI::EnableButton(engine::Button* b, bool on) {
+  if (engine::Alive(b)) b->SetEnabled(on);
+}
+
+engine::GameObject* PlayUI::GroupOf(const engine::Ref<engine::GameObject>& label) {
+  engine::GameObject* go = label.get();
+  engine::Transform* parent = go ? go->transform()->parent() : nullptr;
+  return parent ? parent->gameObject() : nullptr;
+}
+
+namespace {
+engine::GameObject* ObjectOf(engine::Component* c) { return engine::Alive(c) ? c->gameObject() : nullptr; }
+}  // namespace
+
+void PlayUI::StartButtons() {
+  for (engine::GameObject* go : {settingButton.get(), mapButton.get(), CollectionBtn.get(), municipalShowBtn.get(),
+                                 ObjectOf(diamondShopBtn.get()), starProgressButton.get(), GroupOf(diamondsText)})
+    Activate(go, false);
+  Activate(GroupOf(moneyText), true);
+  if (engine::Button* b = starBtn.get()) {
+    b->onClick.AddListener([] {
+      if (LogicNodeMgr::IsInitialized()) LogicNodeMgr::Instance()->SendEventNow(GameEventKey::ShowStarRewardPanel);
+    });
+  }
+  InitMissonCompletUpdataUI();
+}
+
+void PlayUI::InitMissonCompletUpdataUI() {
+  GameData* gd = Data();
+  if (!gd) return;
+  const MissionUnlockSetting& m = gd->missionUnlockSetting;
+  for (int id : {m.showX2ButtonProgressMissionId, m.vipButtonProgressMissionId, m.resetTimeMissonId,
+                 m.upgradeNoMoneyMissonId, m.directorMissonId, m.shopMissonId, m.CollectionMissonId,
+                 m.municipalUnlockMissionId})
+    if (MissionRewarded(id)) MissionCompletUpdataUI(id);
+}
+
+void PlayUI::MissionCompletUpdataUI(int id) {
+  GameData* gd = Data();
+  if (!gd) return;
+  const MissionUnlockSetting& m = gd->missionUnlockSetting;
+  if (id == m.showX2ButtonProgressMissionId)
+    if (engine::Transform* t = transform()->Find("Ads_Btn/doubleButton")) t->gameObject()->SetActive(true);
+  if (id == m.upgradeNoMoneyMissonId && LogicNodeMgr::IsInitialized())
+    LogicNodeMgr::Instance()->SendEvent(GameEventKey::NoMoneyShowAdButton);
+  if (id == m.directorMissonId) {
+    Activate(ObjectOf(managerButton.get()), true);
+    Activate(GroupOf(coinText), true);
+    if (engine::PlayerPrefs::GetInt("guide_open_manager", -1) == -1) engine::PlayerPrefs::SetInt("guide_open_manager", 0);
+  }
+  if (id == m.shopMissonId) {
+    for (engine::Button* b : {shopButton.get(), diamondShopBtn.get(), moneyShopBtn.get()}) Activate(ObjectOf(b), true);
+    Activate(GroupOf(ticketsText), true);
+    if (engine::GameObject* coins = GroupOf(coinText))
+      if (engine::Transform* shop = coins->transform()->Find("ShopBtn")) shop->gameObject()->SetActive(true);
+  }
+  if (id == m.CollectionMissonId) {
+    Activate(CollectionBtn.get(), true);
+    GameManager* hub = GameManager::Existing();
+    engine::PlayerPrefs::SetInt("Collction" + std::to_string(hub ? hub->m_iWorldID : 1), 1);
+  }
+  if (id == m.municipalUnlockMissionId) {
+    Activate(municipalShowBtn.get(), true);
+    if (engine::PlayerPrefs::GetInt("first_municipal_btn", 0) != 1) {
+      if (engine::GameObject* btn = municipalShowBtn.get())
+        if (engine::Transform* guide = btn->transform()->Find("FirstGuide")) guide->gameObject()->SetActive(true);
+      engine::PlayerPrefs::SetInt("first_municipal_btn", 1);
+    }
+  }
+}
+
+void PlayUI::UpgradeShowOrHideUI(bool enable) {
+  if (!m_bIShowOrHideUI) return;
+  for (engine::GameObject* go : {mapButton.get(), settingButton.get(), ObjectOf(taskOpenBtn.get())}) Activate(go, enable);
+  if (engine::GameObject* book = CollectionBtn.get()) EnableButton(book->GetComponent<engine::Button>(), enable);
+  EnableButton(newGuest.get(), enable);
+  EnableButton(shopButton.get(), enable);
+  for (engine::GameObject* go : {ObjectOf(shopButton.get()), ObjectOf(managerButton.get()), ObjectOf(newGuest.get()),
+                                 ObjectOf(handGuideImage.get()), CollectionBtn.get(), municipalShowBtn.get()})
+    Fade(go, enable);
+}
+
+void PlayUI::BuildingUpgradeUI(bool enable) {
+  if (!m_bIShowOrHideUI) return;
+  for (engine::GameObject* go : {starProgressButton.get(), GroupOf(moneyText), GroupOf(diamondsText), GroupOf(coinText),
+                                 GroupOf(ticketsText), ObjectOf(shopButton.get()), ObjectOf(managerButton.get())})
+    Fade(go, enable);
+  for (engine::Button* b : {shopButton.get(), diamondShopBtn.get(), ticketsShopBtn.get()}) EnableButton(b, enable);
+  Activate(adsBtns.get(), enable);
+}
+
+void PlayUI::ShowOrHideUI(bool enable) {
+  m_bIShowOrHideUI = enable;
+  Activate(adsBtns.get(), enable);
+  for (engine::Button* b : {newGuest.get(), shopButton.get(), diamondShopBtn.get(), ticketsShopBtn.get()})
+    EnableButton(b, enable);
+  for (engine::GameObject* go :
+       {ObjectOf(newGuest.get()), ObjectOf(handGuideImage.get()), ObjectOf(taskOpenBtn.get()), settingButton.get(),
+        ObjectOf(managerButton.get()), municipalShowBtn.get(), mapButton.get(), starProgressButton.get(),
+        GroupOf(moneyText), GroupOf(coinText), GroupOf(diamondsText), GroupOf(ticketsText),
+        ObjectOf(shopButton.get()), CollectionBtn.get()})
+    Fade(go, enable);
+}
+
+void PlayUI::NewbieGuideShowUI() {
+  Activate(adsBtns.get(), true);
+  EnableButton(newGuest.get(), true);
+  Fade(ObjectOf(newGuest.get()), true);
+  Fade(ObjectOf(handGuideImage.get()), true);
+  if (newGuest && handGuideImage) {
+    engine::Transform* hand = handGuideImage->transform();
+    engine::Transform* guest = newGuest->transform();
+    hand->SetPosition(guest->position() - guest->up() * 60.0f);
+  }
+}
+
+void PlayUI::ShowTip(const std::string& v) {
+  engine::Text* t = tipText.get();
+  if (!t) return;
+  if (!v.empty()) t->SetText(v);
+  t->gameObject()->SetActive(true);
+}
+
+void PlayUI::HideTip() { Activate(ObjectOf(tipText.get()), false); }
+void PlayUI::ShowNextButton() { Activate(ObjectOf(nextButton.get()), true); }
+void PlayUI::HideNextButton() { Activate(ObjectOf(nextButton.get()), false); }
+void PlayUI::SetStartButton(bool isTure) { Activate(ObjectOf(startButton.get()), isTure); }
+
+void PlayUI::ShowProgressUI() {
+  if (engine::Image* bar = progressUI.get())
+    if (engine::Transform* parent = bar->transform()->parent()) parent->gameObject()->SetActive(true);
+}
+
+void PlayUI::HideProgressUI() {
+  if (engine::Image* bar = progressUI.get())
+    if (engine::Transform* parent = bar->transform()->parent()) parent->gameObject()->SetActive(false);
+}
+
+void PlayUI::SetProgressUI(float value) {
+  if (engine::Image* bar = progressUI.get()) bar->SetFillAmount(value);
+}
+
+void PlayUI::SetMoneyImageInFront() {
+  engine::GameObject* icon = moneyIcon.get();
+  engine::Transform* parent = transform()->parent();
+  if (!icon || !parent) return;
+  icon->transform()->SetParent(parent, true);
+  icon->transform()->SetAsLastSibling();
+}
+
+void PlayUI::SetShopRedNode(bool show) {
+  if (engine::Button* b = shopButton.get())
+    if (engine::Transform* dot = b->transform()->GetChild(0)) dot->gameObject()->SetActive(show);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "managers/DirectorPanel.h"
@@ -38,6 +39,15 @@ class PlayUI : public engine::Behaviour {
   // Floating gains: [0] beside the money counter, [1] beside the diamonds.
   std::vector<engine::Ref<engine::Transform>> profitTextTrans;
   std::vector<engine::Color> profitTextColor;
+
+  // Buttons and the scene objects the HUD shows, hides and fades.
+  engine::Ref<engine::Text> tipText;
+  engine::Ref<engine::Image> progressUI;  // its parent is what shows or hides
+  engine::Ref<engine::Image> handGuideImage;
+  engine::Ref<engine::Button> nextButton, startButton, newGuest, managerButton, taskOpenBtn;
+  engine::Ref<engine::Button> diamondShopBtn, ticketsShopBtn, moneyShopBtn, shopButton, starBtn;
+  engine::Ref<engine::GameObject> mapButton, starProgressButton, settingButton, adsBtns, CollectionBtn;
+  bool m_bIShowOrHideUI = true;
 
   // The star bar.
   std::string star_on = "UI/star_on";
@@ -84,6 +94,30 @@ class PlayUI : public engine::Behaviour {
   void WorldTipShow();
   void WorldTipFalse();
 
+  // ---- buttons and unlocks ------------------------------------------------------------------------
+  void MissionCompletUpdataUI(int id);
+  // Re-applies the unlocks of missions already rewarded.
+  void InitMissonCompletUpdataUI();
+  void UpgradeShowOrHideUI(bool enable);
+  void BuildingUpgradeUI(bool enable);
+  void ShowOrHideUI(bool enable);
+  void NewbieGuideShowUI();
+  void ShowTip(const std::string& v);
+  void HideTip();
+  void ShowNextButton();
+  void HideNextButton();
+  void SetStartButton(bool isTure);
+  void ShowProgressUI();
+  void HideProgressUI();
+  void SetProgressUI(float value);
+  void SetMoneyImageInFront();
+  void SetShopRedNode(bool show);
+  // The three ways the HUD hides a part; null parts are skipped.
+  static void Activate(engine::GameObject* go, bool on);
+  static void Fade(engine::GameObject* go, bool on);
+  static void EnableButton(engine::Button* b, bool on);
+  static engine::GameObject* GroupOf(const engine::Ref<engine::GameObject>& label);
+
   void GameStartUI() {}
   void GameStartClick() {}
   void ShowCrematoriumUnlockPanel() {}
@@ -106,10 +140,20 @@ class PlayUI : public engine::Behaviour {
                       SW_FIELD(PlayUI, move),            SW_FIELD(PlayUI, starpos),
                       SW_FIELD(PlayUI, WordTip),         SW_FIELD(PlayUI, profitTextTrans),
                       SW_FIELD(PlayUI, profitTextColor), SW_FIELD(PlayUI, star_on),
-                      SW_FIELD(PlayUI, star_off),        SW_FIELD(PlayUI, Star_progress)};
+                      SW_FIELD(PlayUI, star_off),        SW_FIELD(PlayUI, Star_progress),
+                      SW_FIELD(PlayUI, tipText),         SW_FIELD(PlayUI, progressUI),
+                      SW_FIELD(PlayUI, handGuideImage),  SW_FIELD(PlayUI, nextButton),
+                      SW_FIELD(PlayUI, startButton),     SW_FIELD(PlayUI, newGuest),
+                      SW_FIELD(PlayUI, managerButton),   SW_FIELD(PlayUI, taskOpenBtn),
+                      SW_FIELD(PlayUI, diamondShopBtn),  SW_FIELD(PlayUI, ticketsShopBtn),
+                      SW_FIELD(PlayUI, moneyShopBtn),    SW_FIELD(PlayUI, shopButton),
+                      SW_FIELD(PlayUI, starBtn),         SW_FIELD(PlayUI, mapButton),
+                      SW_FIELD(PlayUI, starProgressButton), SW_FIELD(PlayUI, settingButton),
+                      SW_FIELD(PlayUI, adsBtns),         SW_FIELD(PlayUI, CollectionBtn)};
   }
 
  private:
   static void SetLabel(const engine::Ref<engine::GameObject>& label, const std::string& text);
   static void ShowGroupOf(const engine::Ref<engine::GameObject>& label);
+  void StartButtons();
 };
