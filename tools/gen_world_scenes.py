@@ -260,7 +260,10 @@ def hud_prefab():
             "starProgressButton": "StarProgress",
             "settingButton": "SettingButton",
             "adsBtns": "Ads_Btn",
-            "CollectionBtn": "CollectionBtn"}}],
+            "CollectionBtn": "CollectionBtn",
+            "Perfabprofitani": "Perfabprofitani",
+            "start": "StarProgress/bg/start",
+            "end": "StarProgress/bg/end"}}],
         "children": [
             {"name": "AdsCtrl", "components": [rect(size=(0, 0)), {"type": "AdsCtrl"}],
              "children": []},
@@ -290,7 +293,10 @@ def hud_prefab():
                                 "children": [star(i) for i in range(5)]},
                                {"name": "start", "components": [rect((0.0, 0.5), (30, 0), (10, 10))]},
                                {"name": "end", "components": [rect((1.0, 0.5), (-30, 0), (10, 10))]},
-                               {"name": "move", "components": [rect((0.5, 0.5), (0, 0), (10, 10))]},
+                               {"name": "move", "components": [rect((0.5, 0.5), (0, 0), (10, 10))],
+                                "children": [{"name": "UIFx_FillFlash", "active": False,
+                                              "components": [rect((0.5, 0.5), (0, 0), (60, 60)),
+                                                             image("UI/circle", "#FFF4C080")]}]},
                            ]},
                           {"name": "StarButton", "components": [rect(stretch=True), {"type": "Button"}]}]},
             {"name": "StarPos", "components": [rect(stretch=True)], "children": [
@@ -328,6 +334,9 @@ def hud_prefab():
              "children": [{"name": "progress", "components": [
                  {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-6, -6]}},
                  image("UI/white", "#C9A66B", type=1, fillMethod=0, fillOrigin=0, fillAmount=0)]}]},
+            {"name": "Perfabprofitani", "active": False,
+             "components": [rect((0.5, 0.5), (0, 0), (200, 60)), {"type": "ProfitAni"}],
+             "children": [label("Text", (0.5, 0.5), (0, 0), (200, 60), 40, "#FFE066", 4, "+0")]},
             {"name": "DailyLogin", "active": False, "components": [rect(stretch=True)]},
             {"name": "MoneyProfit", "components": [rect((0.5, 1.0), (-390, -130), (120, 60))]},
             {"name": "DiamondProfit", "components": [rect((0.5, 1.0), (-130, -130), (120, 60))]},

@@ -17,6 +17,9 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "services/GameGAEvent.h"
+#include "engine/motion/Tweens.h"
+#include "engine/scene/Instantiate.h"
+#include "ui/ProfitAni.h"
 #include "ui/RockerPanel.h"
 
 SW_COMPONENT(PlayUI);
@@ -355,4 +358,57 @@ void PlayUI::SetMoneyImageInFront() {
 void PlayUI::SetShopRedNode(bool show) {
   if (engine::Button* b = shopButton.get())
     if (engine::Transform* dot = b->transform()->GetChild(0)) dot->gameObject()->SetActive(show);
+}
+
+// ---- feedback ------------------------------------------------------------------------------------
+
+void PlayUI::Awake() {
+  engine::Ref<engine::GameObject> tmpl = Perfabprofitani;
+  addCoinTextPool = GameObjectPool([tmpl](engine::Transform* parent) -> engine::GameObject* {
+    engine::GameObject* original = tmpl.get();
+    return original ? engine::Instantiate(original, parent) : nullptr;
+  });
+}
+
+void PlayUI::showFloatnumber(engine::Transform* parent, const engine::Color& textcolor, int num,
+                             const std::string& type) {
+  if (!parent || !Perfabprofitani) return;
+  engine::GameObject* number = addCoinTextPool.GetGameObject(parent);
+  if (!number) return;
+  number->SetActive(true);
+  number->transform()->SetLocalScale({1, 1, 1});
+  number->transform()->SetPosition(parent->position());
+  if (auto* label = number->GetComponentInChildren<engine::Text>()) {
+    label->SetText((type == G::ADD ? "+" : "-") + std::to_string(num));
+    label->SetColor(textcolor);
+  }
+  if (auto* ani = number->GetComponent<ProfitAni>()) ani->Anishow();
+}
+
+void PlayUI::MoveFX() {
+  engine::Transform* marker = move ? move->transform() : nullptr;
+  if (!marker) return;
+  const float f = Star_progress ? Star_progress->fillAmount() : 0.0f;
+  if (start && end) marker->SetPosition(start->position() + (end->position() - start->position()) * f);
+  if (engine::Transform* flash = marker->Find("UIFx_FillFlash")) flash->gameObject()->SetActive(true);
+  CancelInvoke("HideMoveFx");
+  Invoke("HideMoveFx", 0.5f, [this] { HideMoveFx(); });
+  AllStarAni();
+}
+
+void PlayUI::HideMoveFx() {
+  if (engine::GameObject* marker = move.get())
+    if (engine::Transform* flash = marker->transform()->Find("UIFx_FillFlash")) flash->gameObject()->SetActive(false);
+}
+
+void PlayUI::AllStarAni() {
+  if (isAllStarAni || !starProgressButton) return;
+  engine::Transform* face = starProgressButton->transform()->GetChild(0);
+  if (!face) return;
+  isAllStarAni = true;
+  auto seq = engine::Tweens::CreateSequence();
+  seq->SetTarget(this);
+  seq->Append(engine::Tweens::Scale(face, 1.15f, 0.1f)->SetEase(engine::Ease::OutCirc));
+  seq->Append(engine::Tweens::Scale(face, 1.0f, 0.05f)->SetEase(engine::Ease::Linear));
+  seq->AppendCallback([this] { isAllStarAni = false; });
 }

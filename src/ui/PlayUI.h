@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "core/GameObjectPool.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -49,6 +50,12 @@ class PlayUI : public engine::Behaviour {
   engine::Ref<engine::GameObject> mapButton, starProgressButton, settingButton, adsBtns, CollectionBtn;
   bool m_bIShowOrHideUI = true;
 
+  // Feedback animations.
+  engine::Ref<engine::GameObject> Perfabprofitani;  // template of a floating number
+  GameObjectPool addCoinTextPool;
+  engine::Ref<engine::Transform> start, end;  // the star bar's two ends
+  bool isAllStarAni = false;
+
   // The star bar.
   std::string star_on = "UI/star_on";
   std::string star_off = "UI/star_off";
@@ -69,9 +76,13 @@ class PlayUI : public engine::Behaviour {
   void UpdateCoin(int coin);
   void BlowCoinText() {}
   void BlowDiamondText() {}
-  void showFloatnumber(engine::Transform* /*parent*/, const engine::Color& /*textcolor*/, int /*num*/,
-                       const std::string& /*type*/) {}
-  void MoveFX() {}
+  // ---- feedback ------------------------------------------------------------------------------------
+  // A floating "+num" ("-num" unless type is "add") at parent, from the pool.
+  void showFloatnumber(engine::Transform* parent, const engine::Color& textcolor, int num, const std::string& type);
+  // The star bar flash where the fill ends, and the star button bump.
+  void MoveFX();
+  void HideMoveFx();
+  void AllStarAni();
 
   // ---- star bar ----------------------------------------------------------------------------------
   void InitStartProgress();
@@ -118,6 +129,7 @@ class PlayUI : public engine::Behaviour {
   static void EnableButton(engine::Button* b, bool on);
   static engine::GameObject* GroupOf(const engine::Ref<engine::GameObject>& label);
 
+  void Awake() override;
   void GameStartUI() {}
   void GameStartClick() {}
   void ShowCrematoriumUnlockPanel() {}
@@ -149,7 +161,9 @@ class PlayUI : public engine::Behaviour {
                       SW_FIELD(PlayUI, moneyShopBtn),    SW_FIELD(PlayUI, shopButton),
                       SW_FIELD(PlayUI, starBtn),         SW_FIELD(PlayUI, mapButton),
                       SW_FIELD(PlayUI, starProgressButton), SW_FIELD(PlayUI, settingButton),
-                      SW_FIELD(PlayUI, adsBtns),         SW_FIELD(PlayUI, CollectionBtn)};
+                      SW_FIELD(PlayUI, adsBtns),         SW_FIELD(PlayUI, CollectionBtn),
+                      SW_FIELD(PlayUI, Perfabprofitani), SW_FIELD(PlayUI, start),
+                      SW_FIELD(PlayUI, end)};
   }
 
  private:
