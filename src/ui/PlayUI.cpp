@@ -412,3 +412,30 @@ void PlayUI::AllStarAni() {
   seq->Append(engine::Tweens::Scale(face, 1.0f, 0.05f)->SetEase(engine::Ease::Linear));
   seq->AppendCallback([this] { isAllStarAni = false; });
 }
+
+namespace {
+void Wiggle(engine::Transform* t, std::initializer_list<float> angles) {
+  auto seq = engine::Tweens::CreateSequence();
+  seq->SetTarget(t);
+  for (float a : angles) seq->Append(engine::Tweens::LocalRotate(t, {0, 0, a}, 0.1f)->SetEase(engine::Ease::Linear));
+}
+}  // namespace
+
+void PlayUI::BTNPerform(engine::Transform* btn, float scale) {
+  if (!btn) return;
+  // The device's selection vibration would play here; the desktop build has none.
+  auto seq = engine::Tweens::CreateSequence();
+  seq->SetTarget(btn);
+  seq->Append(engine::Tweens::Scale(btn, 0.8f * scale, 0.1f)->SetEase(engine::Ease::Linear));
+  seq->Append(engine::Tweens::Scale(btn, scale, 0.1f)->SetEase(engine::Ease::Linear));
+}
+
+void PlayUI::NewSPerform(engine::Transform* btn) {
+  if (btn) Wiggle(btn, {-10, 0, -10, 0});
+}
+
+void PlayUI::NewCustomerPerform() {
+  if (!onceNewGuestani || !newGuest) return;
+  onceNewGuestani = false;
+  Wiggle(newGuest->transform(), {10, 0, 10, 0});
+}

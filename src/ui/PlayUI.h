@@ -55,6 +55,7 @@ class PlayUI : public engine::Behaviour {
   GameObjectPool addCoinTextPool;
   engine::Ref<engine::Transform> start, end;  // the star bar's two ends
   bool isAllStarAni = false;
+  bool onceNewGuestani = true;
 
   // The star bar.
   std::string star_on = "UI/star_on";
@@ -83,6 +84,12 @@ class PlayUI : public engine::Behaviour {
   void MoveFX();
   void HideMoveFx();
   void AllStarAni();
+  // Press feedback: down to 0.8 x scale and back, 0.1 s each.
+  void BTNPerform(engine::Transform* btn, float scale);
+  // Wiggles about z, 0.1 s a step: the task icon's, and the new-guest button's once per car order.
+  void NewSPerform(engine::Transform* btn);
+  void NewCustomerPerform();
+  void NewCustomerClose() { onceNewGuestani = true; }
 
   // ---- star bar ----------------------------------------------------------------------------------
   void InitStartProgress();

@@ -53,3 +53,19 @@ TEST_F(HudFeedbackTest, ASecondFlashKeepsItVisibleUntilHalfASecondAfterTheLastCa
   Run(0.2);
   EXPECT_FALSE(flash->activeSelf());
 }
+
+TEST_F(HudFeedbackTest, TheNewGuestWiggleWaitsForACarOrderBeforeReplaying) {
+  engine::Transform* guest = Hud().newGuest->transform();
+  Hud().NewCustomerPerform();
+  Run(0.05);
+  EXPECT_GT(std::fabs(guest->localEulerAngles().z), 0.5f);
+  Run(0.5);
+  EXPECT_NEAR(guest->localEulerAngles().z, 0.0f, 1e-3f);
+  Hud().NewCustomerPerform();
+  Run(0.05);
+  EXPECT_NEAR(guest->localEulerAngles().z, 0.0f, 1e-3f);
+  Hud().NewCustomerClose();
+  Hud().NewCustomerPerform();
+  Run(0.05);
+  EXPECT_GT(std::fabs(guest->localEulerAngles().z), 0.5f);
+}
