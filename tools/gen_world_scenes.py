@@ -263,7 +263,8 @@ def hud_prefab():
             "CollectionBtn": "CollectionBtn",
             "Perfabprofitani": "Perfabprofitani",
             "start": "StarProgress/bg/start",
-            "end": "StarProgress/bg/end"}}],
+            "end": "StarProgress/bg/end",
+            "StarEffect": "StarEffect"}}],
         "children": [
             {"name": "AdsCtrl", "components": [rect(size=(0, 0)), {"type": "AdsCtrl"}],
              "children": []},
@@ -334,6 +335,13 @@ def hud_prefab():
              "children": [{"name": "progress", "components": [
                  {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-6, -6]}},
                  image("UI/white", "#C9A66B", type=1, fillMethod=0, fillOrigin=0, fillAmount=0)]}]},
+            {"name": "StarEffect", "components": [rect((0.5, 0.5), (0, 200), (10, 10)), {"type": "StarUIAni", "fields": {
+                "Star_W": "StarEffect/Effect/Star_W", "Star_Y": "StarEffect/Effect/Star_Y",
+                "fx": "StarEffect/Effect/fx", "Effect": "StarEffect/Effect"}}],
+             "children": [{"name": "Effect", "active": False, "components": [rect(size=(10, 10))], "children": [
+                 {"name": "Star_Y", "components": [rect(size=(400, 400)), image("UI/circle", "#F2C23080")]},
+                 {"name": "Star_W", "components": [rect(size=(300, 300)), image("UI/circle", "#FFFFFFA0")]},
+                 {"name": "fx", "active": False, "components": [rect(size=(120, 120)), image("UI/star_on")]}]}]},
             {"name": "Perfabprofitani", "active": False,
              "components": [rect((0.5, 0.5), (0, 0), (200, 60)), {"type": "ProfitAni"}],
              "children": [label("Text", (0.5, 0.5), (0, 0), (200, 60), 40, "#FFE066", 4, "+0")]},

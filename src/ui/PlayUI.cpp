@@ -21,6 +21,7 @@
 #include "engine/scene/Instantiate.h"
 #include "ui/ProfitAni.h"
 #include "ui/RockerPanel.h"
+#include "ui/StarUIAni.h"
 
 SW_COMPONENT(PlayUI);
 
@@ -120,9 +121,13 @@ void PlayUI::upgradeStar(int sceneID) {
   GameGAEvent::Event(world, "Star:" + std::to_string(s + 1));
   if (s == 4) GameGAEvent::LevelComplete(world);
   if (LogicNodeMgr::IsInitialized()) LogicNodeMgr::Instance()->SendEvent(GameEventKey::SceneStarUpdate);
-  // The star-earned effect lands on slot s; until it exists the slot lights at once.
-  if (s < static_cast<int>(stars.size()))
-    if (engine::Image* slot = stars[static_cast<size_t>(s)].get()) slot->SetSprite(star_on);
+  // The star-earned effect lights slot s when it lands; without it the slot lights at once.
+  engine::Image* slot = s < static_cast<int>(stars.size()) ? stars[static_cast<size_t>(s)].get() : nullptr;
+  if (StarUIAni* effect = StarEffect.get()) {
+    effect->FXShow(slot ? slot->transform() : nullptr, stars, s, star_on);
+  } else if (slot) {
+    slot->SetSprite(star_on);
+  }
   loadStarData(s + 1);
   SceneSpeedData::SetScene_level(sceneID, s + 1);
   if (s + 1 == kStarSlots) {
@@ -175,6 +180,11 @@ void PlayUI::TestFlyStar(int id) {
   if (!origin) return;
   const int n = engine::Engine::Get().random().Range(2, 6);
   hub->FlyCoins(n, n, origin->position(), "Star", "GM", true);
+}
+
+void PlayUI::StarEffectTest() {
+  engine::Image* slot = stars.empty() ? nullptr : stars[0].get();
+  if (StarUIAni* effect = StarEffect.get()) effect->FXShow(slot ? slot->transform() : nullptr, stars, 0, star_on);
 }
 
 void PlayUI::WorldTipShow() {

@@ -15,8 +15,10 @@
 #include "engine/ui/Text.h"
 #include "managers/DirectorPanel.h"
 #include "offers/AdsCtrl.h"
+#include "ui/StarUIAni.h"
 
 class RockerPanel;
+
 
 class PlayUI : public engine::Behaviour {
  public:
@@ -64,6 +66,7 @@ class PlayUI : public engine::Behaviour {
   engine::Ref<engine::Transform> StarParent;
   std::vector<engine::Ref<engine::Image>> stars;
   bool StarNotfull = true;
+  engine::Ref<StarUIAni> StarEffect;  // the star-earned effect
   float minrangeline = 0;
   float maxrangeline = 0;
   float Kstar = 0;
@@ -98,6 +101,8 @@ class PlayUI : public engine::Behaviour {
   // Developer panel: a star for the current world, whatever the bar shows.
   void UpgradeStar();
   void TestFlyStar(int id);
+  // Developer panel: the star-earned effect onto slot 0.
+  void StarEffectTest();
   void loadStarData(int level);
   void UpdateStarFillamount();
   void StarUILoad(int nowlevel);
@@ -170,7 +175,7 @@ class PlayUI : public engine::Behaviour {
                       SW_FIELD(PlayUI, starProgressButton), SW_FIELD(PlayUI, settingButton),
                       SW_FIELD(PlayUI, adsBtns),         SW_FIELD(PlayUI, CollectionBtn),
                       SW_FIELD(PlayUI, Perfabprofitani), SW_FIELD(PlayUI, start),
-                      SW_FIELD(PlayUI, end)};
+                      SW_FIELD(PlayUI, end),             SW_FIELD(PlayUI, StarEffect)};
   }
 
  private:

@@ -17,6 +17,7 @@ class HudTest : public HubFixture {
   int Stars(int world = 1) { return PlayUI::SavedStars(world); }
   // Progress value P for world 1 (Kstar 1).
   void SetProgress(float p) { Hub()->SumOfAllUnits = p; }
+  void Run(double seconds) { Step(static_cast<int>(seconds / kStep + 0.5)); }
   bool Lit(int slot) { return Hud().stars[static_cast<size_t>(slot)]->spritePath() == Hud().star_on; }
 };
 }  // namespace
@@ -71,11 +72,15 @@ TEST_F(HudTest, TheUpperBoundGivesAStarAndJustBelowDoesNot) {
   SetProgress(206.0f);
   Hud().AllMapProgress(1);
   EXPECT_EQ(Stars(), 1);
-  EXPECT_TRUE(Lit(0));
+  // The slot lights when the star-earned effect lands on it, about 1.2 s later.
+  EXPECT_FALSE(Lit(0));
   // Right after the star the bar is empty although P is already inside the next range.
   EXPECT_EQ(Fill(), 0.0f);
   EXPECT_EQ(Hud().minrangeline, 206.0f);
   EXPECT_EQ(Hud().maxrangeline, 494.0f);
+  Run(1.3);
+  EXPECT_TRUE(Lit(0));
+  EXPECT_FALSE(Lit(1));
   SetProgress(350.0f);
   Hud().UpdateStarFillamount();
   EXPECT_NEAR(Fill(), (350.0f - 206.0f) / (494.0f - 206.0f), 1e-5f);
@@ -91,6 +96,7 @@ TEST_F(HudTest, OneStarPerCheckAndNoneAfterTheFifthWithTheCompletionSavedOnce) {
   }
   EXPECT_FALSE(Hud().StarNotfull);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("Level_Complete_1"), 1);
+  Run(1.5);
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(Lit(i)) << i;
   Hud().AllMapProgress(1);
   Hud().UpgradeStar();
