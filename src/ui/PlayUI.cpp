@@ -449,3 +449,57 @@ void PlayUI::NewCustomerPerform() {
   onceNewGuestani = false;
   Wiggle(newGuest->transform(), {10, 0, 10, 0});
 }
+
+namespace {
+constexpr const char* kCloseCross = "nobtnx";
+
+void Dim(engine::Button* b, const std::string& sprite) {
+  if (auto* face = engine::Alive(b) ? b->GetComponent<engine::Image>() : nullptr) face->SetSprite(sprite);
+}
+}  // namespace
+
+void PlayUI::ADSUIaniTrue(engine::Transform* panel, engine::Button* adGainBtn, engine::Button* noGainBtn) {
+  if (!panel) return;
+  if (AudioManager* audio = AudioManager::instance.get()) audio->Show_UI();
+  panel->gameObject()->SetActive(false);
+  const bool cross = engine::Alive(noGainBtn) && noGainBtn->gameObject()->CompareTag(kCloseCross);
+  if (cross) noGainBtn->transform()->SetLocalScale({1, 1, 1});
+  else Dim(noGainBtn, AdsBtnOFF);
+  engine::Transform* content = panel->GetChild(1);
+  if (!content) {
+    panel->gameObject()->SetActive(true);
+    return;
+  }
+  content->SetLocalScale({0, 0, 0});
+  engine::Ref<engine::Transform> panelRef(panel);
+  engine::Ref<engine::Button> gain(adGainBtn), decline(noGainBtn);
+  const std::string off = AdsBtnOFF;
+  auto seq = engine::Tweens::CreateSequence();
+  seq->SetTarget(panel);
+  seq->Append(engine::Tweens::Scale(content, 1.0f, 0.2f));
+  seq->AppendCallback([panelRef] {
+    if (engine::Transform* p = panelRef.get()) p->gameObject()->SetActive(true);
+  });
+  if (engine::Alive(adGainBtn)) {
+    seq->Append(engine::Tweens::Scale(adGainBtn->transform(), 1.2f, 0.2f));
+    seq->Append(engine::Tweens::Scale(adGainBtn->transform(), 1.0f, 0.2f));
+  }
+  if (engine::Alive(noGainBtn)) seq->Append(engine::Tweens::Scale(noGainBtn->transform(), 1.0f, 0.2f));
+  seq->AppendCallback([decline, cross, off] {
+    if (!cross) Dim(decline.get(), off);
+  });
+}
+
+void PlayUI::ADSUIaniFalse(engine::Transform* panel) {
+  if (!panel) return;
+  if (AudioManager* audio = AudioManager::instance.get()) audio->Close_UI();
+  engine::Ref<engine::Transform> panelRef(panel);
+  engine::Transform* content = panel->GetChild(1);
+  if (!content) {
+    panel->gameObject()->SetActive(false);
+    return;
+  }
+  engine::Tweens::Scale(content, 0.0f, 0.2f)->OnComplete([panelRef] {
+    if (engine::Transform* p = panelRef.get()) p->gameObject()->SetActive(false);
+  });
+}

@@ -58,6 +58,8 @@ class PlayUI : public engine::Behaviour {
   engine::Ref<engine::Transform> start, end;  // the star bar's two ends
   bool isAllStarAni = false;
   bool onceNewGuestani = true;
+  std::string AdsBtnOFF = "UI/button";  // the dimmed face of an offer's decline button
+  std::string AdsBtnON = "UI/button";
 
   // The star bar.
   std::string star_on = "UI/star_on";
@@ -93,6 +95,10 @@ class PlayUI : public engine::Behaviour {
   void NewSPerform(engine::Transform* btn);
   void NewCustomerPerform();
   void NewCustomerClose() { onceNewGuestani = true; }
+  // A boost-offer panel pops open 0.2 s after the call with its content at full size; the close
+  // shrinks the content and then hides the panel.
+  void ADSUIaniTrue(engine::Transform* panel, engine::Button* adGainBtn, engine::Button* noGainBtn);
+  void ADSUIaniFalse(engine::Transform* panel);
 
   // ---- star bar ----------------------------------------------------------------------------------
   void InitStartProgress();
@@ -175,7 +181,8 @@ class PlayUI : public engine::Behaviour {
                       SW_FIELD(PlayUI, starProgressButton), SW_FIELD(PlayUI, settingButton),
                       SW_FIELD(PlayUI, adsBtns),         SW_FIELD(PlayUI, CollectionBtn),
                       SW_FIELD(PlayUI, Perfabprofitani), SW_FIELD(PlayUI, start),
-                      SW_FIELD(PlayUI, end),             SW_FIELD(PlayUI, StarEffect)};
+                      SW_FIELD(PlayUI, end),             SW_FIELD(PlayUI, StarEffect),
+                      SW_FIELD(PlayUI, AdsBtnOFF),       SW_FIELD(PlayUI, AdsBtnON)};
   }
 
  private:

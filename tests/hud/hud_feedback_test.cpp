@@ -69,3 +69,19 @@ TEST_F(HudFeedbackTest, TheNewGuestWiggleWaitsForACarOrderBeforeReplaying) {
   Run(0.05);
   EXPECT_GT(std::fabs(guest->localEulerAngles().z), 0.5f);
 }
+
+TEST_F(HudFeedbackTest, AnOfferPanelShowsItsFullSizeContentAfterAFifthOfASecondAndCloses) {
+  engine::GameObject* panel = engine::GameObject::Create("OfferPanel", Hud().transform());
+  engine::GameObject::Create("Dim", panel->transform());
+  engine::GameObject* content = engine::GameObject::Create("Content", panel->transform());
+  Hud().ADSUIaniTrue(panel->transform(), nullptr, nullptr);
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_EQ(content->transform()->localScale().x, 0.0f);
+  Run(0.24);
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_FLOAT_EQ(content->transform()->localScale().x, 1.0f);
+  Hud().ADSUIaniFalse(panel->transform());
+  EXPECT_TRUE(panel->activeSelf());
+  Run(0.24);
+  EXPECT_FALSE(panel->activeSelf());
+}
