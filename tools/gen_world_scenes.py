@@ -582,7 +582,7 @@ x {lc0}..{lc1}, z {lc2}..{lc3} when zoomed in.
 `GameManager` (the hub, `m_iWorldID` 1 or 2), `GameSceneManager` (the registry), `DirectorManager`,
 `SceneCanvas` (world-space overlay), `TimeManager` (the day clock), `Props` (tappable props,
 inactive until the tutorial shows them), `Planes`, `BuildUpgrade`, `Site/VIPAdsPos`, `Canvas` (the
-HUD canvas: `PlayUI` with the anchors the hub's feedback uses, the offer controller, the stick,
+HUD canvas: `PlayUI` (the HUD prefab data/UI/PlayUI.json: counters, level, star bar, buttons, the offer controller, the stick),
 `DirectorPlane`, and `Additional/ReviewUI`, the rating prompt) and `Switchmaploading` (the
 world-switch loading screen, hidden until a switch).
 """
