@@ -190,11 +190,170 @@ def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), stretch=False):
                                                  "anchoredPosition": vec(*pos), "sizeDelta": vec(*size)}}
 
 
+def hud_prefab():
+    # The play screen's HUD (data/UI/PlayUI.json), laid out on the 1080x1920 portrait reference:
+    # the counter groups along the top, the level line and the five-star bar under them. Each
+    # counter label's parent is its group; late groups and buttons start hidden.
+    def image(sprite, color=None, **extra):
+        fields = {"sprite": sprite}
+        if color:
+            fields["color"] = color
+        fields.update(extra)
+        return {"type": "Image", "fields": fields}
+
+    def label(name, anchor, pos, size, font, color="#3A2E28", align=4, text=""):
+        return {"name": name, "components": [rect(anchor, pos, size),
+                                             {"type": "Text", "fields": {"text": text, "fontSize": font,
+                                                                         "alignment": align, "color": color}}]}
+
+    def group(name, x, icon, icon_color, label_name, active=True):
+        return {"name": name, "active": active,
+                "components": [rect((0.5, 1.0), (x, -80), (250, 84)), image("UI/panel", "#2E3B36CC")],
+                "children": [
+                    {"name": icon, "components": [rect((0.0, 0.5), (42, 0), (72, 72)), image("UI/circle", icon_color)]},
+                    label(label_name, (0.5, 0.5), (45, 0), (130, 70), 40, "#F4EEE4", 3, "0"),
+                    {"name": "ShopBtn", "active": False,
+                     "components": [rect((1.0, 0.5), (-26, 0), (48, 48)), image("UI/plus"), {"type": "Button"}]},
+                ]}
+
+    def star(i):
+        return {"name": "star" + str(i),
+                "components": [rect((0.0, 0.5), (66 + i * 132, 0), (84, 84)), image("UI/star_off")]}
+
+    def button(name, anchor, pos, text, active=True, size=(200, 96)):
+        return {"name": name, "active": active,
+                "components": [rect(anchor, pos, size), image("UI/button"), {"type": "Button"}],
+                "children": [label("Text", (0.5, 0.5), (0, 0), size, 32, "#F4EEE4", 4, text)]}
+
+    return {
+        "name": "PlayUI",
+        "components": [rect(stretch=True), {"type": "PlayUI", "fields": {
+            "adsCtrl": "AdsCtrl",
+            "rockerPanel": "RockerPanel",
+            "moneyIcon": "MoneyGroup/MoneyIcon",
+            "moneyText": "MoneyGroup/MoneyText",
+            "diamondsText": "DiamondGroup/DiamondsText",
+            "coinText": "CoinGroup/CoinText",
+            "ticketsText": "TicketGroup/TicketsText",
+            "levelText": "LevelText",
+            "municipalShowBtn": "MunicipalButton",
+            "move": "StarProgress/bg/move",
+            "starpos": ["StarPos/pos0", "StarPos/pos1"],
+            "WordTip": "WordTip",
+            "Star_progress": "StarProgress/bg/progressbg/progress",
+            "profitTextTrans": ["MoneyProfit", "DiamondProfit"],
+            "profitTextColor": ["#FFE066", "#66D9FF"],
+            "tipText": "TipText",
+            "progressUI": "ProgressUI/progress",
+            "handGuideImage": "HandGuideImage",
+            "nextButton": "NextButton",
+            "startButton": "StartButton",
+            "newGuest": "NewGuest",
+            "managerButton": "ManagerButton",
+            "taskOpenBtn": "TaskButton",
+            "diamondShopBtn": "DiamondGroup/ShopBtn",
+            "ticketsShopBtn": "TicketGroup/ShopBtn",
+            "moneyShopBtn": "MoneyGroup/ShopBtn",
+            "shopButton": "ShopButton",
+            "starBtn": "StarProgress/StarButton",
+            "mapButton": "MapButton",
+            "starProgressButton": "StarProgress",
+            "settingButton": "SettingButton",
+            "adsBtns": "Ads_Btn",
+            "CollectionBtn": "CollectionBtn",
+            "Perfabprofitani": "Perfabprofitani",
+            "start": "StarProgress/bg/start",
+            "end": "StarProgress/bg/end",
+            "StarEffect": "StarEffect"}}],
+        "children": [
+            {"name": "AdsCtrl", "components": [rect(size=(0, 0)), {"type": "AdsCtrl"}],
+             "children": []},
+            {"name": "RockerPanel",
+             "components": [rect(stretch=True), {"type": "RockerPanel", "fields": {
+                 "isActive": False, "panel": "RockerPanel/Panel",
+                 "rocker": "RockerPanel/Panel/Rocker",
+                 "rockerBg": "RockerPanel/Panel"}}],
+             "children": [{"name": "Panel", "active": False, "components": [rect(size=(400, 400))],
+                           "children": [{"name": "Rocker", "components": [rect(size=(160, 160))]}]}]},
+            group("MoneyGroup", -390, "MoneyIcon", "#E8C14A", "MoneyText"),
+            group("DiamondGroup", -130, "DiamondIcon", "#5CC8E8", "DiamondsText"),
+            group("CoinGroup", 130, "CoinIcon", "#D9984A", "CoinText", active=False),
+            group("TicketGroup", 390, "TicketIcon", "#C86E8A", "TicketsText", active=False),
+            label("LevelText", (0.5, 1.0), (-390, -170), (250, 60), 38, "#2E3B36", 4, "Level 1"),
+            {"name": "StarProgress", "components": [rect((0.5, 1.0), (90, -180), (700, 110))],
+             "children": [{"name": "bg", "components": [rect(stretch=True), image("UI/panel", "#2E3B36CC")],
+                           "children": [
+                               {"name": "progressbg", "components": [rect((0.5, 0.5), (0, 0), (640, 36)),
+                                                                     image("UI/white", "#1B2421")],
+                                "children": [{"name": "progress", "components": [
+                                    {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                                         "sizeDelta": [-8, -8]}},
+                                    image("UI/white", "#E8C14A", type=1, fillMethod=0, fillOrigin=0,
+                                          fillAmount=0)]}]},
+                               {"name": "star", "components": [rect((0.5, 0.5), (0, 0), (660, 100))],
+                                "children": [star(i) for i in range(5)]},
+                               {"name": "start", "components": [rect((0.0, 0.5), (30, 0), (10, 10))]},
+                               {"name": "end", "components": [rect((1.0, 0.5), (-30, 0), (10, 10))]},
+                               {"name": "move", "components": [rect((0.5, 0.5), (0, 0), (10, 10))],
+                                "children": [{"name": "UIFx_FillFlash", "active": False,
+                                              "components": [rect((0.5, 0.5), (0, 0), (60, 60)),
+                                                             image("UI/circle", "#FFF4C080")]}]},
+                           ]},
+                          {"name": "StarButton", "components": [rect(stretch=True), {"type": "Button"}]}]},
+            {"name": "StarPos", "components": [rect(stretch=True)], "children": [
+                {"name": "pos0", "components": [rect((0.5, 0.5), (-200, 0), (10, 10))]},
+                {"name": "pos1", "components": [rect((0.5, 0.5), (200, 0), (10, 10))]}]},
+            {"name": "WordTip", "active": False,
+             "components": [rect((0.5, 1.0), (0, -300), (640, 80)), image("UI/panel", "#F4EEE4")],
+             "children": [label("Text", (0.5, 0.5), (0, 0), (620, 70), 32, "#3A2E28", 4,
+                                "Another town awaits on the map")]},
+            {"name": "Ads_Btn", "components": [rect((1.0, 0.5), (-110, 200), (200, 400))],
+             "children": [button("doubleButton", (0.5, 1.0), (0, -60), "x2", active=False)]},
+            {"name": "MunicipalButton", "active": False,
+             "components": [rect((1.0, 0.5), (-110, -120), (200, 96)), image("UI/button"), {"type": "Button"}],
+             "children": [label("Text", (0.5, 0.5), (0, 0), (200, 96), 32, "#F4EEE4", 4, "Town"),
+                          {"name": "FirstGuide", "active": False,
+                           "components": [rect((0.0, 0.5), (-60, 0), (72, 72)), image("UI/circle", "#F2C230")]}]},
+            button("SettingButton", (1.0, 1.0), (-80, -80), "Settings", size=(140, 84)),
+            button("MapButton", (1.0, 1.0), (-80, -180), "Map", size=(140, 84)),
+            button("CollectionBtn", (0.0, 0.0), (110, 360), "Book", active=False),
+            button("TaskButton", (0.0, 0.0), (110, 240), "Tasks"),
+            {"name": "ShopButton", "active": False,
+             "components": [rect((0.0, 0.0), (110, 120), (200, 96)), image("UI/button"), {"type": "Button"}],
+             "children": [{"name": "RedNode", "active": False,
+                           "components": [rect((1.0, 1.0), (-8, -8), (28, 28)), image("UI/circle", "#D94A3C")]},
+                          label("Text", (0.5, 0.5), (0, 0), (200, 96), 32, "#F4EEE4", 4, "Shop")]},
+            button("ManagerButton", (1.0, 0.0), (-110, 240), "Managers", active=False),
+            button("NewGuest", (0.5, 0.0), (0, 140), "New guest", size=(280, 110)),
+            {"name": "HandGuideImage", "components": [rect((0.5, 0.0), (0, 60), (72, 72)),
+                                                      image("UI/circle", "#FFFFFF00")]},
+            dict(label("TipText", (0.5, 0.5), (0, 300), (900, 70), 36, "#3A2E28", 4, ""), active=False),
+            button("NextButton", (0.5, 0.0), (260, 260), "Next", active=False),
+            button("StartButton", (0.5, 0.0), (-260, 260), "Start", active=False),
+            {"name": "ProgressUI", "active": False, "components": [rect((0.5, 0.0), (0, 380), (600, 30)),
+                                                                   image("UI/white", "#1B2421")],
+             "children": [{"name": "progress", "components": [
+                 {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-6, -6]}},
+                 image("UI/white", "#C9A66B", type=1, fillMethod=0, fillOrigin=0, fillAmount=0)]}]},
+            {"name": "StarEffect", "components": [rect((0.5, 0.5), (0, 200), (10, 10)), {"type": "StarUIAni", "fields": {
+                "Star_W": "StarEffect/Effect/Star_W", "Star_Y": "StarEffect/Effect/Star_Y",
+                "fx": "StarEffect/Effect/fx", "Effect": "StarEffect/Effect"}}],
+             "children": [{"name": "Effect", "active": False, "components": [rect(size=(10, 10))], "children": [
+                 {"name": "Star_Y", "components": [rect(size=(400, 400)), image("UI/circle", "#F2C23080")]},
+                 {"name": "Star_W", "components": [rect(size=(300, 300)), image("UI/circle", "#FFFFFFA0")]},
+                 {"name": "fx", "active": False, "components": [rect(size=(120, 120)), image("UI/star_on")]}]}]},
+            {"name": "Perfabprofitani", "active": False,
+             "components": [rect((0.5, 0.5), (0, 0), (200, 60)), {"type": "ProfitAni"}],
+             "children": [label("Text", (0.5, 0.5), (0, 0), (200, 60), 40, "#FFE066", 4, "+0")]},
+            {"name": "DailyLogin", "active": False, "components": [rect(stretch=True)]},
+            {"name": "MoneyProfit", "components": [rect((0.5, 1.0), (-390, -130), (120, 60))]},
+            {"name": "DiamondProfit", "components": [rect((0.5, 1.0), (-130, -130), (120, 60))]},
+        ],
+    }
+
+
 def hud_node():
-    # The HUD canvas with the anchors the hub's feedback uses; the counters, buttons and panels
-    # arrive with the HUD. Anchors sit where the counters go along the top of the screen.
-    def anchor(name, x, y):
-        return {"name": name, "components": [rect((0.5, 1.0), (x, y), (120, 120))]}
+    # The HUD canvas: the HUD prefab, the manager panel beside it and the overlays above it.
     return {
         "name": "Canvas",
         "components": [
@@ -203,37 +362,9 @@ def hud_node():
                                           "matchWidthOrHeight": 0.5}},
         ],
         "children": [
-            {"name": "PlayUI",
-             "components": [rect(stretch=True), {"type": "PlayUI", "fields": {
-                 "adsCtrl": "Canvas/PlayUI/AdsCtrl",
-                 "rockerPanel": "Canvas/PlayUI/RockerPanel",
-                 "directorPanel": "Canvas/DirectorPlane",
-                 "moneyIcon": "Canvas/PlayUI/MoneyIcon",
-                 "diamondsText": "Canvas/PlayUI/DiamondsText",
-                 "coinText": "Canvas/PlayUI/CoinText",
-                 "ticketsText": "Canvas/PlayUI/TicketsText",
-                 "municipalShowBtn": "Canvas/PlayUI/MunicipalButton",
-                 "move": "Canvas/PlayUI/StarMove",
-                 "profitTextTrans": ["Canvas/PlayUI/MoneyProfit", "Canvas/PlayUI/DiamondProfit"],
-                 "profitTextColor": ["#FFE066", "#66D9FF"]}}],
-             "children": [
-                 {"name": "AdsCtrl", "components": [rect(size=(0, 0)), {"type": "AdsCtrl"}]},
-                 {"name": "RockerPanel",
-                  "components": [rect(stretch=True), {"type": "RockerPanel", "fields": {
-                      "isActive": False, "panel": "Canvas/PlayUI/RockerPanel/Panel",
-                      "rocker": "Canvas/PlayUI/RockerPanel/Panel/Rocker",
-                      "rockerBg": "Canvas/PlayUI/RockerPanel/Panel"}}],
-                  "children": [{"name": "Panel", "active": False, "components": [rect(size=(400, 400))],
-                                "children": [{"name": "Rocker", "components": [rect(size=(160, 160))]}]}]},
-                 anchor("MoneyIcon", -420, -80),
-                 anchor("DiamondsText", -140, -80),
-                 anchor("CoinText", 140, -80),
-                 anchor("TicketsText", 420, -80),
-                 anchor("MunicipalButton", 440, -520),
-                 anchor("StarMove", 0, -200),
-                 anchor("MoneyProfit", -360, -180),
-                 anchor("DiamondProfit", -80, -180),
-             ]},
+            {"prefab": "UI/PlayUI", "overrides": [
+                {"path": ".", "components": [{"type": "PlayUI", "fields": {
+                    "directorPanel": "Canvas/DirectorPlane"}}]}]},
             {"name": "DirectorPlane", "components": [rect(stretch=True), {"type": "DirectorPanel"}]},
             {"name": "Additional", "components": [rect(stretch=True)], "children": [
                 {"name": "ReviewUI", "active": False, "components": [
@@ -451,7 +582,7 @@ x {lc0}..{lc1}, z {lc2}..{lc3} when zoomed in.
 `GameManager` (the hub, `m_iWorldID` 1 or 2), `GameSceneManager` (the registry), `DirectorManager`,
 `SceneCanvas` (world-space overlay), `TimeManager` (the day clock), `Props` (tappable props,
 inactive until the tutorial shows them), `Planes`, `BuildUpgrade`, `Site/VIPAdsPos`, `Canvas` (the
-HUD canvas: `PlayUI` with the anchors the hub's feedback uses, the offer controller, the stick,
+HUD canvas: `PlayUI` (the HUD prefab data/UI/PlayUI.json: counters, level, star bar, buttons, the offer controller, the stick),
 `DirectorPlane`, and `Additional/ReviewUI`, the rating prompt) and `Switchmaploading` (the
 world-switch loading screen, hidden until a switch).
 """
@@ -483,6 +614,7 @@ def main():
         f.write(readme())
     write_json("scenes/PlayScene.json", scene(1))
     write_json("scenes/PlayScene_2.json", scene(2))
+    write_json("UI/PlayUI.json", hud_prefab())
     for name, rng, color in FLY_ICONS:
         write_json("Prefabs/" + name + ".json", fly_prefab(name, rng, color))
 
