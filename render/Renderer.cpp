@@ -103,16 +103,18 @@ void Geometry(Primitive p, std::vector<Vertex>& v, std::vector<unsigned>& idx) {
         }
         return std::pair{pos, n};
       };
-      for (int ring = 0; ring < rings; ++ring)
-        for (int s = 0; s < seg; ++s) {
-          auto [a, na] = point(ring, s);
-          auto [b, nb] = point(ring + 1, s);
-          auto [c, nc] = point(ring + 1, s + 1);
-          auto [d, nd] = point(ring, s + 1);
-          unsigned base = static_cast<unsigned>(v.size());
-          for (auto [q, n] : {std::pair{a, na}, {b, nb}, {c, nc}, {d, nd}})
-            v.push_back({{q.x, q.y, q.z}, {n.x, n.y, n.z}});
-          for (unsigned i : {0u, 1u, 2u, 0u, 2u, 3u}) idx.push_back(base + i);
+      // One shared vertex per grid point keeps the vertex work of many instances low.
+      const unsigned base = static_cast<unsigned>(v.size());
+      for (int ring = 0; ring <= rings; ++ring)
+        for (int s = 0; s <= seg; ++s) {
+          auto [q, n] = point(ring, s);
+          v.push_back({{q.x, q.y, q.z}, {n.x, n.y, n.z}});
+        }
+      const unsigned row = static_cast<unsigned>(seg + 1);
+      for (unsigned ring = 0; ring < static_cast<unsigned>(rings); ++ring)
+        for (unsigned s = 0; s < static_cast<unsigned>(seg); ++s) {
+          unsigned a = base + ring * row + s, b = a + row;
+          for (unsigned i : {a, b, b + 1, a, b + 1, a + 1}) idx.push_back(i);
         }
       break;
     }
