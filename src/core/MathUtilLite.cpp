@@ -1,5 +1,7 @@
 #include "core/MathUtilLite.h"
 
+#include "engine/camera/Camera.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -420,4 +422,10 @@ float MathUtilLite::easeInOutElastic(float start, float end, float t) {
   t -= 1;
   if (t < 0) return -0.5f * (c * std::pow(2.0f, 10 * t) * Wave(t)) + start;
   return c * std::pow(2.0f, -10 * t) * Wave(t) * 0.5f + c + start;
+}
+
+engine::Vector2 MathUtilLite::ProjectToScreen(const engine::Camera* camera, const engine::Vector3& point) {
+  if (!camera) return {0, 0};
+  engine::Vector3 s = camera->WorldToScreenPoint(point);
+  return {s.x, s.y};
 }

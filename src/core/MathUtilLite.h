@@ -6,6 +6,10 @@
 #include <utility>
 
 #include "engine/core/Math.h"
+
+namespace engine {
+class Camera;
+}
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -72,6 +76,8 @@ class MathUtilLite {
 
   // True with the given probability: a random float in [0, 1] above 1 - probability.
   static bool Guess(float probability);
+  // The point's screen position in pixels as `camera` sees it (origin bottom left).
+  static engine::Vector2 ProjectToScreen(const engine::Camera* camera, const engine::Vector3& point);
 
   // ---- time stamps: milliseconds since 1970-01-01 UTC ----
   static int64_t GetTimeStamp();

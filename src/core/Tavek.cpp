@@ -1,5 +1,8 @@
 #include "core/Tavek.h"
 
+#include "engine/camera/Camera.h"
+#include "engine/ui/Text.h"
+
 #include <cxxabi.h>
 
 #include <algorithm>
@@ -90,4 +93,18 @@ std::string Tavek::GetTypeName(const std::type_info& type) {
   size_t end = name.find('<');
   size_t colon = name.rfind("::", end);
   return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+int Tavek::CalculateLengthOfText(std::string_view message, const engine::Text* label) {
+  if (!label) return 0;
+  return static_cast<int>(label->MeasureWidth(message));
+}
+
+bool Tavek::IsInViewport(const engine::Transform* target) {
+  engine::Camera* cam = engine::Camera::main();
+  if (!cam || !target) return false;
+  engine::Vector3 toTarget = target->position() - cam->transform()->position();
+  if (glm::dot(toTarget, cam->transform()->forward()) <= 0) return false;
+  engine::Vector3 v = cam->WorldToViewportPoint(target->position());
+  return v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1;
 }

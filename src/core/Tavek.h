@@ -2,6 +2,11 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+
+namespace engine {
+class Text;
+class Transform;
+}
 #include <utility>
 #include <vector>
 
@@ -64,4 +69,8 @@ class Tavek {
   // The bare class name of a type (no namespaces), as logs and scene object names use it; the
   // same as engine::Component::typeName() for a component.
   static std::string GetTypeName(const std::type_info& type);
+  // Width in pixels of `message` as `label` would draw it (its font, size and style).
+  static int CalculateLengthOfText(std::string_view message, const engine::Text* label);
+  // In front of the main camera and strictly inside its viewport.
+  static bool IsInViewport(const engine::Transform* target);
 };
