@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/motion/AnimationCurve.h"
 
 namespace engine {
 
@@ -124,11 +125,11 @@ constexpr size_t FieldCount() {
   return std::tuple_size_v<decltype(T::Fields())>;
 }
 
-// True if the field name is one of T's fields.
-template <class T>
-bool HasField(std::string_view name) {
+// True if the field name is one of the list's.
+template <class Tuple>
+bool HasField(const Tuple& fields, std::string_view name) {
   bool found = false;
-  std::apply([&](auto... f) { ((found = found || name == f.name), ...); }, T::Fields());
+  std::apply([&](const auto&... f) { ((found = found || name == f.name), ...); }, fields);
   return found;
 }
 }  // namespace detail
@@ -301,6 +302,18 @@ struct FieldCodec<Color> {
   static void Write(Json& j, const Color& v) { j = Json::array({v.r, v.g, v.b, v.a}); }
 };
 
+// ---- curves -------------------------------------------------------------------------------
+
+// {"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 2}, ...], "preWrapMode": "Clamp",
+//  "postWrapMode": "Loop"}: every key needs its time and value (tangents default to flat, no two
+// keys share a time); the wrap modes are "Clamp", "Loop" or "PingPong" (default "Clamp").
+template <>
+struct FieldCodec<AnimationCurve> {
+  static constexpr bool kHasRefs = false;
+  static void Read(const Json& j, AnimationCurve& v, JsonReader& r);
+  static void Write(Json& j, const AnimationCurve& v);
+};
+
 // ---- containers and records ---------------------------------------------------------------
 
 template <class E>
@@ -353,10 +366,10 @@ void ReadRecordField(const Json& j, T& v, const F& f, size_t index, JsonReader& 
   FieldCodec<M>::Read(*it, v.*(f.member), r);
 }
 
-template <class T>
-void RejectUnknownKeys(const Json& j, JsonReader& r, std::string_view what) {
+template <class Tuple>
+void RejectUnknownKeys(const Json& j, const Tuple& fields, JsonReader& r, std::string_view what) {
   for (auto it = j.begin(); it != j.end(); ++it) {
-    if (HasField<T>(it.key())) continue;
+    if (HasField(fields, it.key())) continue;
     PointerStep step(r, it.key());
     r.Fail("unknown field '" + it.key() + "' of " + std::string(what));
   }
@@ -365,14 +378,21 @@ void RejectUnknownKeys(const Json& j, JsonReader& r, std::string_view what) {
 
 // Fields of a record (or component) read in place; the post-read hook runs after them.
 // `onField(i)` is told before field number i is read.
-template <RecordType T, class OnField>
-void ReadFields(const Json& j, T& v, JsonReader& r, std::string_view typeLabel, OnField&& onField) {
+// `fields` is a tuple of SW_FIELD(T, member): a record's own Fields() or a list kept beside a
+// type that has none.
+template <class T, class Tuple, class OnField>
+void ReadFieldList(const Json& j, T& v, const Tuple& fields, JsonReader& r, std::string_view typeLabel,
+                   OnField&& onField) {
   if (!j.is_object()) detail::WrongType(r, "an object", j);
   size_t index = 0;
-  std::apply([&](const auto&... f) { (detail::ReadRecordField(j, v, f, index++, r, onField), ...); },
-             T::Fields());
-  if (r.strict) detail::RejectUnknownKeys<T>(j, r, typeLabel);
+  std::apply([&](const auto&... f) { (detail::ReadRecordField(j, v, f, index++, r, onField), ...); }, fields);
+  if (r.strict) detail::RejectUnknownKeys(j, fields, r, typeLabel);
   if constexpr (requires { v.OnAfterRead(); }) v.OnAfterRead();
+}
+
+template <RecordType T, class OnField>
+void ReadFields(const Json& j, T& v, JsonReader& r, std::string_view typeLabel, OnField&& onField) {
+  ReadFieldList(j, v, T::Fields(), r, typeLabel, std::forward<OnField>(onField));
 }
 
 template <RecordType T>
@@ -386,8 +406,8 @@ void WriteFields(Json& j, const T& v) {
 }
 
 // Copies every listed field and points references that led into the original at the copy.
-template <RecordType T>
-void CopyFields(const T& src, T& dst, const CloneMap* map) {
+template <class T, class Tuple>
+void CopyFieldList(const T& src, T& dst, const Tuple& fields, const CloneMap* map) {
   std::apply(
       [&](const auto&... f) {
         auto one = [&](const auto& fld) {
@@ -399,9 +419,14 @@ void CopyFields(const T& src, T& dst, const CloneMap* map) {
         (one(f), ...);
         (void)one;  // a type may list no fields
       },
-      T::Fields());
+      fields);
   // A copy settles like a read one (components recompute what they derive from their fields).
   if constexpr (requires { dst.OnAfterRead(); }) dst.OnAfterRead();
+}
+
+template <RecordType T>
+void CopyFields(const T& src, T& dst, const CloneMap* map) {
+  CopyFieldList(src, dst, T::Fields(), map);
 }
 
 template <RecordType T>

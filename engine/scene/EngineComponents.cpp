@@ -4,6 +4,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/TrailRenderer.h"
 #include "engine/graphics/Model.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -27,7 +29,63 @@
 
 namespace engine {
 
+// A burst of an emitter: {"time": 0, "count": 30}.
+template <>
+struct FieldCodec<ParticleBurst> {
+  static constexpr bool kHasRefs = false;
+  static constexpr auto Fields() { return std::tuple{SW_FIELD(ParticleBurst, time), SW_FIELD(ParticleBurst, count)}; }
+  static void Read(const Json& j, ParticleBurst& v, JsonReader& r) {
+    ReadFieldList(j, v, Fields(), r, "ParticleBurst", [](size_t) {});
+  }
+  static void Write(Json& j, const ParticleBurst& v) {
+    j = Json{{"time", v.time}, {"count", v.count}};
+  }
+};
+
 namespace {
+// Emitters and trails keep their settings as public members without a field list of their own;
+// `List::Fields()` names the saved ones.
+template <class T, class List>
+ComponentRegistry::Type ListedType(const char* name) {
+  ComponentRegistry::Type t;
+  t.name = name;
+  t.type = typeid(T);
+  t.isBehaviour = std::is_base_of_v<Behaviour, T>;
+  t.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+  t.is = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+  t.read = [](Component& c, const Json& fields, JsonReader& r, const ComponentRegistry::OnField& onField) {
+    ReadFieldList(fields, static_cast<T&>(c), List::Fields(), r, List::kName, [&](size_t i) {
+      if (onField) onField(i);
+    });
+  };
+  t.copy = [](const Component& src, Component& dst, const CloneMap& map) {
+    CopyFieldList(static_cast<const T&>(src), static_cast<T&>(dst), List::Fields(), &map);
+  };
+  return t;
+}
+
+struct ParticleSystemFields {
+  static constexpr const char* kName = "ParticleSystem";
+  static constexpr auto Fields() {
+    using P = ParticleSystem;
+    return std::tuple{SW_FIELD(P, duration),        SW_FIELD(P, looping),         SW_FIELD(P, startLifetime),
+                      SW_FIELD(P, startSpeed),      SW_FIELD(P, startSize),       SW_FIELD(P, startColor),
+                      SW_FIELD(P, gravityModifier), SW_FIELD(P, maxParticles),    SW_FIELD(P, simulationSpace),
+                      SW_FIELD(P, simulationSpeed), SW_FIELD(P, useUnscaledTime), SW_FIELD(P, playOnAwake),
+                      SW_FIELD(P, autoRandomSeed),  SW_FIELD(P, randomSeed),      SW_FIELD(P, emissionEnabled),
+                      SW_FIELD(P, rateOverTime),    SW_FIELD(P, bursts),          SW_FIELD(P, coneAngle)};
+  }
+};
+
+struct TrailRendererFields {
+  static constexpr const char* kName = "TrailRenderer";
+  static constexpr auto Fields() {
+    using T = TrailRenderer;
+    return std::tuple{SW_FIELD(T, time), SW_FIELD(T, emitting), SW_FIELD(T, minVertexDistance),
+                      SW_FIELD(T, maxPoints)};
+  }
+};
+
 // AudioSource keeps its settings behind setters; its clip is named by resource path.
 ComponentRegistry::Type AudioSourceType() {
   ComponentRegistry::Type t;
@@ -111,6 +169,8 @@ void RegisterEngineComponents() {
   ComponentRegistry::Register<ModelRenderer>("ModelRenderer");
   ComponentRegistry::Add(AudioSourceType());
   ComponentRegistry::Add(AnimatorType());
+  ComponentRegistry::Add(ListedType<ParticleSystem, ParticleSystemFields>("ParticleSystem"));
+  ComponentRegistry::Add(ListedType<TrailRenderer, TrailRendererFields>("TrailRenderer"));
   ComponentRegistry::Register<RectTransform>("RectTransform");
   ComponentRegistry::Register<Canvas>("Canvas");
   ComponentRegistry::Register<CanvasGroup>("CanvasGroup");

@@ -8,6 +8,7 @@
 #include "core/ParticleTemplate.h"
 #include "core/RewindParticlesSystem.h"
 #include "core/Trail_offset.h"
+#include "engine/effects/TrailRenderer.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Instantiate.h"

@@ -6,7 +6,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/ParticleSceneTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"

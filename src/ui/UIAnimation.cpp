@@ -17,11 +17,6 @@ engine::WrapMode WrapOf(AnimationMoveType type) {
 }
 }  // namespace
 
-void UIAnimation::OnAfterRead() {
-  animationCurveShow = showData_.ToCurve();
-  animationCurveHide = hideData_.ToCurve();
-}
-
 void UIAnimation::Awake() { localInitialV3 = transform()->localPosition(); }
 
 void UIAnimation::OnEnable() {
@@ -53,7 +48,6 @@ void UIAnimation::HideUI() {
 
 void UIAnimation::SetAnimationCurve(const engine::AnimationCurve& curve, bool play) {
   animationCurveShow = curve;
-  showData_ = AnimationCurveData::From(curve);
   if (play) ShowAnimation(0);
 }
 
@@ -62,7 +56,6 @@ void UIAnimation::SetAnimationCurve(const engine::AnimationCurve& curve, Animati
                                     float delaySeconds) {
   animationType = type;
   animationCurveShow = curve;
-  showData_ = AnimationCurveData::From(curve);
   initialV3 = initial;
   targetV3 = target;
   if (!play || !gameObject()->activeInHierarchy()) return;

@@ -10,8 +10,6 @@
 #include "engine/core/Routine.h"
 #include "engine/motion/AnimationCurve.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/ui/UIFields.h"
-#include "ui/AnimationCurveData.h"
 #include "ui/AnimationMoveType.h"
 #include "ui/AnimationType.h"
 
@@ -45,10 +43,9 @@ class UIAnimation : public engine::Behaviour {
   engine::Vector3 ValueAt(float a) const;
   float AlphaAt(float a) const;
 
-  void OnAfterRead();
   static constexpr auto Fields() {
-    return std::tuple{SW_UI_FIELD(UIAnimation, "animationCurveShow", showData_),
-                      SW_UI_FIELD(UIAnimation, "animationCurveHide", hideData_),
+    return std::tuple{SW_FIELD(UIAnimation, animationCurveShow),
+                      SW_FIELD(UIAnimation, animationCurveHide),
                       SW_FIELD(UIAnimation, animationType),
                       SW_FIELD(UIAnimation, animationMoveType),
                       SW_FIELD(UIAnimation, initialV3),
@@ -72,8 +69,5 @@ class UIAnimation : public engine::Behaviour {
   void ApplyShow(float a);
   void ApplyInverted(float a);
   void SetAlpha(float alpha);
-
-  AnimationCurveData showData_;
-  AnimationCurveData hideData_;
 };
 SW_COMPONENT(UIAnimation);

@@ -3,7 +3,6 @@
 #include "core/AnimationEventSetting.h"
 #include "core/EffectEvent.h"
 #include "core/EffectManager.h"
-#include "core/ParticleSceneTypes.h"
 #include "core/ParticleTemplate.h"
 #include "core/RewindParticlesSystem.h"
 #include "core/Tavek.h"
@@ -39,7 +38,6 @@ void UIComponents::Register() {
   RegisterAll<BulletCharPanel, CapacityText, Emoji, ExplainPanel, FPSCounter, Icons, ResItemUI, ResourcesTips,
               ResultUI, SafeArea_All, SceneCanvas, SettingsUI, SwitchPointerRelay, Toast, UIAnimation, EffectManager,
               ParticleTemplate, AnimationEventSetting, EffectEvent, RewindParticlesSystem, Trail_offset>();
-  ParticleSceneTypes::Register();
   GameLinks::showToast = [](const std::string& text, float seconds) { ToastManager::Show(text, seconds); };
   GameLinks::setPopUpShow = [](bool show) { PanelStatus::IsPopUpShow(show); };
 }
