@@ -352,8 +352,15 @@ def hud_prefab():
     }
 
 
+# The HUD canvas's pop-ups and overlays above the HUD, in draw order (the toast last, so it
+# shows over every panel).
+HUD_PANELS = ["BulletCharPanel", "ExplainPanel", "ResourcesTips", "SettingsUI", "ResultUI"]
+
+
 def hud_node():
-    # The HUD canvas: the HUD prefab, the manager panel beside it and the overlays above it.
+    # The HUD canvas: the HUD prefab (kept clear of the screen's cut-out by SafeArea_All, with the
+    # filler "Safe_Image" over the cut-out), the manager panel beside it, the overlays above it
+    # and the toast.
     return {
         "name": "Canvas",
         "components": [
@@ -364,7 +371,8 @@ def hud_node():
         "children": [
             {"prefab": "UI/PlayUI", "overrides": [
                 {"path": ".", "components": [{"type": "PlayUI", "fields": {
-                    "directorPanel": "Canvas/DirectorPlane"}}]}]},
+                    "directorPanel": "Canvas/DirectorPlane"}}]}],
+             "components": [{"type": "SafeArea_All"}]},
             {"name": "DirectorPlane", "components": [rect(stretch=True), {"type": "DirectorPanel"}]},
             {"name": "Additional", "components": [rect(stretch=True)], "children": [
                 {"name": "ReviewUI", "active": False, "components": [
@@ -372,6 +380,12 @@ def hud_node():
                     {"type": "Image", "fields": {"sprite": "UI/dim"}}],
                  "children": [{"name": "Dialog", "components": [
                      rect(size=(800, 520)), {"type": "Image", "fields": {"sprite": "UI/panel"}}]}]}]},
+        ] + [{"prefab": "UI/" + name, "name": name} for name in HUD_PANELS] + [
+            {"name": "Safe_Image", "components": [
+                {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                                     "sizeDelta": [0, 0]}},
+                {"type": "Image", "fields": {"sprite": "UI/white", "color": "#2E3B36", "raycastTarget": False}}]},
+            {"prefab": "UI/Toast", "name": "Toast"},
         ],
     }
 
@@ -473,8 +487,11 @@ def scene(world):
         "name": "GameManager",
         "components": [{"type": "GameManager", "fields": {
             "m_iWorldID": world,
+            "settingsUI": "Canvas/SettingsUI",
             "playUI": "Canvas/PlayUI",
+            "resultUI": "Canvas/ResultUI",
             "canvas": "Canvas",
+            "toast": "Canvas/Toast",
             "cameraManager": "CameraRig/Main Camera",
             "flyMoneyPrefab": fly("FlyMoney"), "flyDiamondPrefab": fly("FlyDiamond"),
             "flyStarPrefab": fly("FlyStar"), "flyCoinPrefab": fly("FlyCoin"),
@@ -491,7 +508,8 @@ def scene(world):
         {"name": "DirectorManager", "components": [{"type": "DirectorManager"}]},
         {"name": "Site", "children": site_children + [
             {"name": "VIPAdsPos", "transform": {"position": vec(-40, 0, 12)}}]},
-        {"name": "SceneCanvas", "components": [{"type": "SceneCanvas"}]},
+        {"prefab": "UI/SceneCanvas", "name": "SceneCanvas"},
+        {"prefab": "UI/Effects/EffectManager", "name": "EffectManager"},
         {"name": "TimeManager", "components": [{"type": "TimeManager"}]},
         {"name": "Props", "active": False},
         {"name": "Planes"},
@@ -579,12 +597,16 @@ x {lc0}..{lc1}, z {lc2}..{lc3} when zoomed in.
 
 ## Other roots
 
-`GameManager` (the hub, `m_iWorldID` 1 or 2), `GameSceneManager` (the registry), `DirectorManager`,
-`SceneCanvas` (world-space overlay), `TimeManager` (the day clock), `Props` (tappable props,
-inactive until the tutorial shows them), `Planes`, `BuildUpgrade`, `Site/VIPAdsPos`, `Canvas` (the
-HUD canvas: `PlayUI` (the HUD prefab data/UI/PlayUI.json: counters, level, star bar, buttons, the offer controller, the stick),
-`DirectorPlane`, and `Additional/ReviewUI`, the rating prompt) and `Switchmaploading` (the
-world-switch loading screen, hidden until a switch).
+`GameManager` (the hub, `m_iWorldID` 1 or 2, with its settings panel, result screen and toast),
+`GameSceneManager` (the registry), `DirectorManager`, `SceneCanvas` (the world-space overlay,
+data/UI/SceneCanvas.json: bar, countdown board, emoji bubble and money label templates, the capacity
+counters), `EffectManager` (the effects, data/UI/Effects/EffectManager.json), `TimeManager` (the day
+clock), `Props` (tappable props, inactive until the tutorial shows them), `Planes`, `BuildUpgrade`,
+`Site/VIPAdsPos`, `Canvas` (the HUD canvas, in draw order: `PlayUI` (the HUD prefab data/UI/PlayUI.json:
+counters, level, star bar, buttons, the offer controller, the stick; its `SafeArea_All` keeps it
+clear of the screen's cut-out), `DirectorPlane`, `Additional/ReviewUI` (the rating prompt), the
+panels {panels} from data/UI/, `Safe_Image` (the filler over the cut-out) and `Toast`) and
+`Switchmaploading` (the world-switch loading screen, hidden until a switch).
 """
 
 
@@ -605,7 +627,7 @@ def readme():
         wide=rig_bounds(LOOK_BOUNDS_WIDE), close=rig_bounds(LOOK_BOUNDS_CLOSE),
         lw0=LOOK_BOUNDS_WIDE[0], lw1=LOOK_BOUNDS_WIDE[1], lw2=LOOK_BOUNDS_WIDE[2], lw3=LOOK_BOUNDS_WIDE[3],
         lc0=LOOK_BOUNDS_CLOSE[0], lc1=LOOK_BOUNDS_CLOSE[1], lc2=LOOK_BOUNDS_CLOSE[2], lc3=LOOK_BOUNDS_CLOSE[3],
-        groups="\n".join(groups))
+        groups="\n".join(groups), panels=", ".join("`" + p + "`" for p in HUD_PANELS))
     return README_HEAD + "\n".join(rows) + "\n" + tail
 
 

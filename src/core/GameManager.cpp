@@ -333,6 +333,15 @@ void GameManager::GameStartClick() {
   if (PlayUI* hud = playUI.get()) hud->GameStartClick();
 }
 
+void GameManager::ShowSettings() {
+  if (SettingsUI* settings = settingsUI.get()) settings->Show();
+}
+
+void GameManager::ShowResult() {
+  if (AudioManager* audio = AudioManager::instance.get()) audio->Tap();
+  if (ResultUI* result = resultUI.get()) result->ShowResult();
+}
+
 void GameManager::AddLevel() { PlayerPrefs::SetInt(G::LEVEL, SaturatingAdd(curLevel, 1)); }
 
 void GameManager::ReloadLevel() {

@@ -24,6 +24,8 @@
 #include "engine/core/Routine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/PrefabRef.h"
+#include "ui/ResultUI.h"
+#include "ui/SettingsUI.h"
 
 struct LevelData;
 class Actor;
@@ -49,7 +51,9 @@ class GameManager : public SingleInstance<GameManager>, public IEventListener {
   inline static Action perSecondUpdataAction;
 
   int m_iWorldID = 1;  // authored with the scene
+  engine::Ref<SettingsUI> settingsUI;
   engine::Ref<PlayUI> playUI;
+  engine::Ref<ResultUI> resultUI;
   engine::Ref<engine::GameObject> canvas;
   engine::PrefabRef flyMoneyPrefab, flyDiamondPrefab, flyStarPrefab, flyCoinPrefab, flyTicketPrefab,
       flyTimePrefab, flyMunicipalPrefab, MunicipalPrefab;
@@ -107,6 +111,9 @@ class GameManager : public SingleInstance<GameManager>, public IEventListener {
   void DailyRefreshData();
   void DailyRefreshAdsData();
   void GameStartClick();
+  // For controls of the scene: the settings pop-up, and the result screen after the tap sound.
+  void ShowSettings();
+  void ShowResult();
   void GameOver() { gp = GamePhase::GameOver; }
   // Stores "Level" = current level + 1; the level in memory changes with the next load.
   void AddLevel();
@@ -167,7 +174,8 @@ class GameManager : public SingleInstance<GameManager>, public IEventListener {
   void NpcWorkNormal();
 
   static constexpr auto Fields() {
-    return std::tuple{SW_FIELD(GameManager, m_iWorldID),          SW_FIELD(GameManager, playUI),
+    return std::tuple{SW_FIELD(GameManager, m_iWorldID),          SW_FIELD(GameManager, settingsUI),
+                      SW_FIELD(GameManager, playUI),              SW_FIELD(GameManager, resultUI),
                       SW_FIELD(GameManager, canvas),              SW_FIELD(GameManager, flyMoneyPrefab),
                       SW_FIELD(GameManager, flyDiamondPrefab),    SW_FIELD(GameManager, flyStarPrefab),
                       SW_FIELD(GameManager, flyCoinPrefab),       SW_FIELD(GameManager, flyTicketPrefab),

@@ -11,6 +11,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "services/MyZorvikSDK.h"
 #include "services/ReviewUI.h"
+#include "ui/UIComponents.h"
 
 void StartupComponents::Register() {
   using engine::ComponentRegistry;
@@ -24,4 +25,5 @@ void StartupComponents::Register() {
   ComponentRegistry::Register<GM>("GM");
   ComponentRegistry::Register<ReviewUI>("ReviewUI");
   HubComponents::Register();  // the world scenes'
+  UIComponents::Register();   // the interface of both, and its links for start-up (toasts, the pop-up flag)
 }

@@ -5,6 +5,9 @@
 #include "engine/data/SqlitePrefsStore.h"
 #include "engine/platform/Log.h"
 #include "stillwater/lib/App.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "ui/Toast.h"
 
 using namespace startuptest;
 
@@ -15,10 +18,10 @@ struct GameRun {
   nlohmann::json summary;
 };
 
-GameRun RunGame(const std::vector<std::string>& args) {
+GameRun RunGame(const std::vector<std::string>& args, const stillwater::AppHooks& hooks = {}) {
   ResetStartupServices();
   testing::internal::CaptureStdout();
-  const int status = stillwater::RunApp(args, "stillwater");
+  const int status = stillwater::RunApp(args, "stillwater", hooks);
   const std::string out = testing::internal::GetCapturedStdout();
   nlohmann::json summary = nlohmann::json::parse(out, nullptr, false);
   ResetStartupServices();
@@ -30,14 +33,30 @@ std::unique_ptr<engine::SqlitePrefsStore> Saved(const std::filesystem::path& dir
   return engine::SqlitePrefsStore::Open(dir);
 }
 
+// Every time the loading screen's toast comes up, with its message.
+struct ToastWatch {
+  std::vector<std::string> shown;
+  bool wasActive = false;
+  void operator()(engine::Engine&) {
+    engine::GameObject* canvas = engine::GameObject::Find("PrepareLoadingCanvas");
+    engine::Transform* node = canvas ? canvas->transform()->Find("Toast") : nullptr;
+    Toast* toast = node ? node->gameObject()->GetComponent<Toast>() : nullptr;
+    const bool active = toast && toast->gameObject()->activeSelf();
+    if (active && !wasActive) shown.push_back(toast->toastText ? toast->toastText->text() : "");
+    wasActive = active;
+  }
+};
+
 TEST(HeadlessRun, StartsAtTheLoadingSceneAndReachesTheSavedWorld) {
   struct Case {
     int world;  // 0: no save
     const char* failLogins;
     const char* scene;
+    // The failed logins retry a frame apart, so the first toast still shows when the others
+    // come: one toast at a time, the rest dropped.
     int toasts;
   };
-  const Case cases[] = {{0, "0", "PlayScene", 0}, {2, "0", "PlayScene_2", 0}, {0, "4", "PlayScene", 4}};
+  const Case cases[] = {{0, "0", "PlayScene", 0}, {2, "0", "PlayScene_2", 0}, {0, "4", "PlayScene", 1}};
   for (const Case& c : cases) {
     TempDir dir;
     if (c.world) {
@@ -47,14 +66,19 @@ TEST(HeadlessRun, StartsAtTheLoadingSceneAndReachesTheSavedWorld) {
       store->Commit();
     }
     engine::LogCapture log;
+    ToastWatch watch;
     const GameRun r = RunGame({"--headless", "--seconds", "20", "--data-dir", dir.path().string(), "--sdk-fail-login",
-                           c.failLogins, "--resources", STILLWATER_SOURCE_DATA_DIR});
+                               c.failLogins, "--resources", STILLWATER_SOURCE_DATA_DIR},
+                              {[&watch](engine::Engine& e) { watch(e); }});
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(r.summary["scene"], c.scene);
     EXPECT_TRUE(log.Contains(std::string("Loading ") + c.scene));
-    int toasts = 0;
-    for (const auto& l : log.lines()) toasts += l.text.find("Toast: login fail") != std::string::npos;
-    EXPECT_EQ(toasts, c.toasts);
+    // The login toasts show on the loading screen's toast, never only in the log.
+    EXPECT_EQ(watch.shown, std::vector<std::string>(static_cast<size_t>(c.toasts), "login fail"));
+    for (const auto& l : log.lines()) {
+      EXPECT_LT(l.level, engine::LogLevel::Warn) << l.text;
+      EXPECT_EQ(l.text.find("Toast: "), std::string::npos) << l.text;
+    }
 
     engine::Engine e;
     auto saved = Saved(dir.path());

@@ -1,5 +1,5 @@
-// The interface inside a world scene with its real hub: the overlay, the toast, the exchange
-// dialog and the effects answer to the hub's balances, clock and HUD.
+// The interface inside the world scenes as they are authored, with their real hub: the overlay,
+// the toast, the panels, the exchange dialog and the effects answer to the hub's balances, clock and HUD.
 #include "hub/HubFixture.h"
 
 #include "core/EffectManager.h"
@@ -7,17 +7,23 @@
 #include "core/EffectEvent.h"
 #include "core/ParticleTemplate.h"
 #include "engine/animation/Animator.h"
-#include "engine/scene/Instantiate.h"
-#include "engine/scene/Prefab.h"
 #include "engine/ui/Text.h"
 #include "facilities/arrivals/Actor.h"
 #include "services/GameLinks.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/BulletCharPanel.h"
+#include "ui/ExplainPanel.h"
 #include "ui/PanelStatus.h"
+#include "ui/PlayUI.h"
+#include "ui/ResultUI.h"
+#include "ui/SafeArea_All.h"
+#include "ui/SettingsUI.h"
 #include "ui/ResourcesTips.h"
 #include "ui/SceneCanvas.h"
 #include "ui/Toast.h"
 #include "ui/ToastManager.h"
-#include "ui/UIComponents.h"
 #include "ui/UIServices.h"
 
 namespace {
@@ -27,31 +33,75 @@ class WorldSceneUiTest : public HubFixture {
   SceneCanvas* overlay = nullptr;
   Toast* toast = nullptr;
 
-  WorldSceneUiTest() { UIComponents::Register(); }
   ~WorldSceneUiTest() override { GameLinks::Reset(); }
 
-  engine::GameObject* Add(const char* path, engine::Transform* parent, const char* name) {
-    std::string error;
-    auto prefab = engine::Prefab::Load(path, &error);
-    EXPECT_TRUE(prefab) << error;
-    engine::GameObject* go = prefab ? engine::Instantiate(*prefab, parent) : nullptr;
-    if (go) go->SetName(name);
-    return go;
+  // By path from a root of the scene, inactive objects too.
+  template <class T>
+  T* Scene(const std::string& path) {
+    const size_t slash = path.find('/');
+    engine::GameObject* root = engine::GameObject::Find(path.substr(0, slash));
+    engine::Transform* node = root && slash != std::string::npos ? root->transform()->Find(path.substr(slash + 1))
+                                                                 : (root ? root->transform() : nullptr);
+    if (!node) return nullptr;
+    if constexpr (std::is_same_v<T, engine::GameObject>)
+      return node->gameObject();
+    else
+      return node->gameObject()->GetComponent<T>();
   }
-  // The world scene with the interface's parts where the scene places them.
-  void StartWithInterface() {
-    Start("PlayScene");
+  // The world scene with the interface the scene itself places.
+  void StartWithInterface(const std::string& scene = "PlayScene") {
+    Start(scene);
     ASSERT_TRUE(Hub());
-    engine::GameObject* overlayObj = Add("UI/SceneCanvas", nullptr, "SceneCanvasUI");
-    overlay = overlayObj->GetComponent<SceneCanvas>();
-    Hub()->gameSceneManager->sceneCanvas = overlay;
-    engine::Transform* hud = engine::GameObject::Find("Canvas")->transform();
-    toast = Add("UI/Toast", hud, "Toast")->GetComponent<Toast>();
-    Add("UI/Effects/EffectManager", nullptr, "EffectManager");
-    Step();
+    overlay = Hub()->gameSceneManager->sceneCanvas.get();
+    toast = Scene<Toast>("Canvas/Toast");
+    ASSERT_TRUE(overlay && toast);
     ToastManager::canvas.reset();
   }
 };
+
+TEST_F(WorldSceneUiTest, BothWorldsPlaceTheOverlayPanelsToastAndEffects) {
+  for (const char* scene : {"PlayScene", "PlayScene_2"}) {
+    SCOPED_TRACE(scene);
+    const float cut = 48;
+    engine::Canvas::SetSafeArea(engine::Rect(0, 0, static_cast<float>(engine::Screen::width()),
+                                             static_cast<float>(engine::Screen::height()) - cut));
+    engine::LogCapture log;
+    StartWithInterface(scene);
+    for (const auto& line : log.lines()) EXPECT_LT(line.level, engine::LogLevel::Warn) << line.text;
+
+    EXPECT_EQ(overlay, Scene<SceneCanvas>("SceneCanvas"));
+    EXPECT_TRUE(overlay->barObj && overlay->timeBulletinBoard && overlay->capacityText);
+    EXPECT_EQ(Hub()->toast.get(), toast->gameObject());
+    EXPECT_EQ(ResourcesTips::tips, Scene<ResourcesTips>("Canvas/ResourcesTips"));
+    EXPECT_EQ(EffectManager::Instance(), Scene<EffectManager>("EffectManager"));
+    EXPECT_TRUE(Scene<BulletCharPanel>("Canvas/BulletCharPanel"));
+    EXPECT_TRUE(Scene<ExplainPanel>("Canvas/ExplainPanel"));
+
+    // The HUD keeps clear of the cut-out; the filler covers it.
+    auto* hud = dynamic_cast<engine::RectTransform*>(Hub()->playUI->transform());
+    ASSERT_TRUE(hud && hud->GetComponent<SafeArea_All>());
+    EXPECT_EQ(hud->offsetMax(), engine::Vector2(0, -cut));
+    auto* filler = dynamic_cast<engine::RectTransform*>(Scene<engine::GameObject>("Canvas/Safe_Image")->transform());
+    EXPECT_EQ(filler->sizeDelta(), engine::Vector2(0, cut));
+
+    // The hub's two scene controls.
+    ASSERT_TRUE(Hub()->settingsUI && Hub()->resultUI);
+    Hub()->ShowSettings();
+    EXPECT_TRUE(Hub()->settingsUI->panel->activeSelf());
+    EXPECT_TRUE(PanelStatus::IsPopUpShow());
+    Hub()->settingsUI->Hide();
+    EXPECT_FALSE(PanelStatus::IsPopUpShow());
+    EXPECT_FALSE(Hub()->resultUI->gameObject()->activeSelf());
+    Hub()->ShowResult();
+    EXPECT_TRUE(Hub()->resultUI->gameObject()->activeSelf());
+
+    // The toast shows on the HUD's canvas.
+    ToastManager::Show("This is a test toast!", 1);
+    EXPECT_TRUE(toast->gameObject()->activeSelf());
+    EXPECT_EQ(toast->toastText->text(), "This is a test toast!");
+    EXPECT_EQ(toast->transform()->GetSiblingIndex(), toast->transform()->parent()->childCount() - 1);
+  }
+}
 
 TEST_F(WorldSceneUiTest, OverlayAndToastAnswerToTheHub) {
   StartWithInterface();
@@ -133,10 +183,8 @@ TEST_F(WorldSceneUiTest, StartUpLinksReachTheToastAndThePopUpFlag) {
 
 TEST_F(WorldSceneUiTest, ExchangeDialogSpendsTheHubsBalances) {
   StartWithInterface();
-  engine::Transform* hud = engine::GameObject::Find("Canvas")->transform();
-  auto* tips = Add("UI/ResourcesTips", hud, "ResourcesTips")->GetComponent<ResourcesTips>();
-  Step();
-  ASSERT_TRUE(G::dc.gd);
+  auto* tips = Scene<ResourcesTips>("Canvas/ResourcesTips");
+  ASSERT_TRUE(tips && G::dc.gd);
   const int rate = G::dc.gd->diamondsValue.coin;
   Hub()->curCoin = 320;
   Hub()->curDiamonds = 180 * rate + 5;

@@ -48,7 +48,9 @@ bool StartGame(const AppOptions& o, const std::filesystem::path& resources, std:
 int FinalStatus(int status) { return App::exitStatus() != 0 ? App::exitStatus() : status; }
 }  // namespace
 
-int RunApp(const std::vector<std::string>& args, const std::string& exePath) {
+int RunApp(const std::vector<std::string>& args, const std::string& exePath) { return RunApp(args, exePath, {}); }
+
+int RunApp(const std::vector<std::string>& args, const std::string& exePath, const AppHooks& hooks) {
   std::string error;
   auto parsed = ParseOptions(args, error);
   if (!parsed) {
@@ -114,6 +116,7 @@ int RunApp(const std::vector<std::string>& args, const std::string& exePath) {
       WindowOptions wo;
       wo.screenshot = o.screenshot;
       wo.frames = o.frames;
+      wo.afterFrame = hooks.afterFrame;
       std::string werr;
       if (RunWindowed(engine, wo, g_stop, werr)) {
         if (!werr.empty()) {
@@ -135,7 +138,7 @@ int RunApp(const std::vector<std::string>& args, const std::string& exePath) {
     ho.seconds = o.seconds;
     ho.speed = o.speed;
     if (ho.seconds < 0 && ho.speed <= 0) ho.speed = 1;  // an endless run goes at real time
-    engine::HeadlessResult r = engine::RunHeadless(engine, ho, &g_stop);
+    engine::HeadlessResult r = engine::RunHeadless(engine, ho, &g_stop, hooks.afterFrame);
     if (!engine.quitRequested()) engine.Quit();
     std::cout << engine::SummaryLine(r) << std::endl;
   }

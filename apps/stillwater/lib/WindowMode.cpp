@@ -53,6 +53,7 @@ bool RunWindowed(engine::Engine& engine, const WindowOptions& o, const std::atom
     last = now;
     // A screenshot run steps like a headless one, so the picture is the same every time.
     engine.Frame(capturing ? 1.0 / 60.0 : dt);
+    if (o.afterFrame) o.afterFrame(engine);
     if (engine.quitRequested()) break;
     const int w = window->drawableWidth(), h = window->drawableHeight();
     render::ViewSetup view = render::SceneView(w, h);
