@@ -41,11 +41,11 @@ def _label(name, anchor, pos, size, font, color=INK, align=4, text="", **extra):
     return node
 
 
-def _fill(name, color, inset):
+def _fill(name, color, inset, sprite="UI/bar_fill"):
     # A horizontal fill image stretched over its parent, empty at first.
     return {"name": name, "components": [
         {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-inset, -inset]}},
-        _image("UI/bar_fill", color, type=1, fillMethod=0, fillOrigin=0, fillAmount=0)]}
+        _image(sprite, color, type=1, fillMethod=0, fillOrigin=0, fillAmount=0)]}
 
 
 def _group(name, x, icon, sprite, label_name, active=True, bump=False):
@@ -68,7 +68,7 @@ def _group(name, x, icon, sprite, label_name, active=True, bump=False):
 
 def _star(i):
     return {"name": "star" + str(i),
-            "components": [_rect((0.5, 0.5), ((i - 2) * 140, 0), (84, 84)), _image("UI/star_off")]}
+            "components": [_rect((0.5, 0.5), ((i - 2) * 150, 12), (84, 84)), _image("UI/star_off")]}
 
 
 def _button(name, anchor, pos, text, active=True, size=(200, 96), font=32, color=BUTTON):
@@ -163,20 +163,20 @@ def hud_prefab():
                 _group("CoinGroup", 134, "CoinIcon", "UI/icon_coin", "CoinText", active=False, bump=True),
                 _group("TicketGroup", 402, "TicketIcon", "UI/icon_ticket", "TicketsText", active=False),
             ]},
-            {"name": "LevelBadge", "components": [_rect((0.5, 1.0), (-402, -192), (248, 92)),
+            {"name": "LevelBadge", "components": [_rect((0.5, 1.0), (-402, -200), (248, 110)),
                                                   _image("UI/panel", PANEL)],
              "children": [_label("LevelText", (0.5, 0.5), (0, 0), (240, 70), 40, INK, 4, "Level 1")]},
-            {"name": "StarProgress", "components": [_rect((0.5, 1.0), (134, -192), (784, 92))],
+            {"name": "StarProgress", "components": [_rect((0.5, 1.0), (134, -200), (784, 110))],
              "children": [{"name": "bg", "components": [_rect(stretch=True), _image("UI/panel", PANEL)],
                            "children": [
-                               {"name": "progressbg", "components": [_rect((0.5, 0.5), (0, 0), (700, 30)),
+                               {"name": "progressbg", "components": [_rect((0.5, 0.5), (0, -32), (720, 24)),
                                                                      _image("UI/bar_bg")],
-                                "children": [_fill("progress", "#F2C230", 8)]},
-                               {"name": "star", "components": [_rect((0.5, 0.5), (0, 0), (784, 92))],
+                                "children": [_fill("progress", "#F2C230", 8, "UI/white")]},
+                               {"name": "star", "components": [_rect((0.5, 0.5), (0, 0), (784, 110))],
                                 "children": [_star(i) for i in range(5)]},
-                               {"name": "start", "components": [_rect((0.0, 0.5), (42, 0), (10, 10))]},
-                               {"name": "end", "components": [_rect((1.0, 0.5), (-42, 0), (10, 10))]},
-                               {"name": "move", "components": [_rect((0.5, 0.5), (0, 0), (10, 10))],
+                               {"name": "start", "components": [_rect((0.0, 0.5), (36, -32), (10, 10))]},
+                               {"name": "end", "components": [_rect((1.0, 0.5), (-36, -32), (10, 10))]},
+                               {"name": "move", "components": [_rect((0.5, 0.5), (0, -32), (10, 10))],
                                 "children": [{"name": "UIFx_FillFlash", "active": False,
                                               "components": [_rect((0.5, 0.5), (0, 0), (60, 60)),
                                                              _image("UI/circle", "#FFF4C080")]}]},
