@@ -86,15 +86,17 @@ def _round_button(name, pos, glyph, caption, active=True):
 
 
 def _badge():
-    # Template of a multiplier badge: a small world-space canvas placed over the scene, its
-    # picture and text 1.2 x 0.6 world units, rising half a unit and more as they play.
+    # Template of a multiplier badge: a small world-space canvas placed over the scene with its
+    # forward away from the camera, so its picture and text (1.5 world units tall) are turned
+    # round to read; they rise half a unit and more as they play.
     return {"name": "x2ani", "active": False,
             "components": [_rect(size=(2, 1)), {"type": "Canvas", "fields": {"renderMode": 1}},
                            {"type": "X2HeadAni", "fields": {"img": "x2ani/img", "text": "x2ani/text"}}],
             "children": [
-                {"name": "img", "transform": {"scale": [0.011, 0.011, 0.011]},
-                 "components": [_rect(size=(96, 96)), _image("UI/x2_badge", "#FFFFFF00", raycastTarget=False)]},
-                {"name": "text", "active": False, "transform": {"scale": [0.011, 0.011, 0.011]}, "components": [
+                {"name": "img", "transform": {"rotation": [0, 180, 0], "scale": [0.016, 0.016, 0.016]},
+                 "components": [_rect(size=(128, 96)), _image("UI/x2_mark", "#FFFFFF00", raycastTarget=False)]},
+                {"name": "text", "active": False, "transform": {"rotation": [0, 180, 0], "scale": [0.016, 0.016, 0.016]},
+                 "components": [
                     _rect(size=(220, 90)),
                     {"type": "Text", "fields": {"text": "x2", "fontSize": 64, "alignment": 4,
                                                 "color": "#F2C23000", "raycastTarget": False}}]},

@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "services/GameGAEvent.h"
@@ -536,7 +537,13 @@ void PlayUI::MoveFX() {
   if (!marker) return;
   const float f = Star_progress ? Star_progress->fillAmount() : 0.0f;
   if (start && end) marker->SetPosition(start->position() + (end->position() - start->position()) * f);
-  if (engine::Transform* flash = marker->Find("UIFx_FillFlash")) flash->gameObject()->SetActive(true);
+  if (engine::Transform* flash = marker->Find("UIFx_FillFlash")) {
+    flash->gameObject()->SetActive(true);
+    if (auto* particles = flash->gameObject()->GetComponent<engine::ParticleSystem>()) {
+      particles->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+      particles->Play();
+    }
+  }
   CancelInvoke("HideMoveFx");
   Invoke("HideMoveFx", 0.5f, [this] { HideMoveFx(); });
   AllStarAni();

@@ -310,3 +310,19 @@ TEST_F(HudOffersTest, AnUnlockSetToMissionZeroIsOnFromTheStart) {
   EXPECT_FALSE(Hud().shopButton->gameObject()->activeSelf());
   G::dc.gd->missionUnlockSetting.directorMissonId = saved;
 }
+
+TEST_F(HudOffersTest, TheHudFindsTheDailyLoginAndTheManagerPanelWhenItIsCreated) {
+  Start();
+  ASSERT_TRUE(Hud().dailyLogin);
+  EXPECT_EQ(Hud().dailyLogin->gameObject()->name(), "DailyLogin");
+  EXPECT_EQ(Hud().dailyLogin->transform()->parent(), Hud().transform());
+  ASSERT_TRUE(Hud().directorPanel);
+  EXPECT_EQ(Hud().directorPanel->gameObject()->name(), "DirectorPlane");
+  // The developer panel's daily login and the test operations run without their panels.
+  Hud().ShowDailyLoginUI();
+  Hud().TestToast();
+  const int money = Hub()->GetCurResources(ResourcesType::Money);
+  Hud().TestFlyMoney();
+  Run(3.0);
+  EXPECT_GE(Hub()->GetCurResources(ResourcesType::Money) - money, 50);
+}
