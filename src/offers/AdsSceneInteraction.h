@@ -1,24 +1,15 @@
 #pragma once
 // One scene offer (a plane with money, diamonds or coins, or the VIP hearse). Declared with its
-// tag, its daily counter and the call a tap makes; the offer itself arrives with the offers'
-// subsystem.
+// daily counter and the call a tap makes; the offer itself arrives with the offers' subsystem.
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "offers/ADSTag.h"
+#include "offers/AdsItems.h"
 
-class AdsSceneInteraction : public engine::Behaviour {
+class AdsSceneInteraction : public AdsItems {
  public:
-  ADSTag Ads_tag = ADSTag::Ads_ASumOfMoney;
-
-  // Scene offers of this tag taken today, shared by both worlds.
-  std::string AdsNumberString() const { return ADSTagName(Ads_tag) + "_SceneInteraction_AdsNumber"; }
-  // The day change: no offer of this tag taken today.
-  void RefreshAdsNumber();
+  std::string AdsNumberString() const override { return ADSTagName(Ads_tag) + "_SceneInteraction_AdsNumber"; }
   // Not built yet: no panel opens.
   void PanelShow() {}
-
-  static constexpr auto Fields() { return std::tuple{SW_FIELD(AdsSceneInteraction, Ads_tag)}; }
 };
 SW_COMPONENT(AdsSceneInteraction);
