@@ -40,6 +40,11 @@
 #include "offers/ItemsBase.h"
 #include "offers/ShopPanel.h"
 #include "ui/PlayUI.h"
+#include "ui/ProgressAnimation.h"
+#include "ui/X2HeadAni.h"
+#include "offers/AdsEfficient.h"
+#include "offers/DailyLogin.h"
+#include "offers/SceneItemRandomManager.h"
 #include "ui/RockerPanel.h"
 #include "ui/SceneCanvas.h"
 #include "upgrades/ListenerBuildingStatus.h"
@@ -59,4 +64,6 @@ void HubComponents::Register() {
               CremationIdle, Crematorium, ElectricVehicle, Memorial, WhiteCar, MissionMgr, RestorePoint,
               DirectorManager, DirectorPanel, DirectorPost, AdsCtrl, AdsSceneInteraction, ItemsBase, ShopPanel,
               ListenerBuildingStatus>();
+  RegisterAll<X2HeadAni, ProgressAnimation, AdsEfficient, DailyLogin, SceneItemRandomManager, Ads_DiamondsUI,
+              Ads_MoneyUI, Ads_CoinUI, HandBookCtrl, HandBookPanel, NewbieGuide, HandGuide>();
 }

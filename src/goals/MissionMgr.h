@@ -1,8 +1,11 @@
 #pragma once
-// The mission manager. Declared with the calls of the game hub; missions, their save and their
-// bus listeners arrive with the goals.
+// The mission manager. Declared with the calls of the game hub and the HUD; missions, their save
+// and their bus listeners arrive with the goals.
+#include <memory>
+
 #include "core/SingletonAutoMono.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "goals/Mission.h"
 
 class MissionMgr : public SingletonAutoMono<MissionMgr> {
  public:
@@ -12,5 +15,8 @@ class MissionMgr : public SingletonAutoMono<MissionMgr> {
   void SaveMissions() {}
   // Not built yet: there is no save to empty.
   void ClearMission(int /*worldId*/) {}
+  // Id 0 always reads as rewarded (a feature that is on from the start); until missions exist
+  // every other id reads as unknown.
+  virtual std::shared_ptr<Mission> GetMission(int id);
 };
 SW_COMPONENT(MissionMgr);

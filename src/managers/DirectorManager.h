@@ -26,5 +26,7 @@ class DirectorManager : public SingleInstance<DirectorManager> {
   void Init() override {}
   // Not built yet: no manager takes cards.
   bool AddDirectorCards(int /*directorId*/, int /*count*/, const std::string& /*channel*/) { return false; }
+  // Not built yet: no manager has employ conditions to re-test.
+  void UpdataAllDirectorState() {}
 };
 SW_COMPONENT(DirectorManager);

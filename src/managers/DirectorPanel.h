@@ -8,5 +8,7 @@ class DirectorPanel : public engine::Behaviour {
  public:
   // Not built yet: the red dot stays as it is.
   void ShowRedNode() {}
+  // Not built yet: the manager panel arrives with the managers.
+  void ShowPanel() {}
 };
 SW_COMPONENT(DirectorPanel);

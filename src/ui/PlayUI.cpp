@@ -5,6 +5,7 @@
 
 #include "core/AudioManager.h"
 #include "core/ComUtil.h"
+#include "core/EffectManager.h"
 #include "core/G.h"
 #include "core/GameData.h"
 #include "core/GameEventKey.h"
@@ -14,14 +15,24 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "services/GameGAEvent.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Instantiate.h"
+#include "goals/MissionMgr.h"
+#include "managers/DirectorManager.h"
+#include "offers/SceneItemRandomManager.h"
+#include "offers/ShopPanel.h"
+#include "ui/Haptics.h"
 #include "ui/ProfitAni.h"
 #include "ui/RockerPanel.h"
+#include "ui/SceneCanvas.h"
 #include "ui/StarUIAni.h"
+#include "ui/ToastManager.h"
+#include "ui/UIServices.h"
+#include "ui/X2HeadAni.h"
 
 SW_COMPONENT(PlayUI);
 
@@ -31,8 +42,10 @@ constexpr const char* kWorldTipShown = "Word2TipisShow";
 
 GameData* Data() { return G::dc.gd.get(); }
 
-// The mission manager keeps no mission states yet, so no unlock counts as rewarded at start.
-bool MissionRewarded(int /*id*/) { return false; }
+bool MissionRewarded(int id) {
+  std::shared_ptr<Mission> m = MissionMgr::Instance()->GetMission(id);
+  return m && m->m_missionState == MissionState::HasGotRewards;
+}
 }  // namespace
 
 void PlayUI::SetLabel(const engine::Ref<engine::GameObject>& label, const std::string& text) {
@@ -130,6 +143,8 @@ void PlayUI::upgradeStar(int sceneID) {
   }
   loadStarData(s + 1);
   SceneSpeedData::SetScene_level(sceneID, s + 1);
+  if (HandBookCtrl* book = handBookCtrl.get()) book->TestConditions("Star", StarsOfBothWorlds());
+  DirectorManager::Instance()->UpdataAllDirectorState();
   if (s + 1 == kStarSlots) {
     StarNotfull = false;
     const std::string key = kLevelComplete + std::to_string(world);
@@ -153,6 +168,10 @@ void PlayUI::InitStartProgress() {
     stars.clear();
     for (int i = 0; i < parent->childCount(); ++i)
       if (auto* img = parent->GetChild(i)->gameObject()->GetComponent<engine::Image>()) stars.emplace_back(img);
+  }
+  if (AdsCtrl* ads = adsCtrl.get()) {
+    star_on = ads->star_on;
+    star_off = ads->star_off;
   }
   GameManager* hub = GameManager::Existing();
   const int world = hub ? hub->m_iWorldID : 1;
@@ -178,6 +197,7 @@ void PlayUI::TestFlyStar(int id) {
   if (!hub || id < 0 || id >= static_cast<int>(starpos.size())) return;
   engine::Transform* origin = starpos[static_cast<size_t>(id)].get();
   if (!origin) return;
+  EffectManager::Instance()->StarFillShow();
   const int n = engine::Engine::Get().random().Range(2, 6);
   hub->FlyCoins(n, n, origin->position(), "Star", "GM", true);
 }
@@ -234,12 +254,35 @@ void PlayUI::StartButtons() {
                                  ObjectOf(diamondShopBtn.get()), starProgressButton.get(), GroupOf(diamondsText)})
     Activate(go, false);
   Activate(GroupOf(moneyText), true);
+  if (engine::Button* b = moneyShopBtn.get())
+    b->onClick.AddListener([] { ShopPanel::Instance()->ShowShopPanel(ShopProductType::Money, false); });
   if (engine::Button* b = starBtn.get()) {
     b->onClick.AddListener([] {
       if (LogicNodeMgr::IsInitialized()) LogicNodeMgr::Instance()->SendEventNow(GameEventKey::ShowStarRewardPanel);
     });
   }
+  if (engine::Button* b = managerButton.get()) {
+    b->onClick.AddListener([this] {
+      if (DirectorPanel* panel = directorPanel.get()) panel->ShowPanel();
+    });
+  }
+  if (AdsCtrl* ads = adsCtrl.get()) ads->InIt();
+  if (HandBookCtrl* book = handBookCtrl.get()) book->Init();
   InitMissonCompletUpdataUI();
+}
+
+void PlayUI::WireShopShortcuts() {
+  auto wire = [](engine::Button* b, ShopProductType section) {
+    if (b) b->onClick.AddListener([section] { ShopPanel::Instance()->ShowShopPanel(section, false); });
+  };
+  wire(diamondShopBtn.get(), ShopProductType::Diamonds);
+  wire(shopButton.get(), ShopProductType::Chest);
+  for (auto [label, section] : {std::pair{ticketsText.get(), ShopProductType::Tickets},
+                                std::pair{coinText.get(), ShopProductType::Coin}}) {
+    engine::Transform* group = label ? label->transform()->parent() : nullptr;
+    engine::Transform* shop = group ? group->Find("ShopBtn") : nullptr;
+    wire(shop ? shop->gameObject()->GetComponent<engine::Button>() : nullptr, section);
+  }
 }
 
 void PlayUI::InitMissonCompletUpdataUI() {
@@ -256,8 +299,17 @@ void PlayUI::MissionCompletUpdataUI(int id) {
   GameData* gd = Data();
   if (!gd) return;
   const MissionUnlockSetting& m = gd->missionUnlockSetting;
-  if (id == m.showX2ButtonProgressMissionId)
+  AdsCtrl* ads = adsCtrl.get();
+  if (id == m.showX2ButtonProgressMissionId) {
     if (engine::Transform* t = transform()->Find("Ads_Btn/doubleButton")) t->gameObject()->SetActive(true);
+    if (ads) ads->X2BtnProgressComplete = true;
+  }
+  if (id == m.vipButtonProgressMissionId) {
+    if (ads) ads->vipBtnProgressComplete = true;
+    SceneItemRandomManager::Instance()->StartRandomGrow();
+  }
+  if (id == m.resetTimeMissonId)
+    if (SceneCanvas* canvas = UIServices::Current().GetSceneCanvas()) canvas->isMissionComplet = true;
   if (id == m.upgradeNoMoneyMissonId && LogicNodeMgr::IsInitialized())
     LogicNodeMgr::Instance()->SendEvent(GameEventKey::NoMoneyShowAdButton);
   if (id == m.directorMissonId) {
@@ -275,6 +327,10 @@ void PlayUI::MissionCompletUpdataUI(int id) {
     Activate(CollectionBtn.get(), true);
     GameManager* hub = GameManager::Existing();
     engine::PlayerPrefs::SetInt("Collction" + std::to_string(hub ? hub->m_iWorldID : 1), 1);
+    if (HandBookCtrl* book = handBookCtrl.get()) {
+      if (HandBookPanel* panel = book->handBookPanel.get()) panel->initGet();
+      book->AddNewVisitorModel(nullptr);
+    }
   }
   if (id == m.municipalUnlockMissionId) {
     Activate(municipalShowBtn.get(), true);
@@ -365,6 +421,32 @@ void PlayUI::SetMoneyImageInFront() {
   icon->transform()->SetAsLastSibling();
 }
 
+void PlayUI::ShowEmoji(bool isHappy) {
+  if (BulletCharPanel* panel = bulletCharPanel.get()) panel->ShowEmoji(isHappy);
+}
+
+void PlayUI::ShowDailyLoginUI() {
+  if (DailyLogin* login = dailyLogin.get()) {
+    login->InitDailyLogin();
+    login->ShowPanel();
+  }
+}
+
+void PlayUI::TestToast() {
+  if (AudioManager* audio = AudioManager::instance.get()) audio->Tap();
+  ToastManager::Show("This is a test toast!", 1.0f);
+}
+
+void PlayUI::TestHapticsFeedback(float intensity) { Haptics::Feedback(intensity); }
+
+void PlayUI::TestFlyMoney() {
+  if (AudioManager* audio = AudioManager::instance.get()) audio->Tap();
+  GameManager* hub = GameManager::Existing();
+  if (!hub) return;
+  const int amount = engine::Engine::Get().random().Range(50, 200);
+  hub->FlyCoins(amount, amount / 10, transform()->position(), "Money", "GM", true);
+}
+
 void PlayUI::SetShopRedNode(bool show) {
   if (engine::Button* b = shopButton.get())
     if (engine::Transform* dot = b->transform()->GetChild(0)) dot->gameObject()->SetActive(show);
@@ -372,12 +454,67 @@ void PlayUI::SetShopRedNode(bool show) {
 
 // ---- feedback ------------------------------------------------------------------------------------
 
-void PlayUI::Awake() {
-  engine::Ref<engine::GameObject> tmpl = Perfabprofitani;
-  addCoinTextPool = GameObjectPool([tmpl](engine::Transform* parent) -> engine::GameObject* {
+namespace {
+ObjectFactory CopiesOf(engine::Ref<engine::GameObject> tmpl) {
+  return [tmpl](engine::Transform* parent) -> engine::GameObject* {
     engine::GameObject* original = tmpl.get();
     return original ? engine::Instantiate(original, parent) : nullptr;
-  });
+  };
+}
+
+template <class T>
+T* FindOn(engine::Transform* root, const char* path) {
+  engine::Transform* t = root ? root->Find(path) : nullptr;
+  return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
+void PlayUI::Awake() {
+  addCoinTextPool = GameObjectPool(CopiesOf(Perfabprofitani));
+  addX2Pool = GameObjectPool(CopiesOf(x2ani));
+  WireShopShortcuts();
+  dailyLogin = FindOn<DailyLogin>(transform(), "DailyLogin");
+  engine::Transform* parent = transform()->parent();
+  if (DirectorPanel* panel = FindOn<DirectorPanel>(parent, "DirectorPlane")) directorPanel = panel;
+  handGuide = FindOn<HandGuide>(parent, "Additional/HandGuide");
+}
+
+void PlayUI::Blow(engine::Animator* anim) {
+  if (!anim) return;
+  if (anim->enabled()) anim->SetTrigger("Blow");
+  else anim->SetEnabled(true);
+}
+
+void PlayUI::BlowCoinText() { Blow(coinTextAnim.get()); }
+void PlayUI::BlowDiamondText() { Blow(diamondTextAnim.get()); }
+
+engine::GameObject* PlayUI::TakeBadge(const engine::Vector3& pos) {
+  if (!x2ani) return nullptr;
+  engine::Transform* parent = nullptr;
+  if (SceneCanvas* canvas = UIServices::Current().GetSceneCanvas()) {
+    parent = canvas->transform()->Find("X2");
+    // A scene that lays out no badge layer gets one, so badges still sit with the overlay.
+    if (!parent) parent = engine::GameObject::Create("X2", canvas->transform())->transform();
+  }
+  engine::GameObject* badge = addX2Pool.GetGameObject(parent);
+  if (!badge) return nullptr;
+  badge->SetActive(true);
+  engine::Transform* t = badge->transform();
+  if (std::optional<engine::Vector3> forward = UIServices::Current().CameraForward())
+    t->SetRotation(engine::LookRotation(-*forward, {0, 1, 0}));
+  t->SetLocalScale({1, 1, 1});
+  t->SetPosition(pos);
+  return badge;
+}
+
+void PlayUI::ShowX2Ani(const engine::Vector3& pos) {
+  if (engine::GameObject* badge = TakeBadge(pos))
+    if (auto* ani = badge->GetComponentInChildren<X2HeadAni>()) ani->Anishowimg();
+}
+
+void PlayUI::ShowVipHeadAni(const engine::Vector3& pos, float number) {
+  if (engine::GameObject* badge = TakeBadge(pos))
+    if (auto* ani = badge->GetComponentInChildren<X2HeadAni>()) ani->Anishowtext(number);
 }
 
 void PlayUI::showFloatnumber(engine::Transform* parent, const engine::Color& textcolor, int num,
@@ -400,7 +537,13 @@ void PlayUI::MoveFX() {
   if (!marker) return;
   const float f = Star_progress ? Star_progress->fillAmount() : 0.0f;
   if (start && end) marker->SetPosition(start->position() + (end->position() - start->position()) * f);
-  if (engine::Transform* flash = marker->Find("UIFx_FillFlash")) flash->gameObject()->SetActive(true);
+  if (engine::Transform* flash = marker->Find("UIFx_FillFlash")) {
+    flash->gameObject()->SetActive(true);
+    if (auto* particles = flash->gameObject()->GetComponent<engine::ParticleSystem>()) {
+      particles->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+      particles->Play();
+    }
+  }
   CancelInvoke("HideMoveFx");
   Invoke("HideMoveFx", 0.5f, [this] { HideMoveFx(); });
   AllStarAni();

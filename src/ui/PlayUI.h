@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -13,8 +14,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "goals/HandGuide.h"
+#include "goals/NewbieGuide.h"
 #include "managers/DirectorPanel.h"
+#include "managers/HandBookCtrl.h"
 #include "offers/AdsCtrl.h"
+#include "offers/Ads_CoinUI.h"
+#include "offers/Ads_DiamondsUI.h"
+#include "offers/Ads_MoneyUI.h"
+#include "offers/DailyLogin.h"
+#include "ui/BulletCharPanel.h"
 #include "ui/StarUIAni.h"
 
 class RockerPanel;
@@ -26,7 +35,15 @@ class PlayUI : public engine::Behaviour {
 
   engine::Ref<AdsCtrl> adsCtrl;
   engine::Ref<RockerPanel> rockerPanel;
-  engine::Ref<DirectorPanel> directorPanel;
+  engine::Ref<DirectorPanel> directorPanel;  // found beside the HUD when it is created
+  engine::Ref<BulletCharPanel> bulletCharPanel;
+  engine::Ref<NewbieGuide> newbieGuide;
+  engine::Ref<HandBookCtrl> handBookCtrl;
+  engine::Ref<DailyLogin> dailyLogin;  // found when the HUD is created
+  engine::Ref<HandGuide> handGuide;    // found when the HUD is created
+  engine::Ref<Ads_DiamondsUI> ads_DiamondsUI;
+  engine::Ref<Ads_MoneyUI> ads_MoneyUI;
+  engine::Ref<Ads_CoinUI> ads_CoinUI;
   // Where flying icons land.
   engine::Ref<engine::GameObject> moneyIcon;
   // The counter labels; the parent of each is its group (icon, label and shop shortcut).
@@ -35,6 +52,8 @@ class PlayUI : public engine::Behaviour {
   engine::Ref<engine::GameObject> coinText;
   engine::Ref<engine::GameObject> ticketsText;
   engine::Ref<engine::GameObject> levelText;
+  // The bumps played when flying coins and diamonds land (trigger "Blow").
+  engine::Ref<engine::Animator> coinTextAnim, diamondTextAnim;
   engine::Ref<engine::GameObject> municipalShowBtn;
   engine::Ref<engine::GameObject> move;  // the star bar's marker
   std::vector<engine::Ref<engine::Transform>> starpos;  // origins of flying stars
@@ -55,6 +74,8 @@ class PlayUI : public engine::Behaviour {
   // Feedback animations.
   engine::Ref<engine::GameObject> Perfabprofitani;  // template of a floating number
   GameObjectPool addCoinTextPool;
+  engine::Ref<engine::GameObject> x2ani;  // template of a multiplier badge
+  GameObjectPool addX2Pool;
   engine::Ref<engine::Transform> start, end;  // the star bar's two ends
   bool isAllStarAni = false;
   bool onceNewGuestani = true;
@@ -80,12 +101,16 @@ class PlayUI : public engine::Behaviour {
   // Shows the group once the count is above 0; never hides it again.
   void UpdateTickets(int curTickets);
   void UpdateCoin(int coin);
-  void BlowCoinText() {}
-  void BlowDiamondText() {}
+  // The first landing switches the bump on, later ones replay it.
+  void BlowCoinText();
+  void BlowDiamondText();
   // ---- feedback ------------------------------------------------------------------------------------
   // A floating "+num" ("-num" unless type is "add") at parent, from the pool.
   void showFloatnumber(engine::Transform* parent, const engine::Color& textcolor, int num, const std::string& type);
   // The star bar flash where the fill ends, and the star button bump.
+  // A badge over the scene at pos, facing the viewer: the x2 picture, or "x<number>".
+  void ShowX2Ani(const engine::Vector3& pos);
+  void ShowVipHeadAni(const engine::Vector3& pos, float number);
   void MoveFX();
   void HideMoveFx();
   void AllStarAni();
@@ -141,6 +166,12 @@ class PlayUI : public engine::Behaviour {
   void SetProgressUI(float value);
   void SetMoneyImageInFront();
   void SetShopRedNode(bool show);
+  void ShowEmoji(bool isHappy);
+  void ShowDailyLoginUI();
+  // Test operations for scene bindings.
+  void TestToast();
+  void TestHapticsFeedback(float intensity);
+  void TestFlyMoney();
   // The three ways the HUD hides a part; null parts are skipped.
   static void Activate(engine::GameObject* go, bool on);
   static void Fade(engine::GameObject* go, bool on);
@@ -182,11 +213,19 @@ class PlayUI : public engine::Behaviour {
                       SW_FIELD(PlayUI, adsBtns),         SW_FIELD(PlayUI, CollectionBtn),
                       SW_FIELD(PlayUI, Perfabprofitani), SW_FIELD(PlayUI, start),
                       SW_FIELD(PlayUI, end),             SW_FIELD(PlayUI, StarEffect),
-                      SW_FIELD(PlayUI, AdsBtnOFF),       SW_FIELD(PlayUI, AdsBtnON)};
+                      SW_FIELD(PlayUI, AdsBtnOFF),       SW_FIELD(PlayUI, AdsBtnON),
+                      SW_FIELD(PlayUI, x2ani),           SW_FIELD(PlayUI, coinTextAnim),
+                      SW_FIELD(PlayUI, diamondTextAnim), SW_FIELD(PlayUI, bulletCharPanel),
+                      SW_FIELD(PlayUI, newbieGuide),     SW_FIELD(PlayUI, handBookCtrl),
+                      SW_FIELD(PlayUI, ads_DiamondsUI),  SW_FIELD(PlayUI, ads_MoneyUI),
+                      SW_FIELD(PlayUI, ads_CoinUI)};
   }
 
  private:
   static void SetLabel(const engine::Ref<engine::GameObject>& label, const std::string& text);
   static void ShowGroupOf(const engine::Ref<engine::GameObject>& label);
   void StartButtons();
+  void WireShopShortcuts();
+  engine::GameObject* TakeBadge(const engine::Vector3& pos);
+  static void Blow(engine::Animator* anim);
 };

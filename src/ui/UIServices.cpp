@@ -95,10 +95,17 @@ bool UIServices::IsADSDouble() const {
   return offers && offers->IsADSDouble;
 }
 
-// The HUD's badges and bursts arrive with the HUD's feedback animations; until then nothing
-// shows.
-void UIServices::ShowVipHeadAni(const engine::Vector3&, float) {}
-void UIServices::ShowX2Ani(const engine::Vector3&) {}
+void UIServices::ShowVipHeadAni(const engine::Vector3& position, float number) {
+  GameManager* hub = Hub();
+  if (PlayUI* hud = hub ? hub->playUI.get() : nullptr) hud->ShowVipHeadAni(position, number);
+}
+
+void UIServices::ShowX2Ani(const engine::Vector3& position) {
+  GameManager* hub = Hub();
+  if (PlayUI* hud = hub ? hub->playUI.get() : nullptr) hud->ShowX2Ani(position);
+}
+
+// The HUD's bursts arrive with the layout widgets' effects; until then nothing shows.
 void UIServices::ShowHudMoneyBurst() {}
 void UIServices::ShowHudDiamondBurst() {}
 

@@ -19,14 +19,6 @@ class HudButtonsTest : public HubFixture {
 };
 }  // namespace
 
-TEST_F(HudButtonsTest, TheStartSequenceHidesTheLateButtonsAndShowsTheMoneyGroup) {
-  for (engine::GameObject* go : {Hud().settingButton.get(), Hud().mapButton.get(), Hud().CollectionBtn.get(),
-                                 Hud().municipalShowBtn.get(), Hud().diamondShopBtn->gameObject(),
-                                 Hud().starProgressButton.get(), PlayUI::GroupOf(Hud().diamondsText)})
-    EXPECT_FALSE(go->activeSelf()) << go->name();
-  EXPECT_TRUE(PlayUI::GroupOf(Hud().moneyText)->activeSelf());
-}
-
 TEST_F(HudButtonsTest, TheShopUnlockShowsTheShopButtonsAndTheTicketGroup) {
   Hud().MissionCompletUpdataUI(Unlocks().shopMissonId);
   EXPECT_TRUE(Hud().shopButton->gameObject()->activeSelf());

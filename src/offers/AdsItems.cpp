@@ -1,0 +1,5 @@
+#include "offers/AdsItems.h"
+
+#include "engine/data/PlayerPrefs.h"
+
+void AdsItems::RefreshAdsNumber() { engine::PlayerPrefs::SetInt(AdsNumberString(), 0); }
