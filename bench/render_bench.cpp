@@ -62,7 +62,9 @@ void BM_Frame1000Primitives200Widgets(benchmark::State& state) {
     glFinish();
   }
   state.counters["instances"] = static_cast<double>(r.lastInstanceCount());
+  state.counters["culled"] = static_cast<double>(r.lastCulledCount());
   state.counters["ui_quads"] = static_cast<double>(ui.lastQuadCount());
+  state.counters["ui_draws"] = static_cast<double>(ui.lastDrawCallCount());
 }
 BENCHMARK(BM_Frame1000Primitives200Widgets)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }  // namespace

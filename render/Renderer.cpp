@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -19,6 +20,9 @@ using engine::Vector3;
 
 namespace {
 
+// Triangles handed to the driver between flushes.
+constexpr size_t kFlushTriangles = 16000;
+
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -26,9 +30,9 @@ layout(location = 2) in mat4 iModel;
 layout(location = 6) in vec4 iColor;
 uniform mat4 uViewProj;
 out vec3 vNormal;
-out vec4 vColor;
+flat out vec4 vColor;
 void main() {
-  gl_Position = uViewProj * iModel * vec4(aPos, 1.0);
+  gl_Position = uViewProj * (iModel * vec4(aPos, 1.0));
   // Scaled shapes light slightly off with the plain model matrix; flat shading hides it.
   vNormal = mat3(iModel) * aNormal;
   vColor = iColor;
@@ -37,7 +41,7 @@ void main() {
 
 const char* kFragment = R"(#version 330 core
 in vec3 vNormal;
-in vec4 vColor;
+flat in vec4 vColor;
 uniform vec3 uLight;
 out vec4 fragColor;
 void main() {
@@ -60,32 +64,50 @@ void AddQuad(std::vector<Vertex>& v, std::vector<unsigned>& idx, Vector3 a, Vect
 }
 
 // Unit shapes centred on the origin: a 1 x 1 x 1 box, cylinder and capsule of diameter 1 and
-// height 1, a sphere of diameter 1, a 1 x 1 quad facing -Z.
+// height 1, a sphere of diameter 1, a 1 x 1 quad facing -Z. The closed shapes wind every triangle
+// so that cross(b - a, c - a) points inwards, which lets their back faces be culled.
 void Geometry(Primitive p, std::vector<Vertex>& v, std::vector<unsigned>& idx) {
   const float h = 0.5f;
   const int seg = 12;
   switch (p) {
-    case Primitive::Box:
-      AddQuad(v, idx, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}, {0, 0, 1});
-      AddQuad(v, idx, {h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {0, 0, -1});
-      AddQuad(v, idx, {h, -h, h}, {h, -h, -h}, {h, h, -h}, {h, h, h}, {1, 0, 0});
-      AddQuad(v, idx, {-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-1, 0, 0});
-      AddQuad(v, idx, {-h, h, h}, {h, h, h}, {h, h, -h}, {-h, h, -h}, {0, 1, 0});
-      AddQuad(v, idx, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}, {0, -1, 0});
+    case Primitive::Box: {
+      // Listed counter-clockwise from outside; reversed to the winding the other shapes use.
+      auto face = [&](Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 n) { AddQuad(v, idx, a, d, c, b, n); };
+      face({-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}, {0, 0, 1});
+      face({h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {0, 0, -1});
+      face({h, -h, h}, {h, -h, -h}, {h, h, -h}, {h, h, h}, {1, 0, 0});
+      face({-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-1, 0, 0});
+      face({-h, h, h}, {h, h, h}, {h, h, -h}, {-h, h, -h}, {0, 1, 0});
+      face({-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}, {0, -1, 0});
       break;
+    }
     case Primitive::Quad:
       AddQuad(v, idx, {-h, -h, 0}, {h, -h, 0}, {h, h, 0}, {-h, h, 0}, {0, 0, -1});
       break;
-    case Primitive::Cylinder:
+    case Primitive::Cylinder: {
+      Vector3 rim[seg];
       for (int i = 0; i < seg; ++i) {
-        float a0 = 2 * engine::Mathf::PI * i / seg, a1 = 2 * engine::Mathf::PI * (i + 1) / seg;
-        Vector3 p0(std::cos(a0) * h, 0, std::sin(a0) * h), p1(std::cos(a1) * h, 0, std::sin(a1) * h);
-        Vector3 n = glm::normalize(p0 + p1);
-        AddQuad(v, idx, p0 + Vector3(0, -h, 0), p1 + Vector3(0, -h, 0), p1 + Vector3(0, h, 0), p0 + Vector3(0, h, 0), n);
-        AddQuad(v, idx, Vector3(0, h, 0), p0 + Vector3(0, h, 0), p1 + Vector3(0, h, 0), Vector3(0, h, 0), {0, 1, 0});
-        AddQuad(v, idx, Vector3(0, -h, 0), p1 + Vector3(0, -h, 0), p0 + Vector3(0, -h, 0), Vector3(0, -h, 0), {0, -1, 0});
+        float a = 2 * engine::Mathf::PI * i / seg;
+        rim[i] = Vector3(std::cos(a) * h, 0, std::sin(a) * h);
+      }
+      const Vector3 up(0, h, 0);
+      for (int i = 0; i < seg; ++i) {
+        Vector3 p0 = rim[i], p1 = rim[(i + 1) % seg];
+        AddQuad(v, idx, p0 - up, p1 - up, p1 + up, p0 + up, glm::normalize(p0 + p1));
+      }
+      // Each cap is a fan around its centre: one shared vertex per rim point.
+      for (float side : {1.0f, -1.0f}) {
+        const unsigned centre = static_cast<unsigned>(v.size());
+        v.push_back({{0, side * h, 0}, {0, side, 0}});
+        for (int i = 0; i < seg; ++i) v.push_back({{rim[i].x, side * h, rim[i].z}, {0, side, 0}});
+        for (unsigned i = 0; i < static_cast<unsigned>(seg); ++i) {
+          unsigned a = centre + 1 + i, b = centre + 1 + (i + 1) % seg;
+          if (side < 0) std::swap(a, b);  // the bottom faces down
+          for (unsigned k : {centre, a, b}) idx.push_back(k);
+        }
       }
       break;
+    }
     case Primitive::Sphere:
     case Primitive::Capsule: {
       // A capsule is a sphere whose halves are pulled apart to fill the unit height.
@@ -103,19 +125,28 @@ void Geometry(Primitive p, std::vector<Vertex>& v, std::vector<unsigned>& idx) {
         }
         return std::pair{pos, n};
       };
-      // One shared vertex per grid point keeps the vertex work of many instances low.
+      // One shared vertex per grid point (a single one at each pole) keeps the vertex work of
+      // many instances low; the pole rows are triangles, not squashed quads.
       const unsigned base = static_cast<unsigned>(v.size());
-      for (int ring = 0; ring <= rings; ++ring)
-        for (int s = 0; s <= seg; ++s) {
-          auto [q, n] = point(ring, s);
-          v.push_back({{q.x, q.y, q.z}, {n.x, n.y, n.z}});
+      auto emit = [&](int ring, int s) {
+        auto [q, n] = point(ring, s);
+        v.push_back({{q.x, q.y, q.z}, {n.x, n.y, n.z}});
+      };
+      emit(0, 0);
+      for (int ring = 1; ring < rings; ++ring)
+        for (int s = 0; s < seg; ++s) emit(ring, s);
+      emit(rings, 0);
+      const unsigned useg = static_cast<unsigned>(seg), bottom = base + 1 + (rings - 1) * useg;
+      auto at = [&](unsigned ring, unsigned s) { return base + 1 + (ring - 1) * useg + s % useg; };
+      for (unsigned s = 0; s < useg; ++s) {
+        for (unsigned i : {base, at(1, s), at(1, s + 1)}) idx.push_back(i);
+        for (unsigned ring = 1; ring + 1 < static_cast<unsigned>(rings); ++ring) {
+          unsigned a = at(ring, s), b = at(ring + 1, s), a1 = at(ring, s + 1), b1 = at(ring + 1, s + 1);
+          for (unsigned i : {a, b, b1, a, b1, a1}) idx.push_back(i);
         }
-      const unsigned row = static_cast<unsigned>(seg + 1);
-      for (unsigned ring = 0; ring < static_cast<unsigned>(rings); ++ring)
-        for (unsigned s = 0; s < static_cast<unsigned>(seg); ++s) {
-          unsigned a = base + ring * row + s, b = a + row;
-          for (unsigned i : {a, b, b + 1, a, b + 1, a + 1}) idx.push_back(i);
-        }
+        const unsigned last = static_cast<unsigned>(rings - 1);
+        for (unsigned i : {at(last, s), bottom, at(last, s + 1)}) idx.push_back(i);
+      }
       break;
     }
   }
@@ -127,6 +158,7 @@ Renderer::Renderer() {
   program_ = LinkProgram(kVertex, kFragment, "Scene");
   uViewProj_ = glGetUniformLocation(program_, "uViewProj");
   uLight_ = glGetUniformLocation(program_, "uLight");
+  glGenBuffers(1, &instanceVbo_);
   for (int i = 0; i < 5; ++i) BuildMesh(static_cast<Primitive>(i));
 }
 
@@ -134,9 +166,9 @@ Renderer::~Renderer() {
   for (Mesh& m : meshes_) {
     glDeleteBuffers(1, &m.vbo);
     glDeleteBuffers(1, &m.ibo);
-    glDeleteBuffers(1, &m.instanceVbo);
     glDeleteVertexArrays(1, &m.vao);
   }
+  glDeleteBuffers(1, &instanceVbo_);
   glDeleteProgram(program_);
 }
 
@@ -159,16 +191,12 @@ void Renderer::BuildMesh(Primitive p) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(unsigned)), idx.data(),
                GL_STATIC_DRAW);
   m.indexCount = static_cast<int>(idx.size());
-  glGenBuffers(1, &m.instanceVbo);
-  glBindBuffer(GL_ARRAY_BUFFER, m.instanceVbo);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   for (int col = 0; col < 4; ++col) {
     glEnableVertexAttribArray(2 + col);
-    glVertexAttribPointer(2 + col, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                          reinterpret_cast<void*>(sizeof(float) * 4 * col));
     glVertexAttribDivisor(2 + col, 1);
   }
   glEnableVertexAttribArray(6);
-  glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offsetof(Instance, c)));
   glVertexAttribDivisor(6, 1);
   glBindVertexArray(0);
 }
@@ -176,19 +204,52 @@ void Renderer::BuildMesh(Primitive p) {
 void Renderer::BeginFrame(int width, int height, const ViewSetup& view) {
   view_ = view;
   glViewport(0, 0, width, height);
+  // The clear honours the scissor and the depth mask; the UI pass may have left either set.
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
   glClearColor(view.clear.r, view.clear.g, view.clear.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  for (auto& b : batches_) b.clear();
+  for (auto& shape : batches_)
+    for (auto& b : shape) b.clear();
+  culled_ = 0;
 }
 
+namespace {
+// True when the unit cube under `world` lies wholly outside one of the view's clip planes. Every
+// unit shape fits in that cube, so a skipped shape would not have touched a pixel.
+bool OutsideView(const Matrix4x4& viewProj, const Matrix4x4& world) {
+  const engine::Vector4 centre = viewProj * world[3];
+  const engine::Vector4 axes[3] = {viewProj * (world[0] * 0.5f), viewProj * (world[1] * 0.5f),
+                                   viewProj * (world[2] * 0.5f)};
+  // Clip planes: -w <= x, y, z <= w. A plane is linear in clip space, so the cube's nearest
+  // corner is the centre's distance minus the axes' absolute reach.
+  for (int k = 0; k < 3; ++k)
+    for (float sign : {1.0f, -1.0f}) {
+      float reach = 0;
+      for (const auto& a : axes) reach += std::abs(a.w + sign * a[k]);
+      if (centre.w + sign * centre[k] + reach < 0) return true;
+    }
+  return false;
+}
+}  // namespace
+
 void Renderer::Add(Primitive shape, const Matrix4x4& world, const Color& color) {
+  if (OutsideView(view_.viewProj, world)) {
+    ++culled_;
+    return;
+  }
   Instance inst;
   std::memcpy(inst.m, &world[0][0], sizeof inst.m);
   inst.c[0] = color.r;
   inst.c[1] = color.g;
   inst.c[2] = color.b;
   inst.c[3] = color.a;
-  batches_[static_cast<int>(shape)].push_back(inst);
+  // A mirroring matrix turns the winding round; a flattened one leaves no inside to cull.
+  const float det = glm::determinant(glm::mat3(world));
+  const float scale = glm::length(Vector3(world[0])) * glm::length(Vector3(world[1])) * glm::length(Vector3(world[2]));
+  Facing f = det > 1e-4f * scale ? Facing::Kept : det < -1e-4f * scale ? Facing::Mirrored : Facing::TwoSided;
+  if (shape == Primitive::Quad) f = Facing::TwoSided;
+  batches_[static_cast<int>(shape)][static_cast<int>(f)].push_back(inst);
 }
 
 void Renderer::AddScene(engine::Engine& engine) {
@@ -214,25 +275,81 @@ void Renderer::AddScene(engine::Engine& engine) {
   });
 }
 
+void Renderer::PointInstances(const Mesh& m, size_t first) const {
+  glBindVertexArray(m.vao);
+  const size_t base = first * sizeof(Instance);
+  for (int col = 0; col < 4; ++col)
+    glVertexAttribPointer(2 + col, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(base + sizeof(float) * 4 * col));
+  glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                        reinterpret_cast<void*>(base + offsetof(Instance, c)));
+}
+
 void Renderer::Flush() {
   glEnable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
   glUseProgram(program_);
   glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, &view_.viewProj[0][0]);
   glUniform3f(uLight_, view_.lightDir.x, view_.lightDir.y, view_.lightDir.z);
   lastInstances_ = 0;
-  for (int i = 0; i < 5; ++i) {
-    auto& batch = batches_[i];
-    if (batch.empty()) continue;
-    Mesh& m = meshes_[i];
-    glBindVertexArray(m.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m.instanceVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Instance)), batch.data(),
-                 GL_STREAM_DRAW);
-    glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.size()));
-    lastInstances_ += batch.size();
-  }
+  lastCulled_ = culled_;
+  for (const auto& shape : batches_)
+    for (const auto& batch : shape) lastInstances_ += batch.size();
+  if (lastInstances_ == 0) return;
+  // Orphan last frame's storage (the driver may still read it) and fill the new one in place.
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  if (lastInstances_ > instanceCapacity_) instanceCapacity_ = std::max(lastInstances_, instanceCapacity_ * 2);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(Instance)), nullptr,
+               GL_STREAM_DRAW);
+  size_t offsets[5][3] = {};
+  size_t first = 0;
+  for (int i = 0; i < 5; ++i)
+    for (int f = 0; f < 3; ++f) {
+      const auto& batch = batches_[i][f];
+      offsets[i][f] = first;
+      if (batch.empty()) continue;
+      glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(Instance)),
+                      static_cast<GLsizeiptr>(batch.size() * sizeof(Instance)), batch.data());
+      first += batch.size();
+    }
+  // Front faces are the inward-wound triangles seen counter-clockwise on screen, unless the view
+  // itself mirrors.
+  const bool viewKeeps = glm::determinant(view_.viewProj) > 0;
+  // The driver may rasterise on other threads while this one still transforms shapes; handing
+  // work over in slices lets both run at once instead of one after the other.
+  size_t sinceFlush = 0;
+  for (int i = 0; i < 5; ++i)
+    for (int f = 0; f < 3; ++f) {
+      const auto& batch = batches_[i][f];
+      if (batch.empty()) continue;
+      const auto facing = static_cast<Facing>(f);
+      if (facing == Facing::TwoSided) {
+        glDisable(GL_CULL_FACE);
+      } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace((facing == Facing::Kept) == viewKeeps ? GL_CCW : GL_CW);
+      }
+      const Mesh& m = meshes_[i];
+      const size_t triangles = static_cast<size_t>(m.indexCount) / 3;
+      for (size_t done = 0; done < batch.size();) {
+        const size_t room = std::max<size_t>(1, (kFlushTriangles - std::min(kFlushTriangles, sinceFlush)) / triangles);
+        const size_t n = std::min(batch.size() - done, room);
+        PointInstances(m, offsets[i][f] + done);
+        glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(n));
+        done += n;
+        sinceFlush += n * triangles;
+        if (sinceFlush >= kFlushTriangles) {
+          glFlush();
+          sinceFlush = 0;
+        }
+      }
+    }
+  if (sinceFlush > 0) glFlush();
   glBindVertexArray(0);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
 }
 
 std::vector<uint8_t> Renderer::ReadPixels(int width, int height) const {

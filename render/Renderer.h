@@ -14,7 +14,8 @@ struct ViewSetup {
   engine::Color clear{0.55f, 0.68f, 0.62f, 1.0f};
 };
 
-// Draws the scene's primitives, batched by shape and instanced, with flat shading.
+// Draws the scene's primitives, batched by shape and instanced, with flat shading. Shapes wholly
+// outside the view are skipped before upload; closed shapes have their back faces culled.
 class Renderer {
  public:
   Renderer();
@@ -23,18 +24,21 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   void BeginFrame(int width, int height, const ViewSetup& view);
-  // Queues one primitive with its full world matrix.
+  // Queues one primitive with its full world matrix, unless it lies wholly outside the view
+  // given to BeginFrame.
   void Add(engine::Primitive shape, const engine::Matrix4x4& world, const engine::Color& color);
   // Queues every visible model and primitive renderer of the engine's scenes.
   void AddScene(engine::Engine& engine);
   void Flush();
   // The default framebuffer's pixels, top row first.
   std::vector<uint8_t> ReadPixels(int width, int height) const;
+  // Shapes drawn and shapes skipped as out of view by the last Flush.
   size_t lastInstanceCount() const { return lastInstances_; }
+  size_t lastCulledCount() const { return lastCulled_; }
 
  private:
   struct Mesh {
-    unsigned vao = 0, vbo = 0, ibo = 0, instanceVbo = 0;
+    unsigned vao = 0, vbo = 0, ibo = 0;
     int indexCount = 0;
   };
   struct Instance {
@@ -42,13 +46,19 @@ class Renderer {
     float c[4];
   };
   void BuildMesh(engine::Primitive p);
+  void PointInstances(const Mesh& m, size_t first) const;
 
   unsigned program_ = 0;
   int uViewProj_ = -1, uLight_ = -1;
   Mesh meshes_[5];
-  std::vector<Instance> batches_[5];
+  // Whether a shape's back faces are culled, and whether its matrix mirrors their winding.
+  enum class Facing { Kept, Mirrored, TwoSided };
+  std::vector<Instance> batches_[5][3];
+  // One instance buffer for all shapes, kept between frames and grown by doubling.
+  unsigned instanceVbo_ = 0;
+  size_t instanceCapacity_ = 0;
   ViewSetup view_;
-  size_t lastInstances_ = 0;
+  size_t lastInstances_ = 0, lastCulled_ = 0, culled_ = 0;
 };
 
 // A tilted orthographic view of a management game, for scenes without a camera.

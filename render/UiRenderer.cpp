@@ -44,8 +44,10 @@ void main() {
 }
 )";
 
-// Kinds: 0 solid, 1 text (alpha from the atlas), 2 rounded rectangle, 3 ellipse.
-const char* kFragment = R"(#version 330 core
+// Kinds: 0 solid, 1 text (alpha from the atlas), 2 rounded rectangle, 3 ellipse. Every run of
+// quads takes the variant with just the paths its kinds need: plain rectangles skip the atlas
+// and the distance fields.
+const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
@@ -55,9 +57,11 @@ out vec4 fragColor;
 void main() {
   float kind = vShape.x;
   float a = 1.0;
-  if (kind > 0.5 && kind < 1.5) {
-    a = texture(uAtlas, vUv).r;
-  } else if (kind > 1.5 && kind < 2.5) {
+#if WITH_TEXT
+  if (kind > 0.5 && kind < 1.5) a = texture(uAtlas, vUv).r;
+#endif
+#if WITH_SHAPES
+  if (kind > 1.5 && kind < 2.5) {
     vec2 halfSize = vShape.zw;
     float r = min(vShape.y, min(halfSize.x, halfSize.y));
     vec2 q = abs(vLocal) - halfSize + vec2(r);
@@ -68,22 +72,31 @@ void main() {
     float d = (length(n) - 1.0) * min(vShape.z, vShape.w);
     a = clamp(0.5 - d / max(fwidth(d), 1e-4), 0.0, 1.0);
   }
+#endif
   fragColor = vec4(vColor.rgb, vColor.a * a);
 }
 )";
-
 
 Color Mul(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 }  // namespace
 
 UiRenderer::UiRenderer() {
-  program_ = LinkProgram(kVertex, kFragment, "UI");
-  uViewProj_ = glGetUniformLocation(program_, "uViewProj");
-  uAtlas_ = glGetUniformLocation(program_, "uAtlas");
+  for (unsigned needs = 0; needs < 4; ++needs) {
+    const std::string fragment = std::string("#version 330 core\n#define WITH_TEXT ") + ((needs & kText) ? "1" : "0") +
+                                 "\n#define WITH_SHAPES " + ((needs & kShapes) ? "1" : "0") + "\n" + kFragment;
+    Program& p = programs_[needs];
+    p.id = LinkProgram(kVertex, fragment.c_str(), "UI");
+    p.viewProj = glGetUniformLocation(p.id, "uViewProj");
+    glUseProgram(p.id);
+    glUniform1i(glGetUniformLocation(p.id, "uAtlas"), 0);
+  }
+  glUseProgram(0);
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
   glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ibo_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
   auto attr = [](int loc, int n, size_t offset) {
     glEnableVertexAttribArray(static_cast<unsigned>(loc));
     glVertexAttribPointer(static_cast<unsigned>(loc), n, GL_FLOAT, GL_FALSE, sizeof(Vertex),
@@ -100,15 +113,20 @@ UiRenderer::UiRenderer() {
 UiRenderer::~UiRenderer() {
   if (!pages_.empty()) glDeleteTextures(static_cast<int>(pages_.size()), pages_.data());
   glDeleteBuffers(1, &vbo_);
+  glDeleteBuffers(1, &ibo_);
   glDeleteVertexArrays(1, &vao_);
-  glDeleteProgram(program_);
+  for (const Program& p : programs_) glDeleteProgram(p.id);
 }
 
 void UiRenderer::UploadAtlas() {
   engine::GlyphAtlas& atlas = engine::FontLibrary::Instance().atlas();
   const int size = engine::GlyphAtlas::kPageSize;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   for (int i = 0; i < atlas.pageCount(); ++i) {
+    const auto& page = atlas.page(i);
     if (static_cast<size_t>(i) >= pages_.size()) {
+      // A new texture takes the page as it is: the atlas outlives renderers, so the page may
+      // have been marked clean by an earlier one.
       unsigned tex = 0;
       glGenTextures(1, &tex);
       glBindTexture(GL_TEXTURE_2D, tex);
@@ -116,28 +134,53 @@ void UiRenderer::UploadAtlas() {
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size, size, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size, size, 0, GL_RED, GL_UNSIGNED_BYTE, page.pixels.data());
       pages_.push_back(tex);
+    } else if (page.dirty) {
+      glBindTexture(GL_TEXTURE_2D, pages_[static_cast<size_t>(i)]);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size, size, GL_RED, GL_UNSIGNED_BYTE, page.pixels.data());
     }
-    if (!atlas.page(i).dirty) continue;
-    glBindTexture(GL_TEXTURE_2D, pages_[static_cast<size_t>(i)]);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size, size, GL_RED, GL_UNSIGNED_BYTE, atlas.page(i).pixels.data());
     atlas.MarkClean(i);
   }
 }
 
 void UiRenderer::AddQuad(const Matrix4x4& m, const Vector2 (&p)[4], const Vector2 (&uv)[4], const Color& c,
-                         const float (&shape)[4], Vector2 centre) {
-  static const int order[6] = {0, 1, 2, 0, 2, 3};
-  for (int k : order) {
-    engine::Vector4 w = m * engine::Vector4(p[k], 0.0f, 1.0f);
-    Vertex v{{w.x, w.y, w.z}, {uv[k].x, uv[k].y}, {c.r, c.g, c.b, c.a},
-             {p[k].x - centre.x, p[k].y - centre.y}, {shape[0], shape[1], shape[2], shape[3]}};
-    vertices_.push_back(v);
+                         const float (&shape)[4], Vector2 centre, int page) {
+  if (page >= 0) {
+    if (current_.page >= 0 && current_.page != page) {
+      // Glyphs on another page need that page bound: a new run.
+      batches_.push_back(current_);
+      current_.firstQuad = quads_;
+      current_.quadCount = 0;
+      current_.needs = 0;
+    }
+    current_.page = page;
   }
-  ++lastQuads_;
+  current_.needs |= shape[0] > 1.5f ? kShapes : shape[0] > 0.5f ? kText : 0u;
+  for (int k = 0; k < 4; ++k) {
+    engine::Vector4 w = m * engine::Vector4(p[k], 0.0f, 1.0f);
+    vertices_.push_back({{w.x, w.y, w.z}, {uv[k].x, uv[k].y}, {c.r, c.g, c.b, c.a},
+                         {p[k].x - centre.x, p[k].y - centre.y}, {shape[0], shape[1], shape[2], shape[3]}});
+  }
+  ++current_.quadCount;
+  ++quads_;
 }
+
+namespace {
+// A glyph quad's corners and atlas coordinates, counter-clockwise from the bottom left; atlas
+// rows run from the top while quad y runs up.
+void GlyphCorners(const engine::GlyphQuad& q, Vector2 (&p)[4], Vector2 (&uv)[4]) {
+  p[0] = {q.rect.xMin(), q.rect.yMin()};
+  p[1] = {q.rect.xMax(), q.rect.yMin()};
+  p[2] = {q.rect.xMax(), q.rect.yMax()};
+  p[3] = {q.rect.xMin(), q.rect.yMax()};
+  uv[0] = {q.uv.xMin(), q.uv.yMax()};
+  uv[1] = {q.uv.xMax(), q.uv.yMax()};
+  uv[2] = {q.uv.xMax(), q.uv.yMin()};
+  uv[3] = {q.uv.xMin(), q.uv.yMin()};
+}
+const float kTextShape[4] = {1, 0, 0, 0};
+}  // namespace
 
 void UiRenderer::AddLabel(const std::string& label, const Rect& rect, const Color& color, const Matrix4x4& m) {
   if (label.empty()) return;
@@ -148,18 +191,15 @@ void UiRenderer::AddLabel(const std::string& label, const Rect& rect, const Colo
   s.truncate = false;
   engine::TextLayout layout = engine::TextGenerator::Layout(label, s, rect);
   auto quads = engine::TextGenerator::BuildQuads(layout, s.fontSize, engine::FontLibrary::Instance().atlas());
-  const float text[4] = {1, 0, 0, 0};
   for (const auto& q : quads) {
-    if (q.page != 0) continue;  // labels are short; one atlas page holds them
-    Vector2 p[4] = {{q.rect.xMin(), q.rect.yMin()}, {q.rect.xMax(), q.rect.yMin()},
-                    {q.rect.xMax(), q.rect.yMax()}, {q.rect.xMin(), q.rect.yMax()}};
-    Vector2 uv[4] = {{q.uv.xMin(), q.uv.yMax()}, {q.uv.xMax(), q.uv.yMax()},
-                     {q.uv.xMax(), q.uv.yMin()}, {q.uv.xMin(), q.uv.yMin()}};
-    AddQuad(m, p, uv, color, text, {0, 0});
+    if (q.page < 0) continue;
+    Vector2 p[4], uv[4];
+    GlyphCorners(q, p, uv);
+    AddQuad(m, p, uv, color, kTextShape, {0, 0}, q.page);
   }
 }
 
-void UiRenderer::AddImage(engine::Image& image, const Matrix4x4& m, float) {
+void UiRenderer::AddImage(engine::Image& image, const Matrix4x4& m) {
   const auto& sprite = image.sprite();
   Color c = image.EffectiveColor();
   if (sprite && image.hasSprite()) c = Mul(c, sprite->color);
@@ -177,10 +217,11 @@ void UiRenderer::AddImage(engine::Image& image, const Matrix4x4& m, float) {
     std::vector<Vector2> poly = image.GetFillPolygon();
     const float sh[4] = {kind, radius, r.width * 0.5f, r.height * 0.5f};
     const Vector2 uv0[4] = {};
-    // A fan around the first vertex, drawn as degenerate quads (triangles twice).
-    for (size_t i = 1; i + 1 < poly.size(); ++i) {
-      Vector2 p[4] = {poly[0], poly[i], poly[i + 1], poly[i + 1]};
-      AddQuad(m, p, uv0, c, sh, centre);
+    // A fan around the first vertex, two triangles to a quad; an odd one out repeats its
+    // last corner.
+    for (size_t i = 1; i + 1 < poly.size(); i += 2) {
+      Vector2 p[4] = {poly[0], poly[i], poly[i + 1], poly[std::min(i + 2, poly.size() - 1)]};
+      AddQuad(m, p, uv0, c, sh, centre, -1);
     }
   }
   if (sprite && !sprite->label.empty()) {
@@ -192,94 +233,143 @@ void UiRenderer::AddImage(engine::Image& image, const Matrix4x4& m, float) {
 void UiRenderer::AddText(engine::Text& text, const Matrix4x4& m) {
   Color c = text.EffectiveColor();
   if (c.a <= 0.001f) return;
-  const float kind[4] = {1, 0, 0, 0};
   for (const auto& q : text.GetGlyphQuads()) {
     if (q.page < 0) continue;
-    Vector2 p[4] = {{q.rect.xMin(), q.rect.yMin()}, {q.rect.xMax(), q.rect.yMin()},
-                    {q.rect.xMax(), q.rect.yMax()}, {q.rect.xMin(), q.rect.yMax()}};
-    // Atlas rows run from the top; quad y runs up.
-    Vector2 uv[4] = {{q.uv.xMin(), q.uv.yMax()}, {q.uv.xMax(), q.uv.yMax()},
-                     {q.uv.xMax(), q.uv.yMin()}, {q.uv.xMin(), q.uv.yMin()}};
-    if (q.page != 0) {
-      Flush();  // glyphs on another page need that page bound
-      glBindTexture(GL_TEXTURE_2D, pages_.size() > static_cast<size_t>(q.page) ? pages_[static_cast<size_t>(q.page)] : 0);
-      AddQuad(m, p, uv, c, kind, {0, 0});
-      Flush();
-      glBindTexture(GL_TEXTURE_2D, pages_.empty() ? 0 : pages_[0]);
-      continue;
-    }
-    AddQuad(m, p, uv, c, kind, {0, 0});
+    Vector2 p[4], uv[4];
+    GlyphCorners(q, p, uv);
+    AddQuad(m, p, uv, c, kTextShape, {0, 0}, q.page);
   }
 }
 
-void UiRenderer::Flush() {
-  if (vertices_.empty()) return;
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-               GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<int>(vertices_.size()));
-  vertices_.clear();
-}
-
-void UiRenderer::DrawCanvas(engine::Canvas& canvas, int width, int height, const Matrix4x4& viewProj) {
-  glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, &viewProj[0][0]);
-  const bool screen = canvas.renderMode() == engine::Canvas::RenderMode::ScreenSpaceOverlay;
-  int currentClip = -2;
+void UiRenderer::BuildCanvas(engine::Canvas& canvas, int width, int height) {
+  const bool world = canvas.renderMode() == engine::Canvas::RenderMode::WorldSpace;
+  // Starts a new run unless the state stays as it is.
+  auto enter = [&](bool clipped, const int (&scissor)[4]) {
+    const bool same = current_.world == world && current_.clipped == clipped &&
+                      (!clipped || std::equal(scissor, scissor + 4, current_.scissor));
+    if (same) return;
+    if (current_.quadCount > 0) batches_.push_back(current_);
+    current_ = Batch{};
+    current_.firstQuad = quads_;
+    current_.world = world;
+    current_.clipped = clipped;
+    std::copy(scissor, scissor + 4, current_.scissor);
+  };
+  const int none[4] = {};
+  enter(false, none);
+  int currentClip = -1;
   for (const auto& item : canvas.drawItems()) {
     engine::Graphic* g = item.graphic;
     if (!g || !item.rect || !g->isActiveAndEnabled()) continue;
-    if (screen && item.clip != currentClip) {
-      Flush();
+    // Clipping rectangles are pixels on a screen-space canvas; world-space ones draw unclipped.
+    if (!world && item.clip != currentClip) {
       currentClip = item.clip;
       Rect clip;
       if (item.clip >= 0 && canvas.ClipRect(item.clip, clip)) {
-        glEnable(GL_SCISSOR_TEST);
         int x0 = std::max(0, static_cast<int>(clip.xMin())), y0 = std::max(0, static_cast<int>(clip.yMin()));
-        int x1 = std::min(width, static_cast<int>(clip.xMax() + 0.999f)), y1 = std::min(height, static_cast<int>(clip.yMax() + 0.999f));
-        glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+        int x1 = std::min(width, static_cast<int>(clip.xMax() + 0.999f));
+        int y1 = std::min(height, static_cast<int>(clip.yMax() + 0.999f));
+        const int scissor[4] = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        enter(true, scissor);
       } else {
-        glDisable(GL_SCISSOR_TEST);
+        enter(false, none);
       }
     }
     const Matrix4x4& m = item.rect->localToWorldMatrix();
     if (auto* img = dynamic_cast<engine::Image*>(g))
-      AddImage(*img, m, 1.0f);
+      AddImage(*img, m);
     else if (auto* txt = dynamic_cast<engine::Text*>(g))
       AddText(*txt, m);
   }
-  Flush();
-  glDisable(GL_SCISSOR_TEST);
+}
+
+void UiRenderer::Upload() {
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  // Orphan last frame's storage (the driver may still read it) and fill the new one in place.
+  if (vertices_.size() > vertexCapacity_) vertexCapacity_ = std::max(vertices_.size(), vertexCapacity_ * 2);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_ * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data());
+  // Every quad is two triangles of its four corners; the pattern only grows.
+  if (quads_ > quadIndexCapacity_) {
+    quadIndexCapacity_ = std::max(quads_, quadIndexCapacity_ * 2);
+    std::vector<unsigned> idx;
+    idx.reserve(quadIndexCapacity_ * 6);
+    for (unsigned q = 0; q < quadIndexCapacity_; ++q)
+      for (unsigned k : {0u, 1u, 2u, 0u, 2u, 3u}) idx.push_back(q * 4 + k);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(unsigned)), idx.data(),
+                 GL_STATIC_DRAW);
+  }
 }
 
 void UiRenderer::Draw(int width, int height, const Matrix4x4& sceneViewProj) {
   engine::UISystem* ui = engine::UISystem::TryGet();
-  lastQuads_ = 0;
+  quads_ = 0;
+  lastDraws_ = 0;
+  vertices_.clear();
+  batches_.clear();
+  current_ = Batch{};
   if (!ui) return;
-  const auto& canvases = ui->SortedCanvases();
-  if (canvases.empty()) return;
-  // Text quads rasterise glyphs as they are built; build first, upload, then draw.
-  for (engine::Canvas* c : canvases)
-    for (const auto& item : c->drawItems())
-      if (auto* t = dynamic_cast<engine::Text*>(item.graphic); t && t->isActiveAndEnabled()) (void)t->GetGlyphQuads();
+  // World-space canvases first, then the screen on top; each in canvas order. Building every
+  // quad before drawing lets text rasterise its glyphs into the atlas before it is uploaded.
+  for (bool world : {true, false})
+    for (engine::Canvas* c : ui->SortedCanvases())
+      if (c->isActiveAndEnabled() && (c->renderMode() == engine::Canvas::RenderMode::WorldSpace) == world)
+        BuildCanvas(*c, width, height);
+  if (current_.quadCount > 0) batches_.push_back(current_);
+  if (batches_.empty()) return;
   UploadAtlas();
-  glUseProgram(program_);
-  glUniform1i(uAtlas_, 0);
+  Upload();
+
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, pages_.empty() ? 0 : pages_[0]);
-  glBindVertexArray(vao_);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   const Matrix4x4 pixels = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -10000.0f, 10000.0f);
-  for (engine::Canvas* c : canvases) {
-    if (!c->isActiveAndEnabled()) continue;
-    bool screen = c->renderMode() == engine::Canvas::RenderMode::ScreenSpaceOverlay;
-    if (screen)
-      glDisable(GL_DEPTH_TEST);
-    else
-      glEnable(GL_DEPTH_TEST);
-    DrawCanvas(*c, width, height, screen ? pixels : sceneViewProj);
+  int space = -1, page = -1, program = -1;
+  bool clipped = false;
+  const int* scissor = nullptr;
+  for (const Batch& b : batches_) {
+    const bool spaceChanged = static_cast<int>(b.world) != space;
+    if (static_cast<int>(b.needs) != program || spaceChanged) {
+      const Program& p = programs_[b.needs];
+      if (static_cast<int>(b.needs) != program) glUseProgram(p.id);
+      program = static_cast<int>(b.needs);
+      glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, b.world ? &sceneViewProj[0][0] : &pixels[0][0]);
+    }
+    if (spaceChanged) {
+      space = b.world;
+      if (b.world) {
+        // In the scene but over what is already there: tested against the shapes' depth,
+        // never written, so a label on its own sprite and overlapping elements keep their order.
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+      } else {
+        glDisable(GL_DEPTH_TEST);
+      }
+    }
+    if (b.clipped != clipped || (b.clipped && !std::equal(b.scissor, b.scissor + 4, scissor))) {
+      clipped = b.clipped;
+      scissor = b.scissor;
+      if (clipped) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(b.scissor[0], b.scissor[1], b.scissor[2], b.scissor[3]);
+      } else {
+        glDisable(GL_SCISSOR_TEST);
+      }
+    }
+    if (b.page >= 0 && b.page != page && static_cast<size_t>(b.page) < pages_.size()) {
+      page = b.page;
+      glBindTexture(GL_TEXTURE_2D, pages_[static_cast<size_t>(page)]);
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quadCount * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(b.firstQuad * 6 * sizeof(unsigned)));
+    ++lastDraws_;
   }
+  glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
   glBindVertexArray(0);
 }
 

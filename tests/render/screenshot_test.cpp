@@ -13,19 +13,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "render/RenderTestSupport.h"
 
 using namespace engine;
 using engine::Canvas;
 
-namespace {
-// Pixel position (top row first) of a world point under a view.
-glm::ivec2 Project(const render::ViewSetup& v, Vector3 p, int w, int h) {
-  Vector4 clip = v.viewProj * Vector4(p, 1.0f);
-  Vector3 ndc = Vector3(clip) / clip.w;
-  return {static_cast<int>((ndc.x * 0.5f + 0.5f) * static_cast<float>(w)),
-          static_cast<int>((1.0f - (ndc.y * 0.5f + 0.5f)) * static_cast<float>(h))};
-}
-}  // namespace
+using rendertest::Project;
 
 TEST(Screenshot, ObjectsLandWhereTheCameraProjectsThem) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
