@@ -116,6 +116,17 @@ TEST_F(ButtonCalls, AClickRunsTheListenersThenTheCallsInOrder) {
   p.button->OnPointerClick(e);
   EXPECT_TRUE(Journal().empty());
 
+  // A listener that unloads the scene ends the click: no call runs after it.
+  Journal().clear();
+  Loaded q = Build(R"([{"target": "Counter", "method": "Bump"}])");
+  ASSERT_TRUE(q.button);
+  q.button->onClick.AddListener([this] { f.engine.UnloadScene(f.engine.activeScene()); });
+  q.button->OnPointerClick(e);
+  EXPECT_TRUE(Journal().empty());
+  Journal().clear();
+  p = Build(R"([{"target": "Counter", "method": "Bump"}])");
+  p.button->onClick.AddListener([] { Journal().push_back("listener"); });
+
   // A target destroyed since is skipped.
   p.button->SetEnabled(true);
   Destroy(p.counter->gameObject());
