@@ -209,9 +209,14 @@ def hud_node():
                                           "matchWidthOrHeight": 0.5}},
         ],
         "children": [
+            # The HUD's own file can't reach the scene's hub, so the scene wires the settings
+            # button to it.
             {"prefab": "UI/PlayUI", "overrides": [
                 {"path": ".", "components": [{"type": "PlayUI", "fields": {
-                    "directorPanel": "Canvas/DirectorPlane"}}]}],
+                    "directorPanel": "Canvas/DirectorPlane",
+                    "bulletCharPanel": "Canvas/BulletCharPanel"}}]},
+                {"path": "SettingButton", "components": [{"type": "Button", "fields": {
+                    "onClickCalls": [{"target": "GameManager", "method": "ShowSettings"}]}}]}],
              "components": [{"type": "SafeArea_All"}]},
             {"name": "DirectorPlane", "components": [rect(stretch=True), {"type": "DirectorPanel"}]},
             {"name": "Additional", "components": [rect(stretch=True)], "children": [

@@ -47,6 +47,8 @@ class RefBinder {
   // component the field wants (named by `wanted` in the error).
   virtual void Defer(std::string path, const std::string& pointer, std::string wanted,
                      std::function<bool(GameObject*)> assign) = 0;
+  // Logs a problem that drops one value instead of failing the load, naming the file and `pointer`.
+  virtual void Warn(const std::string& pointer, const std::string& what) = 0;
 };
 
 // Maps originals to their copies while a tree is cloned; anything outside the copy maps to itself.

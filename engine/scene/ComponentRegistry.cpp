@@ -85,6 +85,12 @@ bool ComponentRegistry::Add(Type type) {
   return true;
 }
 
+const ComponentCall* ComponentRegistry::Type::FindCall(std::string_view method) const {
+  for (const ComponentCall& c : calls)
+    if (method == c.name) return &c;
+  return nullptr;
+}
+
 namespace {
 void EnsureEngineComponents() {
   static const bool done = (RegisterEngineComponents(), true);

@@ -12,6 +12,11 @@
 //
 // That list is how the type is read from scene data and how Instantiate copies it; fields that
 // are not listed are neither loaded nor copied.
+//
+// A type may also offer no-argument operations to controls authored in data (a button's
+// "onClickCalls"), listed the same way; data can only name what such a list holds:
+//
+//     static constexpr auto Calls() { return std::tuple{SW_CALL(Prop, Open), SW_CALL(Prop, Close)}; }
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,12 +24,19 @@
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/data/FieldCodec.h"
 #include "engine/scene/SceneFieldCodecs.h"
 
 namespace engine {
+
+// One operation a component type offers to authored controls.
+struct ComponentCall {
+  const char* name = nullptr;
+  void (*invoke)(Component&) = nullptr;
+};
 
 class ComponentRegistry {
  public:
@@ -41,6 +53,9 @@ class ComponentRegistry {
     void (*read)(Component& c, const Json& fields, JsonReader& r, const OnField& onField) = nullptr;
     // Copies the listed fields of `src` into `dst`, pointing references into the copy.
     void (*copy)(const Component& src, Component& dst, const CloneMap& map) = nullptr;
+    // What its Calls() lists (a derived type inherits its base's list).
+    std::vector<ComponentCall> calls;
+    const ComponentCall* FindCall(std::string_view method) const;
   };
 
   template <class T>
@@ -85,10 +100,18 @@ bool ComponentRegistry::Register(std::string_view name) {
   t.copy = [](const Component& src, Component& dst, const CloneMap& map) {
     if constexpr (RecordType<T>) CopyFields(static_cast<const T&>(src), static_cast<T&>(dst), &map);
   };
+  if constexpr (requires { T::Calls(); })
+    std::apply([&t](const auto&... c) { (t.calls.push_back(c), ...); }, T::Calls());
   return Add(std::move(t));
 }
 
 }  // namespace engine
+
+// One entry of a Calls() list: the method, called on a component known to be of `Type`.
+#define SW_CALL(Type, method)                                                               \
+  ::engine::ComponentCall {                                                                 \
+    #method, [](::engine::Component& c) { static_cast<Type&>(c).method(); }                 \
+  }
 
 // Registers a component type by its own name; use it at namespace scope after the class.
 #define SW_COMPONENT(Type) \

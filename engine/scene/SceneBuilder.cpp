@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneDocument.h"
 #include "engine/scene/SceneError.h"
@@ -94,6 +95,9 @@ class SceneBuilder::Scope final : public RefBinder {
   void Defer(std::string path, const std::string& pointer, std::string wanted,
              std::function<bool(GameObject*)> assign) override {
     pending.push_back({std::move(path), pointer, std::move(wanted), std::move(assign), owner, field});
+  }
+  void Warn(const std::string& pointer, const std::string& what) override {
+    Log::Warn("{}: {} at {}", source, what, pointer.empty() ? "/" : pointer);
   }
   // A field read again (an override) drops the references its earlier value asked for.
   void Forget(const Component* c, size_t f) {

@@ -186,6 +186,14 @@ class GameManager : public SingleInstance<GameManager>, public IEventListener {
                       SW_FIELD(GameManager, StartReturnSize),     SW_FIELD(GameManager, SumOfAllUnits)};
   }
 
+  // What controls of the scene may call (a button's "onClickCalls").
+  static constexpr auto Calls() {
+    return std::tuple{SW_CALL(GameManager, GameStartClick), SW_CALL(GameManager, ShowSettings),
+                      SW_CALL(GameManager, ShowResult),     SW_CALL(GameManager, GameOver),
+                      SW_CALL(GameManager, NextLevel),      SW_CALL(GameManager, GoToShopScene),
+                      SW_CALL(GameManager, NewbieGuideStart), SW_CALL(GameManager, DailyRefreshAdsData)};
+  }
+
   // Before the facilities: its creation empties the tick, which the crematorium's creation then
   // subscribes to. The vault's start must come before the hub's, so the vault runs lower still.
   int executionOrder() const override { return -50; }

@@ -11,6 +11,7 @@
 #include "facilities/arrivals/Actor.h"
 #include "services/GameLinks.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/BulletCharPanel.h"
@@ -100,6 +101,36 @@ TEST_F(WorldSceneUiTest, BothWorldsPlaceTheOverlayPanelsToastAndEffects) {
     EXPECT_TRUE(toast->gameObject()->activeSelf());
     EXPECT_EQ(toast->toastText->text(), "This is a test toast!");
     EXPECT_EQ(toast->transform()->GetSiblingIndex(), toast->transform()->parent()->childCount() - 1);
+  }
+}
+
+// The screen point at the middle of a control of a screen-space canvas.
+engine::Vector2 CentreOf(const engine::Component* c) {
+  const auto corners = dynamic_cast<const engine::RectTransform*>(c->transform())->GetWorldCorners();
+  return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+TEST_F(WorldSceneUiTest, TheHudsSettingsButtonOpensTheSettingsAndItsCloseButtonClosesThem) {
+  for (const char* scene : {"PlayScene", "PlayScene_2"}) {
+    SCOPED_TRACE(scene);
+    StartWithInterface(scene);
+    auto* button = Scene<engine::Button>("Canvas/PlayUI/SettingButton");
+    ASSERT_TRUE(button && Hub()->playUI->settingButton.get() == button->gameObject());
+    ASSERT_EQ(button->onClickCalls.size(), 1u);
+    EXPECT_EQ(button->onClickCalls[0].target.get(), Hub());
+    EXPECT_EQ(Hub()->playUI->bulletCharPanel.get(), Scene<BulletCharPanel>("Canvas/BulletCharPanel"));
+
+    SettingsUI* settings = Hub()->settingsUI.get();
+    ASSERT_TRUE(settings && settings->panel && settings->closeButton);
+    ASSERT_FALSE(settings->panel->activeSelf());
+    Tap(CentreOf(button));
+    EXPECT_TRUE(settings->panel->activeSelf());
+    EXPECT_TRUE(PanelStatus::IsPopUpShow());
+
+    Step(30);
+    Tap(CentreOf(settings->closeButton.get()));
+    EXPECT_FALSE(settings->panel->activeSelf());
+    EXPECT_FALSE(PanelStatus::IsPopUpShow());
   }
 }
 
