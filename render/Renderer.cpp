@@ -6,9 +6,14 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
+#include "engine/effects/EffectsSystem.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/TrailRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "render/AnimatorPose.h"
 #include "render/GlProgram.h"
 
 namespace render {
@@ -50,6 +55,31 @@ void main() {
 }
 )";
 
+// Particles and trails: unlit, coloured per vertex; particles are discs cut from their quads.
+const char* kEffectVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  gl_Position = uViewProj * vec4(aPos, 1.0);
+  vUv = aUv;
+  vColor = aColor;
+}
+)";
+
+const char* kEffectFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  float r = dot(vUv, vUv);
+  if (r > 1.0) discard;
+  fragColor = vec4(vColor.rgb, vColor.a * (1.0 - 0.5 * r));
+}
+)";
 
 struct Vertex {
   float p[3];
@@ -160,6 +190,21 @@ Renderer::Renderer() {
   uLight_ = glGetUniformLocation(program_, "uLight");
   glGenBuffers(1, &instanceVbo_);
   for (int i = 0; i < 5; ++i) BuildMesh(static_cast<Primitive>(i));
+  effectProgram_ = LinkProgram(kEffectVertex, kEffectFragment, "Effects");
+  uEffectViewProj_ = glGetUniformLocation(effectProgram_, "uViewProj");
+  glGenVertexArrays(1, &effectVao_);
+  glBindVertexArray(effectVao_);
+  glGenBuffers(1, &effectVbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, effectVbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(EffectVertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(EffectVertex),
+                        reinterpret_cast<void*>(offsetof(EffectVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(EffectVertex),
+                        reinterpret_cast<void*>(offsetof(EffectVertex, c)));
+  glBindVertexArray(0);
 }
 
 Renderer::~Renderer() {
@@ -170,6 +215,9 @@ Renderer::~Renderer() {
   }
   glDeleteBuffers(1, &instanceVbo_);
   glDeleteProgram(program_);
+  glDeleteBuffers(1, &effectVbo_);
+  glDeleteVertexArrays(1, &effectVao_);
+  glDeleteProgram(effectProgram_);
 }
 
 void Renderer::BuildMesh(Primitive p) {
@@ -203,6 +251,8 @@ void Renderer::BuildMesh(Primitive p) {
 
 void Renderer::BeginFrame(int width, int height, const ViewSetup& view) {
   view_ = view;
+  axes_ = AxesOf(view.viewProj);
+  for (auto& e : effects_) e.clear();
   glViewport(0, 0, width, height);
   // The clear honours the scissor and the depth mask; the UI pass may have left either set.
   glDisable(GL_SCISSOR_TEST);
@@ -252,19 +302,32 @@ void Renderer::Add(Primitive shape, const Matrix4x4& world, const Color& color) 
   batches_[static_cast<int>(shape)][static_cast<int>(f)].push_back(inst);
 }
 
+namespace {
+// An object's world matrix with its animator's pose: the state lifts the whole model, scaled
+// with its height.
+Matrix4x4 Posed(engine::GameObject* go) {
+  const Matrix4x4& w = go->transform()->localToWorldMatrix();
+  auto* anim = go->GetComponentInParent<engine::Animator>();
+  if (!anim || !anim->isActiveAndEnabled()) return w;
+  const float lift = PoseLift(*anim);
+  if (lift == 0) return w;
+  return glm::translate(Matrix4x4(1.0f), Vector3(0, lift * glm::length(Vector3(w[1])), 0)) * w;
+}
+}  // namespace
+
 void Renderer::AddScene(engine::Engine& engine) {
   auto& catalog = engine::ModelCatalog::Get();
   engine.ForEachObject([&](engine::GameObject* go) {
     if (!go->activeInHierarchy()) return;
     for (auto& c : go->components()) {
       if (auto* pr = dynamic_cast<engine::PrimitiveRenderer*>(c.get())) {
-        Matrix4x4 m = go->transform()->localToWorldMatrix() * glm::translate(Matrix4x4(1.0f), pr->offset) *
+        Matrix4x4 m = Posed(go) * glm::translate(Matrix4x4(1.0f), pr->offset) *
                       glm::scale(Matrix4x4(1.0f), pr->size);
         Add(pr->shape, m, pr->color);
       } else if (auto* mr = dynamic_cast<engine::ModelRenderer*>(c.get())) {
         const auto* pieces = catalog.Find(mr->model);
         if (!pieces) continue;
-        const Matrix4x4& w = go->transform()->localToWorldMatrix();
+        const Matrix4x4 w = Posed(go);
         for (const auto& piece : *pieces) {
           Color col{piece.color.r * mr->tint.r, piece.color.g * mr->tint.g, piece.color.b * mr->tint.b,
                     piece.color.a * mr->tint.a};
@@ -273,6 +336,92 @@ void Renderer::AddScene(engine::Engine& engine) {
       }
     }
   });
+  if (auto* effects = engine::EffectsSystem::Find()) {
+    for (const auto& ps : effects->particleSystems())
+      if (ps && ps->isActiveAndEnabled()) AddParticles(*ps);
+    for (const auto& trail : effects->trails())
+      if (trail && trail->isActiveAndEnabled()) AddTrail(*trail);
+  }
+}
+
+void Renderer::PushQuad(int kind, const Vector3 (&q)[4], const Color& a, const Color& b, bool round) {
+  // Corners 0, 1 carry colour a and 2, 3 colour b; a square quad's corners map to the disc's box.
+  static constexpr float kUv[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  auto& out = effects_[kind];
+  for (int i : {0, 1, 2, 0, 2, 3}) {
+    const Color& c = i < 2 ? a : b;
+    const float u = round ? kUv[i][0] : 0, v = round ? kUv[i][1] : 0;
+    out.push_back({{q[i].x, q[i].y, q[i].z}, {u, v}, {c.r, c.g, c.b, c.a}});
+  }
+}
+
+void Renderer::AddParticles(const engine::ParticleSystem& system) {
+  for (const engine::Particle& p : system.particles()) {
+    if (p.age >= p.lifetime || p.color.a <= 0.001f) continue;
+    const Vector3 c = system.WorldPosition(p);
+    const Vector3 r = axes_.right * (p.size * 0.5f), u = axes_.up * (p.size * 0.5f);
+    const Vector3 q[4] = {c - r - u, c + r - u, c + r + u, c - r + u};
+    PushQuad(0, q, p.color, p.color, true);
+  }
+}
+
+void Renderer::AddTrail(const engine::TrailRenderer& trail) {
+  const auto& pts = trail.points();
+  if (pts.size() < 2 || trail.width <= 0) return;
+  // Each point's edge runs across the path and across the line of sight, so the strip faces the
+  // camera; the tail fades out with the points' age.
+  auto edge = [&](size_t i) {
+    const Vector3 along = pts[std::min(i + 1, pts.size() - 1)].position - pts[i > 0 ? i - 1 : 0].position;
+    Vector3 side = glm::cross(along, axes_.forward);
+    const float len = glm::length(side);
+    side = len > 1e-6f ? side / len : axes_.right;
+    return side * (trail.width * 0.5f);
+  };
+  auto colour = [&](size_t i) {
+    const float life = trail.time > 0 ? 1.0f - pts[i].age / trail.time : 1.0f;
+    return Color(1, 1, 1, std::clamp(life, 0.0f, 1.0f));
+  };
+  Vector3 prevEdge = edge(0);
+  for (size_t i = 0; i + 1 < pts.size(); ++i) {
+    const Vector3 nextEdge = edge(i + 1);
+    const Vector3 a = pts[i].position, b = pts[i + 1].position;
+    const Vector3 q[4] = {a - prevEdge, a + prevEdge, b + nextEdge, b - nextEdge};
+    PushQuad(1, q, colour(i), colour(i + 1), false);
+    prevEdge = nextEdge;
+  }
+}
+
+void Renderer::FlushEffects() {
+  lastEffectQuads_[0] = effects_[0].size() / 6;
+  lastEffectQuads_[1] = effects_[1].size() / 6;
+  const size_t total = effects_[0].size() + effects_[1].size();
+  if (total == 0) return;
+  glBindVertexArray(effectVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, effectVbo_);
+  if (total > effectCapacity_) effectCapacity_ = std::max(total, effectCapacity_ * 2);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(effectCapacity_ * sizeof(EffectVertex)), nullptr,
+               GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(effects_[0].size() * sizeof(EffectVertex)),
+                  effects_[0].data());
+  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(effects_[0].size() * sizeof(EffectVertex)),
+                  static_cast<GLsizeiptr>(effects_[1].size() * sizeof(EffectVertex)), effects_[1].data());
+  glUseProgram(effectProgram_);
+  glUniformMatrix4fv(uEffectViewProj_, 1, GL_FALSE, &view_.viewProj[0][0]);
+  // Over the opaque shapes, hidden by nearer ones, and never hiding each other.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  // Trails first: particles are usually the brighter accent on top.
+  if (!effects_[1].empty())
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(effects_[0].size()), static_cast<GLsizei>(effects_[1].size()));
+  if (!effects_[0].empty()) glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(effects_[0].size()));
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
+  glBindVertexArray(0);
 }
 
 void Renderer::PointInstances(const Mesh& m, size_t first) const {
@@ -296,7 +445,10 @@ void Renderer::Flush() {
   lastCulled_ = culled_;
   for (const auto& shape : batches_)
     for (const auto& batch : shape) lastInstances_ += batch.size();
-  if (lastInstances_ == 0) return;
+  if (lastInstances_ == 0) {
+    FlushEffects();
+    return;
+  }
   // Orphan last frame's storage (the driver may still read it) and fill the new one in place.
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   if (lastInstances_ > instanceCapacity_) instanceCapacity_ = std::max(lastInstances_, instanceCapacity_ * 2);
@@ -350,6 +502,7 @@ void Renderer::Flush() {
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
+  FlushEffects();
 }
 
 std::vector<uint8_t> Renderer::ReadPixels(int width, int height) const {
@@ -363,6 +516,21 @@ std::vector<uint8_t> Renderer::ReadPixels(int width, int height) const {
     std::memcpy(flipped.data() + static_cast<size_t>(y) * row, px.data() + static_cast<size_t>(height - 1 - y) * row, row);
   for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
   return flipped;
+}
+
+ViewAxes AxesOf(const Matrix4x4& viewProj) {
+  const Matrix4x4 inv = glm::inverse(viewProj);
+  auto at = [&](float x, float y, float z) {
+    const engine::Vector4 p = inv * engine::Vector4(x, y, z, 1.0f);
+    return Vector3(p) / p.w;
+  };
+  // Differences on the near plane give the screen's axes; the centre's depth ray the view's.
+  const Vector3 centre = at(0, 0, -1);
+  ViewAxes a;
+  a.right = glm::normalize(at(1, 0, -1) - centre);
+  a.up = glm::normalize(at(0, 1, -1) - centre);
+  a.forward = glm::normalize(at(0, 0, 1) - centre);
+  return a;
 }
 
 ViewSetup DefaultView(int width, int height, Vector3 target, float orthoSize) {

@@ -3,9 +3,11 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/Log.h"
 #include "render/GlProgram.h"
+#include "render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/GlyphAtlas.h"
@@ -22,6 +24,7 @@ using engine::Color;
 using engine::Matrix4x4;
 using engine::Rect;
 using engine::Vector2;
+using engine::Vector3;
 
 namespace {
 const char* kVertex = R"(#version 330 core
@@ -257,6 +260,22 @@ void UiRenderer::BuildCanvas(engine::Canvas& canvas, int width, int height) {
   };
   const int none[4] = {};
   enter(false, none);
+  // A facing canvas turns to the view about its own position. Each element placed directly on it
+  // turns about its own position too, so a shared overlay's boards stay where they were put.
+  const bool turned = world && canvas.faceCamera();
+  engine::Transform* const root = canvas.transform();
+  engine::Transform* pivot = nullptr;
+  Matrix4x4 facing(1.0f);
+  auto facingAbout = [&](engine::Transform* t) {
+    const Matrix4x4& c = t->localToWorldMatrix();
+    if (std::abs(glm::determinant(glm::mat3(c))) <= 1e-12f) return Matrix4x4(1.0f);
+    Matrix4x4 toward(1.0f);
+    toward[0] = engine::Vector4(viewRight_ * glm::length(Vector3(c[0])), 0);
+    toward[1] = engine::Vector4(viewUp_ * glm::length(Vector3(c[1])), 0);
+    toward[2] = engine::Vector4(viewForward_ * glm::length(Vector3(c[2])), 0);
+    toward[3] = c[3];
+    return toward * glm::inverse(c);
+  };
   int currentClip = -1;
   for (const auto& item : canvas.drawItems()) {
     engine::Graphic* g = item.graphic;
@@ -275,7 +294,17 @@ void UiRenderer::BuildCanvas(engine::Canvas& canvas, int width, int height) {
         enter(false, none);
       }
     }
-    const Matrix4x4& m = item.rect->localToWorldMatrix();
+    Matrix4x4 m = item.rect->localToWorldMatrix();
+    if (turned) {
+      engine::Transform* top = item.rect;
+      while (top != root && top->parent() && top->parent() != root) top = top->parent();
+      // Items come in hierarchy order: one element's items follow each other.
+      if (top != pivot) {
+        pivot = top;
+        facing = facingAbout(top);
+      }
+      m = facing * m;
+    }
     if (auto* img = dynamic_cast<engine::Image*>(g))
       AddImage(*img, m);
     else if (auto* txt = dynamic_cast<engine::Text*>(g))
@@ -310,6 +339,10 @@ void UiRenderer::Draw(int width, int height, const Matrix4x4& sceneViewProj) {
   batches_.clear();
   current_ = Batch{};
   if (!ui) return;
+  const ViewAxes axes = AxesOf(sceneViewProj);
+  viewRight_ = axes.right;
+  viewUp_ = axes.up;
+  viewForward_ = axes.forward;
   // World-space canvases first, then the screen on top; each in canvas order. Building every
   // quad before drawing lets text rasterise its glyphs into the atlas before it is uploaded.
   for (bool world : {true, false})

@@ -21,7 +21,8 @@ namespace render {
 // from the sprite catalogue), text from the engine's glyph atlas, in draw order, with canvas
 // groups' alpha and rectangular clipping. World-space canvases go first, into the scene's depth
 // buffer (tested, not written, so they keep their draw order among themselves); screen-space
-// canvases go on top of everything.
+// canvases go on top of everything. A world-space canvas set to face the camera is drawn turned
+// to the view about its own position; otherwise it keeps its authored orientation.
 class UiRenderer {
  public:
   UiRenderer();
@@ -76,6 +77,8 @@ class UiRenderer {
   // The state the quads being added belong to.
   Batch current_;
   size_t quads_ = 0, lastDraws_ = 0;
+  // The scene camera's axes, which world-space canvases that face the camera take as their own.
+  engine::Vector3 viewRight_{1, 0, 0}, viewUp_{0, 1, 0}, viewForward_{0, 0, 1};
 };
 
 }  // namespace render

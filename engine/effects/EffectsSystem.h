@@ -24,6 +24,9 @@ class EffectsSystem {
   void Remove(ParticleSystem* p);
   void Add(TrailRenderer* t);
   void Remove(TrailRenderer* t);
+  // The enabled systems and trails, for drawing; entries read null once destroyed.
+  const std::vector<Ref<ParticleSystem>>& particleSystems() const { return particles_; }
+  const std::vector<Ref<TrailRenderer>>& trails() const { return trails_; }
 
  private:
   template <class T> static void AddTo(std::vector<Ref<T>>& list, T* item);

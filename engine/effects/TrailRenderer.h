@@ -21,6 +21,7 @@ class TrailRenderer : public Behaviour {
   bool emitting = true;
   float minVertexDistance = 0.1f;
   int maxPoints = 256;
+  float width = 0.2f;  // world units across the drawn strip
 
   const std::deque<Point>& points() const { return points_; }
   int positionCount() const { return static_cast<int>(points_.size()); }
