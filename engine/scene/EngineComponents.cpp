@@ -82,7 +82,7 @@ struct TrailRendererFields {
   static constexpr auto Fields() {
     using T = TrailRenderer;
     return std::tuple{SW_FIELD(T, time), SW_FIELD(T, emitting), SW_FIELD(T, minVertexDistance),
-                      SW_FIELD(T, maxPoints)};
+                      SW_FIELD(T, maxPoints), SW_FIELD(T, width)};
   }
 };
 
