@@ -12,7 +12,7 @@ import json
 import math
 import os
 
-from hud_prefab import hud_prefab
+from hud_prefab import hud_prefab, rect
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "data")
@@ -183,13 +183,6 @@ def site_node(site):
         node["components"].append({"type": "BoxCollider", "fields": {"center": vec(0, h / 2, 0),
                                                                      "size": vec(w, h, d)}})
     return node
-
-
-def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), stretch=False):
-    if stretch:
-        return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
-    return {"type": "RectTransform", "fields": {"anchorMin": vec(*anchor), "anchorMax": vec(*anchor),
-                                                 "anchoredPosition": vec(*pos), "sizeDelta": vec(*size)}}
 
 
 # The HUD canvas's pop-ups and overlays above the HUD, in draw order (the toast last, so it

@@ -13,7 +13,7 @@ BUTTON = "#5C7A6B"
 ACCENT = "#E9894A"  # the buttons that earn
 
 
-def _rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), stretch=False, pivot=None):
+def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), stretch=False, pivot=None):
     if stretch:
         fields = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
     else:
@@ -33,7 +33,7 @@ def _image(sprite, color=None, **extra):
 
 
 def _label(name, anchor, pos, size, font, color=INK, align=4, text="", **extra):
-    node = {"name": name, "components": [_rect(anchor, pos, size),
+    node = {"name": name, "components": [rect(anchor, pos, size),
                                          {"type": "Text", "fields": {"text": text, "fontSize": font,
                                                                      "alignment": align, "color": color,
                                                                      "raycastTarget": False}}]}
@@ -55,12 +55,12 @@ def _group(name, x, icon, sprite, label_name, active=True, bump=False):
         # The bump that flying icons play on landing; off until the first landing.
         text["components"].append({"type": "Animator", "enabled": False})
     return {"name": name, "active": active,
-            "components": [_rect((0.5, 0.5), (x, 0), (248, 80)), _image("UI/panel", PANEL)],
+            "components": [rect((0.5, 0.5), (x, 0), (248, 80)), _image("UI/panel", PANEL)],
             "children": [
-                {"name": icon, "components": [_rect((0.0, 0.5), (38, 0), (68, 68)), _image(sprite)]},
+                {"name": icon, "components": [rect((0.0, 0.5), (38, 0), (68, 68)), _image(sprite)]},
                 text,
                 {"name": "ShopBtn", "active": False,
-                 "components": [_rect((1.0, 0.5), (-6, 0), (48, 48)), _image("UI/circle", "#F4EEE4"),
+                 "components": [rect((1.0, 0.5), (-6, 0), (48, 48)), _image("UI/circle", "#F4EEE4"),
                                 {"type": "Button"}],
                  "children": [_label("Plus", (0.5, 0.5), (0, 2), (48, 48), 38, "#2E4A3E", 4, "+")]},
             ]}
@@ -68,19 +68,19 @@ def _group(name, x, icon, sprite, label_name, active=True, bump=False):
 
 def _star(i):
     return {"name": "star" + str(i),
-            "components": [_rect((0.5, 0.5), ((i - 2) * 150, 12), (84, 84)), _image("UI/star_off")]}
+            "components": [rect((0.5, 0.5), ((i - 2) * 150, 12), (84, 84)), _image("UI/star_off")]}
 
 
 def _button(name, anchor, pos, text, active=True, size=(200, 96), font=32, color=BUTTON):
     return {"name": name, "active": active,
-            "components": [_rect(anchor, pos, size), _image("UI/panel", color), {"type": "Button"}],
+            "components": [rect(anchor, pos, size), _image("UI/panel", color), {"type": "Button"}],
             "children": [_label("Text", (0.5, 0.5), (0, 0), size, font, INK, 4, text)]}
 
 
 def _round_button(name, pos, glyph, caption, active=True):
     # A round button on the right edge with its caption under it.
     return {"name": name, "active": active,
-            "components": [_rect((1.0, 1.0), pos, (112, 112)), _image("UI/circle", PANEL), {"type": "Button"}],
+            "components": [rect((1.0, 1.0), pos, (112, 112)), _image("UI/circle", PANEL), {"type": "Button"}],
             "children": [_label("Icon", (0.5, 0.5), (0, 4), (112, 112), 52, INK, 4, glyph),
                          _label("Text", (0.5, 0.0), (0, -22), (160, 40), 26, "#22302B", 4, caption)]}
 
@@ -90,14 +90,14 @@ def _badge():
     # forward away from the camera, so its picture and text (1.5 world units tall) are turned
     # round to read; they rise half a unit and more as they play.
     return {"name": "x2ani", "active": False,
-            "components": [_rect(size=(2, 1)), {"type": "Canvas", "fields": {"renderMode": 1}},
+            "components": [rect(size=(2, 1)), {"type": "Canvas", "fields": {"renderMode": 1}},
                            {"type": "X2HeadAni", "fields": {"img": "x2ani/img", "text": "x2ani/text"}}],
             "children": [
                 {"name": "img", "transform": {"rotation": [0, 180, 0], "scale": [0.016, 0.016, 0.016]},
-                 "components": [_rect(size=(128, 96)), _image("UI/x2_mark", "#FFFFFF00", raycastTarget=False)]},
+                 "components": [rect(size=(128, 96)), _image("UI/x2_mark", "#FFFFFF00", raycastTarget=False)]},
                 {"name": "text", "active": False, "transform": {"rotation": [0, 180, 0], "scale": [0.016, 0.016, 0.016]},
                  "components": [
-                    _rect(size=(220, 90)),
+                    rect(size=(220, 90)),
                     {"type": "Text", "fields": {"text": "x2", "fontSize": 64, "alignment": 4,
                                                 "color": "#F2C23000", "raycastTarget": False}}]},
             ]}
@@ -106,7 +106,7 @@ def _badge():
 def hud_prefab():
     return {
         "name": "PlayUI",
-        "components": [_rect(stretch=True), {"type": "PlayUI", "fields": {
+        "components": [rect(stretch=True), {"type": "PlayUI", "fields": {
             "adsCtrl": "AdsCtrl",
             "rockerPanel": "RockerPanel",
             "moneyIcon": "CurrencyBar/MoneyGroup/MoneyIcon",
@@ -150,87 +150,87 @@ def hud_prefab():
         "children": [
             # The offer controller; its first child (the offers' panels) moves under the HUD at
             # start.
-            {"name": "AdsCtrl", "components": [_rect(size=(0, 0)), {"type": "AdsCtrl"}],
-             "children": [{"name": "OfferPanels", "components": [_rect(stretch=True)]}]},
+            {"name": "AdsCtrl", "components": [rect(size=(0, 0)), {"type": "AdsCtrl"}],
+             "children": [{"name": "OfferPanels", "components": [rect(stretch=True)]}]},
             {"name": "RockerPanel",
-             "components": [_rect(stretch=True), {"type": "RockerPanel", "fields": {
+             "components": [rect(stretch=True), {"type": "RockerPanel", "fields": {
                  "isActive": False, "panel": "RockerPanel/Panel",
                  "rocker": "RockerPanel/Panel/Rocker",
                  "rockerBg": "RockerPanel/Panel"}}],
-             "children": [{"name": "Panel", "active": False, "components": [_rect(size=(400, 400))],
-                           "children": [{"name": "Rocker", "components": [_rect(size=(160, 160))]}]}]},
-            {"name": "CurrencyBar", "components": [_rect((0.5, 1.0), (0, -78), (1080, 96))], "children": [
+             "children": [{"name": "Panel", "active": False, "components": [rect(size=(400, 400))],
+                           "children": [{"name": "Rocker", "components": [rect(size=(160, 160))]}]}]},
+            {"name": "CurrencyBar", "components": [rect((0.5, 1.0), (0, -78), (1080, 96))], "children": [
                 _group("MoneyGroup", -402, "MoneyIcon", "UI/icon_money", "MoneyText"),
                 _group("DiamondGroup", -134, "DiamondIcon", "UI/icon_diamond", "DiamondsText", bump=True),
                 _group("CoinGroup", 134, "CoinIcon", "UI/icon_coin", "CoinText", active=False, bump=True),
                 _group("TicketGroup", 402, "TicketIcon", "UI/icon_ticket", "TicketsText", active=False),
             ]},
-            {"name": "LevelBadge", "components": [_rect((0.5, 1.0), (-402, -200), (248, 110)),
+            {"name": "LevelBadge", "components": [rect((0.5, 1.0), (-402, -200), (248, 110)),
                                                   _image("UI/panel", PANEL)],
              "children": [_label("LevelText", (0.5, 0.5), (0, 0), (240, 70), 40, INK, 4, "Level 1")]},
-            {"name": "StarProgress", "components": [_rect((0.5, 1.0), (134, -200), (784, 110))],
-             "children": [{"name": "bg", "components": [_rect(stretch=True), _image("UI/panel", PANEL)],
+            {"name": "StarProgress", "components": [rect((0.5, 1.0), (134, -200), (784, 110))],
+             "children": [{"name": "bg", "components": [rect(stretch=True), _image("UI/panel", PANEL)],
                            "children": [
-                               {"name": "progressbg", "components": [_rect((0.5, 0.5), (0, -32), (720, 24)),
+                               {"name": "progressbg", "components": [rect((0.5, 0.5), (0, -32), (720, 24)),
                                                                      _image("UI/bar_bg")],
                                 "children": [_fill("progress", "#F2C230", 8, "UI/white")]},
-                               {"name": "star", "components": [_rect((0.5, 0.5), (0, 0), (784, 110))],
+                               {"name": "star", "components": [rect((0.5, 0.5), (0, 0), (784, 110))],
                                 "children": [_star(i) for i in range(5)]},
-                               {"name": "start", "components": [_rect((0.0, 0.5), (36, -32), (10, 10))]},
-                               {"name": "end", "components": [_rect((1.0, 0.5), (-36, -32), (10, 10))]},
-                               {"name": "move", "components": [_rect((0.5, 0.5), (0, -32), (10, 10))],
+                               {"name": "start", "components": [rect((0.0, 0.5), (36, -32), (10, 10))]},
+                               {"name": "end", "components": [rect((1.0, 0.5), (-36, -32), (10, 10))]},
+                               {"name": "move", "components": [rect((0.5, 0.5), (0, -32), (10, 10))],
                                 "children": [{"name": "UIFx_FillFlash", "active": False,
-                                              "components": [_rect((0.5, 0.5), (0, 0), (60, 60)),
+                                              "components": [rect((0.5, 0.5), (0, 0), (60, 60)),
                                                              _image("UI/circle", "#FFF4C080")]}]},
                            ]},
-                          {"name": "StarButton", "components": [_rect(stretch=True), {"type": "Button"}]}]},
-            {"name": "StarPos", "components": [_rect(stretch=True)], "children": [
-                {"name": "pos0", "components": [_rect((0.5, 0.5), (-200, 0), (10, 10))]},
-                {"name": "pos1", "components": [_rect((0.5, 0.5), (200, 0), (10, 10))]}]},
+                          {"name": "StarButton", "components": [rect(stretch=True), {"type": "Button"}]}]},
+            {"name": "StarPos", "components": [rect(stretch=True)], "children": [
+                {"name": "pos0", "components": [rect((0.5, 0.5), (-200, 0), (10, 10))]},
+                {"name": "pos1", "components": [rect((0.5, 0.5), (200, 0), (10, 10))]}]},
             {"name": "WordTip", "active": False,
-             "components": [_rect((0.5, 1.0), (0, -300), (640, 80)), _image("UI/panel", "#F4EEE4")],
+             "components": [rect((0.5, 1.0), (0, -300), (640, 80)), _image("UI/panel", "#F4EEE4")],
              "children": [_label("Text", (0.5, 0.5), (0, 0), (620, 70), 32, "#3A2E28", 4,
                                  "Another town awaits on the map")]},
             _round_button("SettingButton", (-84, -316), "\u2699", "Settings"),
             _round_button("MapButton", (-84, -476), "\u2691", "Map"),
-            {"name": "Ads_Btn", "components": [_rect((1.0, 0.5), (-96, 120), (180, 400))],
+            {"name": "Ads_Btn", "components": [rect((1.0, 0.5), (-96, 120), (180, 400))],
              "children": [_button("doubleButton", (0.5, 1.0), (0, -60), "x2", active=False, size=(150, 96),
                                   font=40, color=ACCENT)]},
             {"name": "MunicipalButton", "active": False,
-             "components": [_rect((1.0, 0.5), (-96, -120), (170, 90)), _image("UI/panel", BUTTON), {"type": "Button"}],
+             "components": [rect((1.0, 0.5), (-96, -120), (170, 90)), _image("UI/panel", BUTTON), {"type": "Button"}],
              "children": [_label("Text", (0.5, 0.5), (0, 0), (170, 90), 32, INK, 4, "Town"),
                           {"name": "FirstGuide", "active": False,
-                           "components": [_rect((0.0, 0.5), (-60, 0), (72, 72)), _image("UI/circle", "#F2C230")]}]},
+                           "components": [rect((0.0, 0.5), (-60, 0), (72, 72)), _image("UI/circle", "#F2C230")]}]},
             _button("CollectionBtn", (0.0, 0.0), (116, 420), "Book", active=False, size=(190, 90)),
             _button("TaskButton", (0.0, 0.0), (116, 300), "Tasks", size=(190, 90)),
             {"name": "ShopButton", "active": False,
-             "components": [_rect((0.0, 0.0), (116, 180), (190, 90)), _image("UI/panel", BUTTON), {"type": "Button"}],
+             "components": [rect((0.0, 0.0), (116, 180), (190, 90)), _image("UI/panel", BUTTON), {"type": "Button"}],
              "children": [{"name": "RedNode", "active": False,
-                           "components": [_rect((1.0, 1.0), (-8, -8), (28, 28)), _image("UI/circle", "#D94A3C")]},
+                           "components": [rect((1.0, 1.0), (-8, -8), (28, 28)), _image("UI/circle", "#D94A3C")]},
                           _label("Text", (0.5, 0.5), (0, 0), (190, 90), 32, INK, 4, "Shop")]},
             _button("ManagerButton", (1.0, 0.0), (-116, 300), "Managers", active=False, size=(190, 90)),
             _button("NewGuest", (0.5, 0.0), (0, 150), "New guest", size=(340, 120), font=40, color=ACCENT),
-            {"name": "HandGuideImage", "components": [_rect((0.5, 0.0), (0, 60), (72, 72)),
+            {"name": "HandGuideImage", "components": [rect((0.5, 0.0), (0, 60), (72, 72)),
                                                       _image("UI/circle", "#FFFFFF00")]},
             _label("TipText", (0.5, 0.5), (0, 300), (900, 70), 36, "#3A2E28", 4, "", active=False),
             _button("NextButton", (0.5, 0.0), (260, 300), "Next", active=False),
             _button("StartButton", (0.5, 0.0), (-260, 300), "Start", active=False),
-            {"name": "ProgressUI", "active": False, "components": [_rect((0.5, 0.0), (0, 400), (600, 30)),
+            {"name": "ProgressUI", "active": False, "components": [rect((0.5, 0.0), (0, 400), (600, 30)),
                                                                    _image("UI/bar_bg", "#1B2421")],
              "children": [_fill("progress", "#C9A66B", 6)]},
-            {"name": "StarEffect", "components": [_rect((0.5, 0.5), (0, 200), (10, 10)), {"type": "StarUIAni", "fields": {
+            {"name": "StarEffect", "components": [rect((0.5, 0.5), (0, 200), (10, 10)), {"type": "StarUIAni", "fields": {
                 "Star_W": "StarEffect/Effect/Star_W", "Star_Y": "StarEffect/Effect/Star_Y",
                 "fx": "StarEffect/Effect/fx", "Effect": "StarEffect/Effect"}}],
-             "children": [{"name": "Effect", "active": False, "components": [_rect(size=(10, 10))], "children": [
-                 {"name": "Star_Y", "components": [_rect(size=(400, 400)), _image("UI/circle", "#F2C23080")]},
-                 {"name": "Star_W", "components": [_rect(size=(300, 300)), _image("UI/circle", "#FFFFFFA0")]},
-                 {"name": "fx", "active": False, "components": [_rect(size=(120, 120)), _image("UI/star_on")]}]}]},
+             "children": [{"name": "Effect", "active": False, "components": [rect(size=(10, 10))], "children": [
+                 {"name": "Star_Y", "components": [rect(size=(400, 400)), _image("UI/circle", "#F2C23080")]},
+                 {"name": "Star_W", "components": [rect(size=(300, 300)), _image("UI/circle", "#FFFFFFA0")]},
+                 {"name": "fx", "active": False, "components": [rect(size=(120, 120)), _image("UI/star_on")]}]}]},
             {"name": "Perfabprofitani", "active": False,
-             "components": [_rect((0.5, 0.5), (0, 0), (200, 60)), {"type": "ProfitAni"}],
+             "components": [rect((0.5, 0.5), (0, 0), (200, 60)), {"type": "ProfitAni"}],
              "children": [_label("Text", (0.5, 0.5), (0, 0), (200, 60), 40, "#FFE066", 4, "+0")]},
             _badge(),
-            {"name": "DailyLogin", "active": False, "components": [_rect(stretch=True), {"type": "DailyLogin"}]},
-            {"name": "MoneyProfit", "components": [_rect((0.5, 1.0), (-402, -140), (120, 60))]},
-            {"name": "DiamondProfit", "components": [_rect((0.5, 1.0), (-134, -140), (120, 60))]},
+            {"name": "DailyLogin", "active": False, "components": [rect(stretch=True), {"type": "DailyLogin"}]},
+            {"name": "MoneyProfit", "components": [rect((0.5, 1.0), (-402, -140), (120, 60))]},
+            {"name": "DiamondProfit", "components": [rect((0.5, 1.0), (-134, -140), (120, 60))]},
         ],
     }
