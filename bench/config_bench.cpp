@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "core/G.h"
+#include "config/G.h"
 #include "engine/core/Engine.h"
 #include "upgrades/UnlockManager.h"
 

@@ -4,7 +4,7 @@
 
 // The effect components that effect prefabs name, kept known to scene data with the service.
 #include "core/AnimationEventSetting.h"
-#include "core/G.h"
+#include "config/G.h"
 #include "core/ParticleTemplate.h"
 #include "core/RewindParticlesSystem.h"
 #include "core/Trail_offset.h"
@@ -13,7 +13,7 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/Instantiate.h"
 #include "ui/SceneCanvas.h"
-#include "ui/UIServices.h"
+#include "core/UIServices.h"
 
 namespace {
 // Badges float this far above the place that was paid.

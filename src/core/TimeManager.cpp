@@ -8,7 +8,7 @@
 #include "core/BinaryDateTime.h"
 #include "core/GM.h"
 #include "engine/data/PlayerPrefs.h"
-#include "services/GameLinks.h"
+#include "core/GameLinks.h"
 
 using engine::PlayerPrefs;
 

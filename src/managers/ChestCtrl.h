@@ -2,7 +2,7 @@
 // The chests. Declared with the call the game hub's rewards make; opening arrives with the
 // chests.
 #include "core/CallBack.h"
-#include "core/ConfigEnums.h"
+#include "config/ConfigEnums.h"
 #include "core/Singleton.h"
 
 class ChestCtrl : public Singleton<ChestCtrl> {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/GameManager.h"
+#include "hub/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "ui/PlayUI.h"

@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "core/Prepareloading.h"
+#include "hub/Prepareloading.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
-#include "services/GameLinks.h"
+#include "core/GameLinks.h"
 #include "services/SDKManager.h"
 #include "services/ZorvikSDKAndroid.h"
 #include "services/ZorvikSDKRecords.h"

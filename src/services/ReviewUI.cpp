@@ -4,7 +4,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
-#include "services/GameLinks.h"
+#include "core/GameLinks.h"
 
 using engine::PlayerPrefs;
 

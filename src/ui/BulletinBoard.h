@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/BuildType.h"
-#include "core/ConfigRecords.h"
+#include "config/ConfigRecords.h"
 
 struct BulletinBoard {
   engine::Ref<engine::GameObject> model;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/G.h"
+#include "config/G.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/platform/Log.h"
 

@@ -1,6 +1,6 @@
 #include "ui/ProfitAni.h"
 
-#include "core/GameManager.h"
+#include "hub/GameManager.h"
 #include "engine/core/Transform.h"
 #include "engine/motion/Tweens.h"
 #include "ui/PlayUI.h"

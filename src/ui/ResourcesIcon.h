@@ -2,7 +2,7 @@
 // One icon and the resource kind it stands for.
 #include <tuple>
 
-#include "core/ConfigEnums.h"
+#include "config/ConfigEnums.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
 

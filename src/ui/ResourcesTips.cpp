@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/G.h"
+#include "config/G.h"
 #include "engine/platform/Log.h"
 #include "ui/Icons.h"
 #include "ui/ToastManager.h"
-#include "ui/UIServices.h"
+#include "core/UIServices.h"
 
 engine::Ref<ResourcesTips> ResourcesTips::tips;
 

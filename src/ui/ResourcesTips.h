@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/ResourcesRecords.h"
+#include "config/ResourcesRecords.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"

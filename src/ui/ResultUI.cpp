@@ -2,7 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "engine/core/GameObject.h"
-#include "ui/UIServices.h"
+#include "core/UIServices.h"
 
 void ResultUI::Start() {
   engine::Ref<ResultUI> self(this);

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/ConfigEnums.h"
+#include "config/ConfigEnums.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
 

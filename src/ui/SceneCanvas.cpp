@@ -5,13 +5,13 @@
 
 #include <fmt/format.h>
 
-#include "core/G.h"
+#include "config/G.h"
 #include "engine/core/Engine.h"
 #include "engine/motion/Tweens.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Instantiate.h"
 #include "ui/ToastManager.h"
-#include "ui/UIServices.h"
+#include "core/UIServices.h"
 
 namespace {
 constexpr const char* kNotEnoughDiamond = "Not enough diamond :(";

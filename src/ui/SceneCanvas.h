@@ -18,7 +18,7 @@
 #include "engine/ui/Image.h"
 #include "ui/BuildType.h"
 #include "ui/BulletinBoard.h"
-#include "core/ConfigRecords.h"
+#include "config/ConfigRecords.h"
 #include "ui/CapacityText.h"
 #include "ui/Emoji.h"
 #include "ui/EmojiType.h"

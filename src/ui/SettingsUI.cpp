@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/AudioManager.h"
-#include "core/G.h"
+#include "config/G.h"
 #include "engine/core/Engine.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/PanelStatus.h"
 #include "ui/SwitchPointerRelay.h"
-#include "ui/UIServices.h"
+#include "core/UIServices.h"
 #include "ui/UrlOpener.h"
 
 const SettingsUI::Switch SettingsUI::kAudio{&SettingsUI::audioOn, &SettingsUI::audioisdrap, G::AUDIO,

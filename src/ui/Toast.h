@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/ConfigEnums.h"
+#include "config/ConfigEnums.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/ComponentRegistry.h"

@@ -1,7 +1,7 @@
 #include "ui/ToastManager.h"
 
 #include "engine/platform/Log.h"
-#include "ui/UIServices.h"
+#include "core/UIServices.h"
 
 bool ToastManager::Find() {
   if (canvas && curToast) return true;

@@ -3,7 +3,7 @@
 // once a game hub exists. One toast at a time; a request while one shows is dropped.
 #include <string>
 
-#include "core/ConfigEnums.h"
+#include "config/ConfigEnums.h"
 #include "engine/core/GameObject.h"
 #include "ui/Toast.h"
 

@@ -1,7 +1,7 @@
 #include "upgrades/UnlockManager.h"
 
-#include "core/G.h"
-#include "core/GameData.h"
+#include "config/G.h"
+#include "config/GameData.h"
 #include "engine/data/PlayerPrefs.h"
 
 void UnlockManager::InitUnlockInformation() {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/G.h"
+#include "config/G.h"
 #include "core/TimeManager.h"
 #include "engine/core/Engine.h"
 #include "facilities/arrivals/Vault.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameData.h"
+#include "config/GameData.h"
 
 // Problems of the tables shared by both worlds (read from any loaded world).
 std::vector<std::string> CheckBaseTables(const GameData& gd);

@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "core/G.h"
+#include "config/G.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "ConfigTestSupport.h"
-#include "core/DataManager.h"
+#include "config/DataManager.h"
 #include "engine/data/PlayerPrefs.h"
 
 using engine::PlayerPrefs;

@@ -1,7 +1,7 @@
 // The level store: levels in memory and in the preference store, and the table rows of a level.
 #include "ConfigTestSupport.h"
-#include "core/BuildingLevelData.h"
-#include "core/DataManager.h"
+#include "config/BuildingLevelData.h"
+#include "config/DataManager.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/platform/Log.h"
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "ConfigTestSupport.h"
-#include "core/DataManager.h"
+#include "config/DataManager.h"
 #include "engine/platform/Log.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 // The star writer and the child-naming aid.
 #include "ConfigTestSupport.h"
 #include "core/CreateNameByAccumulator.h"
-#include "core/SceneSpeedData.h"
+#include "config/SceneSpeedData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/PlayerPrefs.h"

@@ -1,11 +1,11 @@
 // Reading single records: defaults, after-read steps and kinds given by name.
 #include <gtest/gtest.h>
 
-#include "core/ConfigRecords.h"
-#include "core/GoalRecords.h"
-#include "core/ManagerRecords.h"
-#include "core/ResourcesRecords.h"
-#include "core/ShopRecords.h"
+#include "config/ConfigRecords.h"
+#include "config/GoalRecords.h"
+#include "config/ManagerRecords.h"
+#include "config/ResourcesRecords.h"
+#include "config/ShopRecords.h"
 #include "engine/data/Record.h"
 #include "engine/platform/Log.h"
 

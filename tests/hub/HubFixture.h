@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/CameraManager.h"
-#include "core/GameManager.h"
-#include "core/GameSceneManager.h"
-#include "core/StartupComponents.h"
+#include "hub/CameraManager.h"
+#include "hub/GameManager.h"
+#include "hub/GameSceneManager.h"
+#include "hub/StartupComponents.h"
 #include "core/IEventListener.h"
 #include "core/LogicNodeMgr.h"
 #include "engine/camera/Camera.h"

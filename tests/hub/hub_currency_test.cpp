@@ -3,8 +3,8 @@
 #include <climits>
 
 #include "HubFixture.h"
-#include "core/ConfigEnums.h"
-#include "core/G.h"
+#include "config/ConfigEnums.h"
+#include "config/G.h"
 #include "core/GameEventKey.h"
 #include "core/ResourcesChannel.h"
 #include "engine/platform/Log.h"

@@ -3,8 +3,8 @@
 #include <tuple>
 
 #include "HubFixture.h"
-#include "core/G.h"
-#include "core/GameData.h"
+#include "config/G.h"
+#include "config/GameData.h"
 #include "core/GameEventKey.h"
 #include "core/ObjectPoolManager.h"
 #include "core/SpeedManager.h"

@@ -1,7 +1,7 @@
 // The HUD's buttons: the start sequence's hidden parts, the mission unlocks and the three ways
 // of hiding (deactivate, fade, disable) kept apart.
-#include "core/G.h"
-#include "core/GameData.h"
+#include "config/G.h"
+#include "config/GameData.h"
 #include "engine/ui/CanvasGroup.h"
 #include "hub/HubFixture.h"
 #include "ui/PlayUI.h"

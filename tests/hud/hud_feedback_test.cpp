@@ -1,5 +1,5 @@
 // The HUD's feedback: pooled floating numbers for gains and the star bar flash.
-#include "core/G.h"
+#include "config/G.h"
 #include "engine/ui/Text.h"
 #include "hub/HubFixture.h"
 #include "ui/PlayUI.h"

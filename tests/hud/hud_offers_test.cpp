@@ -4,8 +4,8 @@
 #include <set>
 
 #include "core/EffectManager.h"
-#include "core/G.h"
-#include "core/GameData.h"
+#include "config/G.h"
+#include "config/GameData.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,7 +15,7 @@
 #include "ui/PlayUI.h"
 #include "ui/ProgressAnimation.h"
 #include "ui/SceneCanvas.h"
-#include "ui/UIServices.h"
+#include "core/UIServices.h"
 #include "ui/X2HeadAni.h"
 
 namespace {

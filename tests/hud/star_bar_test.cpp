@@ -1,6 +1,6 @@
 // The HUD on a world scene: counters through the number formatter, the level line, and the
 // five-star bar with its one-star-per-check rule.
-#include "core/G.h"
+#include "config/G.h"
 #include "core/GameEventKey.h"
 #include "engine/ui/Text.h"
 #include "hub/HubFixture.h"

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "core/App.h"
-#include "core/G.h"
-#include "core/GameManager.h"
+#include "hub/App.h"
+#include "config/G.h"
+#include "hub/GameManager.h"
 #include "core/ResourcesChannel.h"
 #include "core/Scenes.h"
-#include "core/StartupComponents.h"
+#include "hub/StartupComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"

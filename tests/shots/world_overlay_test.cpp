@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GameManager.h"
-#include "core/GameSceneManager.h"
+#include "hub/GameManager.h"
+#include "hub/GameSceneManager.h"
 #include "data/TempDir.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"

@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "core/App.h"
+#include "hub/App.h"
 #include "core/GM.h"
-#include "core/Prepare.h"
+#include "hub/Prepare.h"
 #include "core/TimeManager.h"
 #include "engine/core/Engine.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/platform/Clock.h"
 #include "services/AnalyticsClient.h"
 #include "services/DesktopZorvikSDK.h"
-#include "services/GameLinks.h"
+#include "core/GameLinks.h"
 #include "services/LocalNotifications.h"
 
 namespace startuptest {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StartupFixture.h"
-#include "core/G.h"
+#include "config/G.h"
 #include "engine/data/SqlitePrefsStore.h"
 #include "engine/platform/Log.h"
 #include "stillwater/lib/App.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "StartupFixture.h"
-#include "core/G.h"
+#include "config/G.h"
 #include "core/LoadWorldTip.h"
-#include "core/Prepareloading.h"
-#include "core/StartupComponents.h"
-#include "core/Switchmaploading.h"
+#include "hub/Prepareloading.h"
+#include "hub/StartupComponents.h"
+#include "hub/Switchmaploading.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"

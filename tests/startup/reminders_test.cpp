@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StartupFixture.h"
-#include "core/G.h"
+#include "config/G.h"
 #include "services/NotificationManager.h"
 
 using namespace startuptest;

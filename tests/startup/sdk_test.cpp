@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StartupFixture.h"
-#include "core/Prepareloading.h"
+#include "hub/Prepareloading.h"
 #include "engine/platform/Log.h"
 #include "services/MyZorvikSDK.h"
 #include "services/ZorvikSDKAndroid.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/ToastManager.h"
-#include "ui/UIServices.h"
+#include "core/UIServices.h"
 
 namespace uifound {
 

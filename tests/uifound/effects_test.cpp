@@ -3,7 +3,7 @@
 #include "UiFoundSupport.h"
 #include "core/AnimationEventSetting.h"
 #include "core/EffectManager.h"
-#include "core/G.h"
+#include "config/G.h"
 #include "core/ParticleTemplate.h"
 #include "core/RewindParticlesSystem.h"
 #include "core/Trail_offset.h"

@@ -1,5 +1,5 @@
 #include "UiFoundSupport.h"
-#include "core/G.h"
+#include "config/G.h"
 #include "engine/data/Record.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

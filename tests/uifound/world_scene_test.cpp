@@ -3,13 +3,13 @@
 #include "hub/HubFixture.h"
 
 #include "core/EffectManager.h"
-#include "core/G.h"
-#include "core/EffectEvent.h"
+#include "config/G.h"
+#include "facilities/arrivals/EffectEvent.h"
 #include "core/ParticleTemplate.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
 #include "facilities/arrivals/Actor.h"
-#include "services/GameLinks.h"
+#include "core/GameLinks.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -25,7 +25,7 @@
 #include "ui/SceneCanvas.h"
 #include "ui/Toast.h"
 #include "ui/ToastManager.h"
-#include "ui/UIServices.h"
+#include "core/UIServices.h"
 
 namespace {
 

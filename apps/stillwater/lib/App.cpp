@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <iostream>
 
-#include "core/App.h"
-#include "core/G.h"
+#include "hub/App.h"
+#include "config/G.h"
 #include "core/Scenes.h"
-#include "core/StartupComponents.h"
+#include "hub/StartupComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/data/SqlitePrefsStore.h"
 #include "engine/headless/HeadlessDriver.h"

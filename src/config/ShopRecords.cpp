@@ -1,0 +1,4 @@
+#include "config/ShopRecords.h"
+
+bool ProductBaseData::IsMostPopular() const { return label == ShopData::MostPopular; }
+bool ProductBaseData::IsBasePrices() const { return label == ShopData::BasePrices; }

@@ -1,0 +1,51 @@
+#include "core/GameLinks.h"
+
+#include "engine/data/PlayerPrefs.h"
+#include "engine/platform/Log.h"
+
+void GameLinks::ShowToast(const std::string& text, float seconds) {
+  if (showToast) {
+    showToast(text, seconds);
+    return;
+  }
+  engine::Log::Info("Toast: {} ({} s)", text, seconds);
+}
+
+void GameLinks::DailyRefresh() {
+  if (dailyRefresh) dailyRefresh();
+}
+
+void GameLinks::AddPerSecondAction(std::function<void()> action) {
+  if (addPerSecondAction) addPerSecondAction(std::move(action));
+}
+
+int GameLinks::CurLevel() { return curLevel ? curLevel() : engine::PlayerPrefs::GetInt("Level", 1); }
+
+void GameLinks::RewardAdSucceeded() {
+  if (rewardAdSucceeded) rewardAdSucceeded();
+}
+
+bool GameLinks::IsNewbieGuide() { return isNewbieGuide && isNewbieGuide(); }
+
+bool GameLinks::IsCrematoriumUnlocked() { return isCrematoriumUnlocked && isCrematoriumUnlocked(); }
+
+std::optional<float> GameLinks::VaultSecondsToFull() {
+  if (!vaultSecondsToFull) return std::nullopt;
+  return vaultSecondsToFull();
+}
+
+void GameLinks::SetPopUpShow(bool show) {
+  if (setPopUpShow) setPopUpShow(show);
+}
+
+void GameLinks::Reset() {
+  showToast = {};
+  dailyRefresh = {};
+  addPerSecondAction = {};
+  curLevel = {};
+  rewardAdSucceeded = {};
+  isNewbieGuide = {};
+  isCrematoriumUnlocked = {};
+  vaultSecondsToFull = {};
+  setPopUpShow = {};
+}

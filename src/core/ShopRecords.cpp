@@ -1,4 +1,0 @@
-#include "core/ShopRecords.h"
-
-bool ProductBaseData::IsMostPopular() const { return label == ShopData::MostPopular; }
-bool ProductBaseData::IsBasePrices() const { return label == ShopData::BasePrices; }

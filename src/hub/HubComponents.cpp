@@ -1,0 +1,69 @@
+#include "hub/HubComponents.h"
+
+#include "core/Cam360View.h"
+#include "core/CameraDepthMode.h"
+#include "hub/CameraManager.h"
+#include "core/FlyCoin.h"
+#include "hub/GameManager.h"
+#include "hub/GameSceneManager.h"
+#include "core/Tavek.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "facilities/arrivals/Actor.h"
+#include "facilities/arrivals/BuildingTag.h"
+#include "facilities/arrivals/Church.h"
+#include "facilities/arrivals/Factory.h"
+#include "facilities/arrivals/HighWay.h"
+#include "facilities/arrivals/Jewel.h"
+#include "facilities/arrivals/Morgue.h"
+#include "facilities/arrivals/NPC.h"
+#include "facilities/arrivals/ParkingLot.h"
+#include "facilities/arrivals/Pianoplayer.h"
+#include "facilities/arrivals/Prop.h"
+#include "facilities/arrivals/Reception.h"
+#include "facilities/arrivals/StaffLounge.h"
+#include "facilities/arrivals/Vault.h"
+#include "facilities/final_rest/BoneAsh.h"
+#include "facilities/final_rest/Cemetery.h"
+#include "facilities/final_rest/Cremation.h"
+#include "facilities/final_rest/CremationIdle.h"
+#include "facilities/final_rest/Crematorium.h"
+#include "facilities/final_rest/ElectricVehicle.h"
+#include "facilities/final_rest/Memorial.h"
+#include "facilities/final_rest/WhiteCar.h"
+#include "goals/MissionMgr.h"
+#include "goals/RestorePoint.h"
+#include "managers/DirectorManager.h"
+#include "managers/DirectorPanel.h"
+#include "managers/DirectorPost.h"
+#include "offers/AdsCtrl.h"
+#include "offers/AdsSceneInteraction.h"
+#include "offers/ItemsBase.h"
+#include "offers/ShopPanel.h"
+#include "ui/PlayUI.h"
+#include "ui/ProgressAnimation.h"
+#include "ui/X2HeadAni.h"
+#include "offers/AdsEfficient.h"
+#include "offers/DailyLogin.h"
+#include "offers/SceneItemRandomManager.h"
+#include "ui/RockerPanel.h"
+#include "ui/SceneCanvas.h"
+#include "upgrades/ListenerBuildingStatus.h"
+
+namespace {
+// Each type under its own class name, as the scenes write it.
+template <class... T>
+void RegisterAll() {
+  (engine::ComponentRegistry::Register<T>(Tavek::GetTypeName(typeid(T))), ...);
+}
+}  // namespace
+
+void HubComponents::Register() {
+  RegisterAll<GameManager, GameSceneManager, CameraManager, CameraDepthMode, Cam360View, FlyCoin, PlayUI,
+              RockerPanel, SceneCanvas, Actor, BuildingTag, Church, Factory, HighWay, Jewel, Morgue, NPC,
+              ParkingLot, Pianoplayer, Prop, Reception, StaffLounge, Vault, BoneAsh, Cemetery, Cremation,
+              CremationIdle, Crematorium, ElectricVehicle, Memorial, WhiteCar, MissionMgr, RestorePoint,
+              DirectorManager, DirectorPanel, DirectorPost, AdsCtrl, AdsSceneInteraction, ItemsBase, ShopPanel,
+              ListenerBuildingStatus>();
+  RegisterAll<X2HeadAni, ProgressAnimation, AdsEfficient, DailyLogin, SceneItemRandomManager, Ads_DiamondsUI,
+              Ads_MoneyUI, Ads_CoinUI, HandBookCtrl, HandBookPanel, NewbieGuide, HandGuide>();
+}
