@@ -4,9 +4,7 @@
 
 #include "core/Log.h"
 #include "core/NumberCast.h"
-#include "facilities/arrivals/Vault.h"
-#include "facilities/final_rest/Cemetery.h"
-#include "upgrades/UnlockManager.h"
+#include "core/GameLinks.h"
 
 namespace {
 
@@ -72,12 +70,8 @@ void GameData::Init() {
     unlockDatasDict[r->id]->level = runningLevel;
   }
 
-  // 8
-  UnlockManager::InitUnlockInformation(*this);
-
-  // 9
-  Vault::gratuityCoefficient_A = userControl.gratuityCoefficientA;
-  Vault::gratuityCoefficient_B = userControl.gratuityCoefficientB;
+  // 8 and 9: the unlock information and the vault's tip coefficients, kept by their owners
+  GameLinks::TablesLoaded(*this);
 
   // 10
   Index(worldConfigs, worldMessageDic, [](const WorldConfig& r) { return r.id; });
@@ -120,7 +114,8 @@ int GameData::GetMultipleVIPPmoney() const {
   }
   // More used VIP graves than the table covers read its last entry.
   const size_t last = factors.size() - 1;
-  const size_t index = Cemetery::VIPnumber < 0 ? 0 : std::min(static_cast<size_t>(Cemetery::VIPnumber), last);
+  const int used = GameLinks::VipGraveCount();
+  const size_t index = used < 0 ? 0 : std::min(static_cast<size_t>(used), last);
   return TruncateToInt(factors[index]);
 }
 

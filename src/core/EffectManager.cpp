@@ -4,7 +4,6 @@
 
 // The effect components that effect prefabs name, kept known to scene data with the service.
 #include "core/AnimationEventSetting.h"
-#include "config/G.h"
 #include "core/ParticleTemplate.h"
 #include "core/RewindParticlesSystem.h"
 #include "core/Trail_offset.h"
@@ -12,7 +11,6 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Instantiate.h"
-#include "ui/SceneCanvas.h"
 #include "core/UIServices.h"
 
 namespace {
@@ -23,7 +21,7 @@ int Doubled(int amount) {
   const long long twice = 2LL * amount;
   return twice > INT_MAX ? INT_MAX : twice < INT_MIN ? INT_MIN : static_cast<int>(twice);
 }
-int VipMultiple() { return G::dc.gd ? G::dc.gd->GetMultipleVIPPmoney() : 1; }
+int VipMultiple() { return UIServices::Current().VipMoneyMultiple(); }
 }  // namespace
 
 void EffectManager::Awake() { effectSpace = engine::GameObject::Create("EffectSpace"); }
@@ -78,7 +76,7 @@ void EffectManager::ShowProfitExp(const engine::Vector3& position, int amount, b
     services.ShowX2Ani(badge);
   else if (vip)
     services.ShowVipHeadAni(badge, static_cast<float>(VipMultiple()));
-  if (SceneCanvas* canvas = services.GetSceneCanvas()) canvas->ShowMoneyText(position, boosted ? Doubled(amount) : amount);
+  services.ShowMoneyText(position, boosted ? Doubled(amount) : amount);
 }
 
 void EffectManager::GetMoneyExp(const engine::Vector3& position, float scale) { CreateExp(money.get(), position, scale); }

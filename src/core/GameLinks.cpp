@@ -38,6 +38,16 @@ void GameLinks::SetPopUpShow(bool show) {
   if (setPopUpShow) setPopUpShow(show);
 }
 
+void GameLinks::OpenStartupGate() {
+  if (openStartupGate) openStartupGate();
+}
+
+void GameLinks::TablesLoaded(const GameData& gameData) {
+  if (tablesLoaded) tablesLoaded(gameData);
+}
+
+int GameLinks::VipGraveCount() { return vipGraveCount ? vipGraveCount() : 0; }
+
 void GameLinks::Reset() {
   showToast = {};
   dailyRefresh = {};
@@ -48,4 +58,7 @@ void GameLinks::Reset() {
   isCrematoriumUnlocked = {};
   vaultSecondsToFull = {};
   setPopUpShow = {};
+  openStartupGate = {};
+  tablesLoaded = {};
+  vipGraveCount = {};
 }

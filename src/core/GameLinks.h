@@ -1,11 +1,14 @@
 #pragma once
-// What start-up, the day clock and the platform services ask of parts of the game that come
-// up later (the game hub, toasts, the pop-up flag, the offer service, the crematorium wing and
-// the vault). Each owner fills its link when it comes up; an empty link does the safe thing
-// noted beside it, so the start-up path runs on its own.
+// What start-up, the day clock, the tables and the platform services ask of parts of the game
+// that sit on higher floors or come up later (the game hub, the loading screen, toasts, the
+// pop-up flag, the offer service, the facilities). Each owner fills its link when it comes up,
+// or the hub floor fills it at start; an empty link does the safe thing noted beside it, so a
+// lower floor runs on its own.
 #include <functional>
 #include <optional>
 #include <string>
+
+class GameData;
 
 class GameLinks {
  public:
@@ -29,6 +32,13 @@ class GameLinks {
   inline static std::function<std::optional<float>()> vaultSecondsToFull;
   // Raises or lowers the pop-up flag. Empty: nothing.
   inline static std::function<void(bool)> setPopUpShow;
+  // Lets the loading screen go on to the world scene. Empty: nothing.
+  inline static std::function<void()> openStartupGate;
+  // The tables of a world were just indexed: the parts that keep table values take them.
+  // Empty: nothing.
+  inline static std::function<void(const GameData&)> tablesLoaded;
+  // VIP graves in use in the cemetery. Empty: 0.
+  inline static std::function<int()> vipGraveCount;
 
   static void ShowToast(const std::string& text, float seconds);
   static void DailyRefresh();
@@ -39,6 +49,9 @@ class GameLinks {
   static bool IsCrematoriumUnlocked();
   static std::optional<float> VaultSecondsToFull();
   static void SetPopUpShow(bool show);
+  static void OpenStartupGate();
+  static void TablesLoaded(const GameData& gameData);
+  static int VipGraveCount();
   // Empties every link (tests).
   static void Reset();
 };

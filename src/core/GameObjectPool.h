@@ -29,3 +29,14 @@ class GameObjectPool {
  private:
   engine::GameObject* TakeIdle();
 };
+
+// The way home of a pooled object, given to it by the pool's owner when it is handed out, so
+// the object needs to know nothing of who pools it. Returns nothing once the owner is gone.
+struct PoolHome {
+  engine::Ref<engine::Object> owner;
+  GameObjectPool* pool = nullptr;
+
+  void Return(engine::GameObject* obj) const {
+    if (owner && pool) pool->RemoveGameObject(obj);
+  }
+};

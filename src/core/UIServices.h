@@ -1,30 +1,34 @@
 #pragma once
-// What the interface asks of the rest of the game: the balances and the reward gate of the game
-// hub, the once-a-second clock, the HUD's canvas and badges, the overlay of the scene and the
-// application's flags. The hub of the running scene answers; a scene without one (the loading
-// scene) gets the answers of an empty wallet. Tests put their own in place.
+// What the interface, the HUD, the effects and the offer controller ask of the floors above
+// them: the balances and the reward gate of the game hub, the once-a-second clock, the HUD's
+// canvas, badges and buttons, the overlay of the scene and the application's flags. The hub
+// floor installs the game's answers at start; without them (a test of one floor) every question
+// gets the answer of an empty wallet. Tests put their own in place.
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "config/ConfigEnums.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 class GameObject;
 class Object;
+class Transform;
 }  // namespace engine
 
 class SceneCanvas;
+enum class ResourcesType;
 
 class UIServices {
  public:
   virtual ~UIServices() = default;
 
-  // The installed services, else the game's own.
+  // The installed services, else the game's own, else the empty answers.
   static UIServices& Current();
   // Null puts the game's own back. The caller keeps `services` alive while installed.
   static void Install(UIServices* services);
+  // The hub floor's answers, set once at start. The caller keeps `services` alive.
+  static void SetGame(UIServices* services);
 
   // False in the loading scene.
   virtual bool HasHub() const;
@@ -49,6 +53,19 @@ class UIServices {
   // The direction the scene camera looks, when there is one.
   virtual std::optional<engine::Vector3> CameraForward() const;
   virtual void ReloadLevel();
+  // The sum of every unit level bought in this world (the star bar's measure).
+  virtual float SumOfAllUnits() const;
+  // Icons fly from `start` to the HUD counter of `type`; `amount` is credited when they land.
+  virtual void FlyCoins(int amount, int count, const engine::Vector3& start, const std::string& type,
+                        const std::string& channel, bool canDouble);
+  // The VIP money factor of the cemetery's used VIP graves (1 without tables).
+  virtual int VipMoneyMultiple() const;
+  // A money number rising from `position` on the scene's overlay.
+  virtual void ShowMoneyText(const engine::Vector3& position, int amount);
+  // The HUD's root, where the offer controller hangs its panels.
+  virtual engine::Transform* HudRoot() const;
+  // Shows the HUD buttons that wait for the tutorial's end: settings, map, star bar, shop.
+  virtual void RevealTutorialButtons();
   // The application's flag that keeps the privacy page shut.
   virtual bool InTargetArea() const;
 };

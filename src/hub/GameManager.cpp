@@ -63,7 +63,7 @@
 #include "services/GameGAEvent.h"
 #include "core/GameLinks.h"
 #include "services/ReviewUI.h"
-#include "ui/PlayUI.h"
+#include "hud/PlayUI.h"
 #include "ui/RockerPanel.h"
 #include "ui/SceneCanvas.h"
 #include "ui/UserInput.h"

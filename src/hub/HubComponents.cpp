@@ -39,15 +39,19 @@
 #include "offers/AdsSceneInteraction.h"
 #include "offers/ItemsBase.h"
 #include "offers/ShopPanel.h"
-#include "ui/PlayUI.h"
+#include "hud/PlayUI.h"
 #include "ui/ProgressAnimation.h"
-#include "ui/X2HeadAni.h"
+#include "hud/X2HeadAni.h"
 #include "offers/AdsEfficient.h"
 #include "offers/DailyLogin.h"
 #include "offers/SceneItemRandomManager.h"
 #include "ui/RockerPanel.h"
 #include "ui/SceneCanvas.h"
 #include "upgrades/ListenerBuildingStatus.h"
+#include "upgrades/UnlockManager.h"
+#include "config/GameData.h"
+#include "core/GameLinks.h"
+#include "facilities/arrivals/EffectEvent.h"
 
 namespace {
 // Each type under its own class name, as the scenes write it.
@@ -65,5 +69,15 @@ void HubComponents::Register() {
               DirectorManager, DirectorPanel, DirectorPost, AdsCtrl, AdsSceneInteraction, ItemsBase, ShopPanel,
               ListenerBuildingStatus>();
   RegisterAll<X2HeadAni, ProgressAnimation, AdsEfficient, DailyLogin, SceneItemRandomManager, Ads_DiamondsUI,
-              Ads_MoneyUI, Ads_CoinUI, HandBookCtrl, HandBookPanel, NewbieGuide, HandGuide>();
+              Ads_MoneyUI, Ads_CoinUI, HandBookCtrl, HandBookPanel, NewbieGuide, HandGuide, EffectEvent>();
+  ConnectLinks();
+}
+
+void HubComponents::ConnectLinks() {
+  GameLinks::tablesLoaded = [](const GameData& gameData) {
+    UnlockManager::InitUnlockInformation(gameData);
+    Vault::gratuityCoefficient_A = gameData.userControl.gratuityCoefficientA;
+    Vault::gratuityCoefficient_B = gameData.userControl.gratuityCoefficientB;
+  };
+  GameLinks::vipGraveCount = [] { return Cemetery::VIPnumber; };
 }

@@ -6,4 +6,6 @@
 class HubComponents {
  public:
   static void Register();
+  // Fills the links through which the tables reach the facilities that keep their values.
+  static void ConnectLinks();
 };

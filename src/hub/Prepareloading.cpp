@@ -3,6 +3,7 @@
 #include "hub/App.h"
 #include "config/G.h"
 #include "hub/Prepare.h"
+#include "core/GameLinks.h"
 #include "core/Scenes.h"
 #include "engine/core/Engine.h"
 #include "engine/data/PlayerPrefs.h"
@@ -40,6 +41,10 @@ void Prepareloading::Awake() {
     return;
   }
   if (!transform()->parent()) engine::DontDestroyOnLoad(gameObject());
+  // The SDK's login answer lets the loading go on.
+  GameLinks::openStartupGate = [] {
+    if (Prepareloading* p = Instance()) p->isload = false;
+  };
 }
 
 void Prepareloading::Start() {

@@ -1,7 +1,6 @@
 #include "hub/UIComponents.h"
 
 #include "core/AnimationEventSetting.h"
-#include "facilities/arrivals/EffectEvent.h"
 #include "core/EffectManager.h"
 #include "core/ParticleTemplate.h"
 #include "core/RewindParticlesSystem.h"
@@ -26,6 +25,7 @@
 #include "ui/Toast.h"
 #include "ui/ToastManager.h"
 #include "ui/UIAnimation.h"
+#include "hub/HubUIServices.h"
 
 namespace {
 template <class... T>
@@ -37,7 +37,8 @@ void RegisterAll() {
 void UIComponents::Register() {
   RegisterAll<BulletCharPanel, CapacityText, Emoji, ExplainPanel, FPSCounter, Icons, ResItemUI, ResourcesTips,
               ResultUI, SafeArea_All, SceneCanvas, SettingsUI, SwitchPointerRelay, Toast, UIAnimation, EffectManager,
-              ParticleTemplate, AnimationEventSetting, EffectEvent, RewindParticlesSystem, Trail_offset>();
+              ParticleTemplate, AnimationEventSetting, RewindParticlesSystem, Trail_offset>();
+  UIServices::SetGame(&HubUIServices::Instance());
   GameLinks::showToast = [](const std::string& text, float seconds) { ToastManager::Show(text, seconds); };
   GameLinks::setPopUpShow = [](bool show) { PanelStatus::IsPopUpShow(show); };
 }

@@ -12,7 +12,6 @@
 #include "offers/AdsEfficient.h"
 #include "offers/AdsSceneInteraction.h"
 
-class PlayUI;
 
 class AdsCtrl : public engine::Behaviour {
  public:
@@ -50,6 +49,5 @@ class AdsCtrl : public engine::Behaviour {
 
  private:
   bool IsShowMap = false;
-  PlayUI* Hud() const;
 };
 SW_COMPONENT(AdsCtrl);

@@ -5,10 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "hub/Prepareloading.h"
+#include "core/GameLinks.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
-#include "core/GameLinks.h"
 #include "services/SDKManager.h"
 #include "services/ZorvikSDKAndroid.h"
 #include "services/ZorvikSDKRecords.h"
@@ -33,9 +32,6 @@ T ReadData(const std::string* data) {
   return T{};
 }
 
-void OpenStartupGate() {
-  if (Prepareloading* p = Prepareloading::Instance()) p->isload = false;
-}
 }  // namespace
 
 void MyZorvikSDK::Awake() {
@@ -108,21 +104,21 @@ void MyZorvikSDK::OnInit(const std::string* data) {
   }
   Log::Error("初始化失败");
   // Without a started SDK no login can succeed: the game goes on without one.
-  OpenStartupGate();
+  GameLinks::OpenStartupGate();
 }
 
 void MyZorvikSDK::OnLogin(const std::string* data) {
   loginPending_ = false;
   const ZorvikLoginData r = ReadData<ZorvikLoginData>(data);
   if (r.ret == 1) {
-    OpenStartupGate();
+    GameLinks::OpenStartupGate();
     rewardAdPreload();
   } else {
     GameLinks::ShowToast("login fail", 1.0f);
     Invoke("Login", engine::Time::deltaTime(), [this] { Login(); });
   }
   if (loginCount >= kMaxLoginRequests) {
-    OpenStartupGate();
+    GameLinks::OpenStartupGate();
     CancelInvoke("Login");
   }
 }

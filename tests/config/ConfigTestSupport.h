@@ -9,6 +9,7 @@
 #include "core/TimeManager.h"
 #include "engine/core/Engine.h"
 #include "facilities/arrivals/Vault.h"
+#include "hub/HubComponents.h"
 #include "facilities/final_rest/Cemetery.h"
 #include "upgrades/UnlockManager.h"
 
@@ -21,6 +22,8 @@ inline void ResetConfigState() {
   Vault::gratuityCoefficient_A = 1.0f;
   Vault::gratuityCoefficient_B = 1.0f;
   TimeManager::isFirstLogin = false;
+  // The tables reach the facilities through the links the hub connects at start.
+  HubComponents::ConnectLinks();
 }
 
 inline std::filesystem::path ConfigFixture(const std::string& name) {

@@ -10,7 +10,7 @@
 #include "engine/platform/Log.h"
 #include "goals/MissionConditionType.h"
 #include "offers/AdsCtrl.h"
-#include "ui/PlayUI.h"
+#include "hud/PlayUI.h"
 
 using engine::PlayerPrefs;
 

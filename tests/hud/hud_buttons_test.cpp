@@ -4,7 +4,7 @@
 #include "config/GameData.h"
 #include "engine/ui/CanvasGroup.h"
 #include "hub/HubFixture.h"
-#include "ui/PlayUI.h"
+#include "hud/PlayUI.h"
 
 namespace {
 class HudButtonsTest : public HubFixture {

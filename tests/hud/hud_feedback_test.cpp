@@ -2,7 +2,7 @@
 #include "config/G.h"
 #include "engine/ui/Text.h"
 #include "hub/HubFixture.h"
-#include "ui/PlayUI.h"
+#include "hud/PlayUI.h"
 
 namespace {
 class HudFeedbackTest : public HubFixture {

@@ -12,11 +12,11 @@
 #include "goals/MissionMgr.h"
 #include "hub/HubFixture.h"
 #include "offers/SceneItemRandomManager.h"
-#include "ui/PlayUI.h"
+#include "hud/PlayUI.h"
 #include "ui/ProgressAnimation.h"
 #include "ui/SceneCanvas.h"
 #include "core/UIServices.h"
-#include "ui/X2HeadAni.h"
+#include "hud/X2HeadAni.h"
 
 namespace {
 // Missions whose reward has been taken, by id; every other mission is not rewarded.

@@ -4,7 +4,7 @@
 #include "core/GameEventKey.h"
 #include "engine/ui/Text.h"
 #include "hub/HubFixture.h"
-#include "ui/PlayUI.h"
+#include "hud/PlayUI.h"
 
 namespace {
 class HudTest : public HubFixture {

@@ -24,7 +24,7 @@
 #include "render/Png.h"
 #include "services/DesktopZorvikSDK.h"
 #include "stillwater/lib/WindowMode.h"
-#include "ui/PlayUI.h"
+#include "hud/PlayUI.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -16,7 +16,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/ToastManager.h"
+#include "config/G.h"
 #include "core/UIServices.h"
+#include "ui/SceneCanvas.h"
 
 namespace uifound {
 
@@ -77,6 +79,10 @@ class FakeHub : public UIServices {
   void ShowVipHeadAni(const engine::Vector3& p, float n) override { vipBadges.emplace_back(p, n); }
   void ShowX2Ani(const engine::Vector3& p) override { x2Badges.push_back(p); }
   SceneCanvas* GetSceneCanvas() const override { return canvas; }
+  void ShowMoneyText(const engine::Vector3& p, int amount) override {
+    if (canvas) canvas->ShowMoneyText(p, amount);
+  }
+  int VipMoneyMultiple() const override { return G::dc.gd ? G::dc.gd->GetMultipleVIPPmoney() : 1; }
   std::optional<engine::Vector3> CameraForward() const override { return std::nullopt; }
   void ReloadLevel() override { ++reloads; }
   bool InTargetArea() const override { return inTargetArea; }

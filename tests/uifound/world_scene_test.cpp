@@ -17,7 +17,7 @@
 #include "ui/BulletCharPanel.h"
 #include "ui/ExplainPanel.h"
 #include "ui/PanelStatus.h"
-#include "ui/PlayUI.h"
+#include "hud/PlayUI.h"
 #include "ui/ResultUI.h"
 #include "ui/SafeArea_All.h"
 #include "ui/SettingsUI.h"

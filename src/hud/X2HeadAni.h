@@ -3,6 +3,7 @@
 // in, rises further and fades out, and goes back to the HUD's pool 3 s after it started.
 #include <string>
 
+#include "core/GameObjectPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -17,6 +18,7 @@ class X2HeadAni : public engine::Behaviour {
 
   engine::Ref<engine::Image> img;  // the x2 picture
   engine::Ref<engine::Text> text;
+  PoolHome home;  // set by the pool's owner when it hands this out
 
   void Anishowimg();
   void Anishowtext(float number);

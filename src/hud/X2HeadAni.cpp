@@ -1,13 +1,11 @@
-#include "ui/X2HeadAni.h"
+#include "hud/X2HeadAni.h"
 
 #include <fmt/format.h>
 
-#include "hub/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/motion/Tweens.h"
 #include "engine/ui/UITweens.h"
-#include "ui/PlayUI.h"
 
 SW_COMPONENT(X2HeadAni);
 
@@ -49,6 +47,5 @@ void X2HeadAni::Play(engine::Graphic* graphic) {
 
 engine::Routine X2HeadAni::ReturnLater() {
   co_await engine::WaitForSeconds(kLifetime);
-  GameManager* hub = GameManager::Existing();
-  if (PlayUI* hud = hub ? hub->playUI.get() : nullptr) hud->addX2Pool.RemoveGameObject(gameObject());
+  home.Return(gameObject());
 }

@@ -1,4 +1,4 @@
-#include "ui/PlayUI.h"
+#include "hud/PlayUI.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,6 @@
 #include "config/G.h"
 #include "config/GameData.h"
 #include "core/GameEventKey.h"
-#include "hub/GameManager.h"
 #include "core/LogicNodeMgr.h"
 #include "config/SceneSpeedData.h"
 #include "engine/core/Engine.h"
@@ -26,13 +25,13 @@
 #include "offers/SceneItemRandomManager.h"
 #include "offers/ShopPanel.h"
 #include "ui/Haptics.h"
-#include "ui/ProfitAni.h"
+#include "hud/ProfitAni.h"
 #include "ui/RockerPanel.h"
 #include "ui/SceneCanvas.h"
 #include "ui/StarUIAni.h"
 #include "ui/ToastManager.h"
 #include "core/UIServices.h"
-#include "ui/X2HeadAni.h"
+#include "hud/X2HeadAni.h"
 
 SW_COMPONENT(PlayUI);
 
@@ -103,8 +102,7 @@ void PlayUI::loadStarData(int level) {
 }
 
 void PlayUI::UpdateStarFillamount() {
-  GameManager* hub = GameManager::Existing();
-  const float p = (hub ? hub->SumOfAllUnits : 0.0f) * Kstar;
+  const float p = UIServices::Current().SumOfAllUnits() * Kstar;
   Nownum = p;
   Aimnum = maxrangeline - minrangeline;
   if (engine::Image* bar = Star_progress.get()) bar->SetFillAmount(StarFill(p, minrangeline, maxrangeline));
@@ -123,14 +121,13 @@ void PlayUI::AllMapProgress(int sceneID) {
 }
 
 void PlayUI::UpgradeStar() {
-  if (GameManager* hub = GameManager::Existing()) upgradeStar(hub->m_iWorldID);
+  if (UIServices::Current().HasHub()) upgradeStar(UIServices::Current().WorldID());
 }
 
 void PlayUI::upgradeStar(int sceneID) {
   const int s = SavedStars(sceneID);
   if (s >= kStarSlots || !StarNotfull) return;
-  GameManager* hub = GameManager::Existing();
-  const int world = hub ? hub->m_iWorldID : sceneID;
+  const int world = UIServices::Current().HasHub() ? UIServices::Current().WorldID() : sceneID;
   GameGAEvent::Event(world, "Star:" + std::to_string(s + 1));
   if (s == 4) GameGAEvent::LevelComplete(world);
   if (LogicNodeMgr::IsInitialized()) LogicNodeMgr::Instance()->SendEvent(GameEventKey::SceneStarUpdate);
@@ -173,8 +170,7 @@ void PlayUI::InitStartProgress() {
     star_on = ads->star_on;
     star_off = ads->star_off;
   }
-  GameManager* hub = GameManager::Existing();
-  const int world = hub ? hub->m_iWorldID : 1;
+  const int world = UIServices::Current().WorldID();
   Kstar = 0;
   if (GameData* gd = Data()) {
     auto it = gd->worldMessageDic.find(world);
@@ -193,13 +189,13 @@ void PlayUI::InitStartProgress() {
 }
 
 void PlayUI::TestFlyStar(int id) {
-  GameManager* hub = GameManager::Existing();
-  if (!hub || id < 0 || id >= static_cast<int>(starpos.size())) return;
+  UIServices& hub = UIServices::Current();
+  if (!hub.HasHub() || id < 0 || id >= static_cast<int>(starpos.size())) return;
   engine::Transform* origin = starpos[static_cast<size_t>(id)].get();
   if (!origin) return;
   EffectManager::Instance()->StarFillShow();
   const int n = engine::Engine::Get().random().Range(2, 6);
-  hub->FlyCoins(n, n, origin->position(), "Star", "GM", true);
+  hub.FlyCoins(n, n, origin->position(), "Star", "GM", true);
 }
 
 void PlayUI::StarEffectTest() {
@@ -325,8 +321,7 @@ void PlayUI::MissionCompletUpdataUI(int id) {
   }
   if (id == m.CollectionMissonId) {
     Activate(CollectionBtn.get(), true);
-    GameManager* hub = GameManager::Existing();
-    engine::PlayerPrefs::SetInt("Collction" + std::to_string(hub ? hub->m_iWorldID : 1), 1);
+    engine::PlayerPrefs::SetInt("Collction" + std::to_string(UIServices::Current().WorldID()), 1);
     if (HandBookCtrl* book = handBookCtrl.get()) {
       if (HandBookPanel* panel = book->handBookPanel.get()) panel->initGet();
       book->AddNewVisitorModel(nullptr);
@@ -441,10 +436,10 @@ void PlayUI::TestHapticsFeedback(float intensity) { Haptics::Feedback(intensity)
 
 void PlayUI::TestFlyMoney() {
   if (AudioManager* audio = AudioManager::instance.get()) audio->Tap();
-  GameManager* hub = GameManager::Existing();
-  if (!hub) return;
+  UIServices& hub = UIServices::Current();
+  if (!hub.HasHub()) return;
   const int amount = engine::Engine::Get().random().Range(50, 200);
-  hub->FlyCoins(amount, amount / 10, transform()->position(), "Money", "GM", true);
+  hub.FlyCoins(amount, amount / 10, transform()->position(), "Money", "GM", true);
 }
 
 void PlayUI::SetShopRedNode(bool show) {
@@ -509,12 +504,18 @@ engine::GameObject* PlayUI::TakeBadge(const engine::Vector3& pos) {
 
 void PlayUI::ShowX2Ani(const engine::Vector3& pos) {
   if (engine::GameObject* badge = TakeBadge(pos))
-    if (auto* ani = badge->GetComponentInChildren<X2HeadAni>()) ani->Anishowimg();
+    if (auto* ani = badge->GetComponentInChildren<X2HeadAni>()) {
+      ani->home = PoolHome{this, &addX2Pool};
+      ani->Anishowimg();
+    }
 }
 
 void PlayUI::ShowVipHeadAni(const engine::Vector3& pos, float number) {
   if (engine::GameObject* badge = TakeBadge(pos))
-    if (auto* ani = badge->GetComponentInChildren<X2HeadAni>()) ani->Anishowtext(number);
+    if (auto* ani = badge->GetComponentInChildren<X2HeadAni>()) {
+      ani->home = PoolHome{this, &addX2Pool};
+      ani->Anishowtext(number);
+    }
 }
 
 void PlayUI::showFloatnumber(engine::Transform* parent, const engine::Color& textcolor, int num,
@@ -529,7 +530,10 @@ void PlayUI::showFloatnumber(engine::Transform* parent, const engine::Color& tex
     label->SetText((type == G::ADD ? "+" : "-") + std::to_string(num));
     label->SetColor(textcolor);
   }
-  if (auto* ani = number->GetComponent<ProfitAni>()) ani->Anishow();
+  if (auto* ani = number->GetComponent<ProfitAni>()) {
+    ani->home = PoolHome{this, &addCoinTextPool};
+    ani->Anishow();
+  }
 }
 
 void PlayUI::MoveFX() {

@@ -1,9 +1,7 @@
-#include "ui/ProfitAni.h"
+#include "hud/ProfitAni.h"
 
-#include "hub/GameManager.h"
 #include "engine/core/Transform.h"
 #include "engine/motion/Tweens.h"
-#include "ui/PlayUI.h"
 
 SW_COMPONENT(ProfitAni);
 
@@ -41,8 +39,5 @@ void ProfitAni::FlyTo(engine::Text* graphic, const engine::Color& c) {
   seq->Append(engine::Tweens::MoveY(t, y0, 0.5f));
   seq->Join(FadeText(graphic, 0, 0.5f));
   engine::GameObject* self = gameObject();
-  engine::Tweens::Scale(transform(), 0.0f, 3.0f)->OnComplete([self] {
-    GameManager* hub = GameManager::Existing();
-    if (PlayUI* hud = hub ? hub->playUI.get() : nullptr) hud->addCoinTextPool.RemoveGameObject(self);
-  });
+  engine::Tweens::Scale(transform(), 0.0f, 3.0f)->OnComplete([self, home = home] { home.Return(self); });
 }

@@ -1,0 +1,135 @@
+#include "hub/HubUIServices.h"
+
+#include "hub/App.h"
+#include "hub/CameraManager.h"
+#include "hub/GameManager.h"
+#include "hub/GameSceneManager.h"
+#include "config/G.h"
+#include "engine/camera/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/core/GameObject.h"
+#include "offers/AdsCtrl.h"
+#include "hud/PlayUI.h"
+#include "ui/SceneCanvas.h"
+
+HubUIServices& HubUIServices::Instance() {
+  static HubUIServices services;
+  return services;
+}
+
+namespace {
+GameManager* Hub() { return GameManager::Existing(); }
+}  // namespace
+
+bool HubUIServices::HasHub() const { return Hub() != nullptr; }
+
+int HubUIServices::WorldID() const {
+  GameManager* hub = Hub();
+  return hub ? hub->WorldID() : 1;
+}
+
+int HubUIServices::GetCurResources(ResourcesType type) const {
+  GameManager* hub = Hub();
+  return hub ? hub->GetCurResources(type) : 0;
+}
+
+bool HubUIServices::UseResources(ResourcesType type, int count, const std::string& channel) {
+  GameManager* hub = Hub();
+  return hub && hub->UseResources(type, count, channel);
+}
+
+bool HubUIServices::AddResources(ResourcesType type, int count) {
+  GameManager* hub = Hub();
+  return hub && hub->AddResources(type, count);
+}
+
+bool HubUIServices::UseDiamonds(int amount, const std::string& channel) {
+  GameManager* hub = Hub();
+  return hub && hub->UseDiamonds(amount, channel);
+}
+
+void HubUIServices::PlayAd(const std::string& placement, const std::function<void()>& reward) {
+  if (GameManager* hub = Hub()) hub->PlayAd(placement, reward);
+}
+
+void HubUIServices::AddPerSecond(std::function<void()> handler, const engine::Object* owner) {
+  GameManager::perSecondUpdataAction.Add(std::move(handler), owner);
+}
+
+engine::GameObject* HubUIServices::HudCanvas() const {
+  GameManager* hub = Hub();
+  PlayUI* hud = hub ? hub->playUI.get() : nullptr;
+  engine::Transform* parent = hud ? hud->transform()->parent() : nullptr;
+  return parent ? parent->gameObject() : nullptr;
+}
+
+bool HubUIServices::IsADSDouble() const {
+  GameManager* hub = Hub();
+  PlayUI* hud = hub ? hub->playUI.get() : nullptr;
+  AdsCtrl* offers = hud ? hud->adsCtrl.get() : nullptr;
+  return offers && offers->IsADSDouble;
+}
+
+void HubUIServices::ShowVipHeadAni(const engine::Vector3& position, float number) {
+  GameManager* hub = Hub();
+  if (PlayUI* hud = hub ? hub->playUI.get() : nullptr) hud->ShowVipHeadAni(position, number);
+}
+
+void HubUIServices::ShowX2Ani(const engine::Vector3& position) {
+  GameManager* hub = Hub();
+  if (PlayUI* hud = hub ? hub->playUI.get() : nullptr) hud->ShowX2Ani(position);
+}
+
+SceneCanvas* HubUIServices::GetSceneCanvas() const {
+  if (!GameSceneManager::InstanceNull())
+    if (SceneCanvas* canvas = GameSceneManager::Instance()->sceneCanvas.get()) return canvas;
+  return engine::GameObject::FindObjectOfType<SceneCanvas>();
+}
+
+std::optional<engine::Vector3> HubUIServices::CameraForward() const {
+  GameManager* hub = Hub();
+  CameraManager* rig = hub ? hub->cameraManager.get() : nullptr;
+  if (engine::Camera* cam = rig ? rig->camera.get() : nullptr) return cam->transform()->forward();
+  if (engine::Camera* cam = engine::Camera::main()) return cam->transform()->forward();
+  return std::nullopt;
+}
+
+void HubUIServices::ReloadLevel() {
+  if (GameManager* hub = Hub()) hub->ReloadLevel();
+}
+
+bool HubUIServices::InTargetArea() const { return App::IsInitialized() && App::Instance()->InTargetArea; }
+
+float HubUIServices::SumOfAllUnits() const {
+  GameManager* hub = Hub();
+  return hub ? hub->SumOfAllUnits : 0.0f;
+}
+
+void HubUIServices::FlyCoins(int amount, int count, const engine::Vector3& start, const std::string& type,
+                             const std::string& channel, bool canDouble) {
+  if (GameManager* hub = Hub()) hub->FlyCoins(amount, count, start, type, channel, canDouble);
+}
+
+int HubUIServices::VipMoneyMultiple() const { return G::dc.gd ? G::dc.gd->GetMultipleVIPPmoney() : 1; }
+
+void HubUIServices::ShowMoneyText(const engine::Vector3& position, int amount) {
+  if (SceneCanvas* canvas = GetSceneCanvas()) canvas->ShowMoneyText(position, amount);
+}
+
+engine::Transform* HubUIServices::HudRoot() const {
+  GameManager* hub = Hub();
+  if (PlayUI* hud = hub ? hub->playUI.get() : nullptr) return hud->transform();
+  PlayUI* hud = engine::GameObject::FindObjectOfType<PlayUI>();
+  return hud ? hud->transform() : nullptr;
+}
+
+void HubUIServices::RevealTutorialButtons() {
+  PlayUI* hud = nullptr;
+  if (GameManager* hub = Hub()) hud = hub->playUI.get();
+  if (!hud) hud = engine::GameObject::FindObjectOfType<PlayUI>();
+  if (!hud) return;
+  for (engine::GameObject* go : {hud->settingButton.get(), hud->mapButton.get(), hud->starProgressButton.get()})
+    PlayUI::Activate(go, true);
+  if (engine::Button* shop = hud->diamondShopBtn.get())
+    if (engine::Transform* group = shop->transform()->parent()) group->gameObject()->SetActive(true);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The game's answers to what the lower floors ask of the hub and the HUD: the hub of the running
+// scene answers, a scene without one (the loading scene) gets an empty wallet.
+#include "core/UIServices.h"
+
+class HubUIServices : public UIServices {
+ public:
+  // The one instance, set as the game's answers by the hub's component registration.
+  static HubUIServices& Instance();
+
+  bool HasHub() const override;
+  int WorldID() const override;
+  int GetCurResources(ResourcesType type) const override;
+  bool UseResources(ResourcesType type, int count, const std::string& channel) override;
+  bool AddResources(ResourcesType type, int count) override;
+  bool UseDiamonds(int amount, const std::string& channel) override;
+  void PlayAd(const std::string& placement, const std::function<void()>& reward) override;
+  void AddPerSecond(std::function<void()> handler, const engine::Object* owner) override;
+  engine::GameObject* HudCanvas() const override;
+  bool IsADSDouble() const override;
+  void ShowVipHeadAni(const engine::Vector3& position, float number) override;
+  void ShowX2Ani(const engine::Vector3& position) override;
+  SceneCanvas* GetSceneCanvas() const override;
+  std::optional<engine::Vector3> CameraForward() const override;
+  void ReloadLevel() override;
+  bool InTargetArea() const override;
+  float SumOfAllUnits() const override;
+  void FlyCoins(int amount, int count, const engine::Vector3& start, const std::string& type,
+                const std::string& channel, bool canDouble) override;
+  int VipMoneyMultiple() const override;
+  void ShowMoneyText(const engine::Vector3& position, int amount) override;
+  engine::Transform* HudRoot() const override;
+  void RevealTutorialButtons() override;
+};
