@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ColorUtility.h"
 #include "engine/core/Math.h"
 #include "engine/motion/AnimationCurve.h"
 
@@ -253,7 +254,6 @@ void ReadFloats(const Json& j, float* out, JsonReader& r) {
     out[i] = e.get<float>();
   }
 }
-bool ParseHexColor(std::string_view text, Color& out);
 }  // namespace detail
 
 template <int N>
@@ -285,7 +285,8 @@ struct FieldCodec<Color> {
   static constexpr bool kHasRefs = false;
   static void Read(const Json& j, Color& v, JsonReader& r) {
     if (j.is_string()) {
-      if (!detail::ParseHexColor(j.get_ref<const std::string&>(), v))
+      const std::string& text = j.get_ref<const std::string&>();
+      if (!text.starts_with('#') || !ColorUtility::TryParseHtmlString(text, v))
         r.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found " + j.dump());
       return;
     }
