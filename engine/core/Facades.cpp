@@ -1,6 +1,11 @@
-// The static facades that read the current engine.
+// The static facades that read the current engine. The floors below core (platform, data)
+// declare some of them and leave the definitions here, beside the engine that owns the state.
 #include "engine/core/Engine.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/data/Resources.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 
 namespace engine {
 
@@ -41,5 +46,30 @@ namespace Screen {
 int width() { return Engine::Get().screenWidth(); }
 int height() { return Engine::Get().screenHeight(); }
 }  // namespace Screen
+
+namespace Input {
+namespace {
+const InputState& S() { return Engine::Get().input(); }
+}  // namespace
+int touchCount() { return S().touchCount(); }
+Touch GetTouch(int i) { return S().GetTouch(i); }
+bool GetMouseButton(int b) { return S().GetMouseButton(b); }
+bool GetMouseButtonDown(int b) { return S().GetMouseButtonDown(b); }
+bool GetMouseButtonUp(int b) { return S().GetMouseButtonUp(b); }
+Vector2 mousePosition() { return S().mousePosition(); }
+float mouseScrollDelta() { return S().mouseScrollDelta(); }
+bool GetKey(KeyCode k) { return S().GetKey(k); }
+bool GetKeyDown(KeyCode k) { return S().GetKeyDown(k); }
+bool GetKeyUp(KeyCode k) { return S().GetKeyUp(k); }
+}  // namespace Input
+
+Random& Random::Global() { return Engine::Get().random(); }
+
+PrefsStore& PlayerPrefs::Store() { return Engine::Get().prefs(); }
+
+std::filesystem::path Resources::root() {
+  Engine* e = Engine::TryGet();
+  return e ? e->resourceRoot() : std::filesystem::path();
+}
 
 }  // namespace engine

@@ -19,7 +19,6 @@
 
 #include "engine/core/ColorUtility.h"
 #include "engine/core/Math.h"
-#include "engine/motion/AnimationCurve.h"
 
 namespace engine {
 
@@ -303,18 +302,6 @@ struct FieldCodec<Color> {
     v = Color(c[0], c[1], c[2], c[3]);
   }
   static void Write(Json& j, const Color& v) { j = Json::array({v.r, v.g, v.b, v.a}); }
-};
-
-// ---- curves -------------------------------------------------------------------------------
-
-// {"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 2}, ...], "preWrapMode": "Clamp",
-//  "postWrapMode": "Loop"}: every key needs its time and value (tangents default to flat, no two
-// keys share a time); the wrap modes are "Clamp", "Loop" or "PingPong" (default "Clamp").
-template <>
-struct FieldCodec<AnimationCurve> {
-  static constexpr bool kHasRefs = false;
-  static void Read(const Json& j, AnimationCurve& v, JsonReader& r);
-  static void Write(Json& j, const AnimationCurve& v);
 };
 
 // ---- containers and records ---------------------------------------------------------------

@@ -1,4 +1,5 @@
-#include "engine/data/FieldCodec.h"
+// Curves read from and written to data.
+#include "engine/motion/AnimationCurve.h"
 
 namespace engine {
 
