@@ -74,8 +74,8 @@ class ComponentRegistry {
   static const Type* Find(const std::type_info& type);
 };
 
-// Names the engine's own components (Camera, colliders, renderers, audio, animator); runs once,
-// before the first lookup.
+// Names the engine's own components (Camera, colliders, renderers, audio, animator, UI); runs
+// once, before the first lookup. Defined in engine/EngineComponents.cpp, above every folder.
 void RegisterEngineComponents();
 
 // "Image", "GameObject": the name a type goes by in data and errors.

@@ -1,4 +1,5 @@
-// The engine's own components, named for scene and prefab data.
+// The engine's own components, named for scene and prefab data. It sits above every engine
+// folder, being the one file that knows them all; the scene layer below only declares it.
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
