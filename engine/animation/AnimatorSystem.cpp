@@ -4,7 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
-#include "engine/motion/EngineLocal.h"
+#include "engine/core/EngineLocal.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineLocal.h"
 #include "engine/data/Resources.h"
-#include "engine/motion/EngineLocal.h"
 #include "engine/platform/Log.h"
 
 namespace engine {

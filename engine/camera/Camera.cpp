@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineLocal.h"
 #include "engine/core/GameObject.h"
-#include "engine/motion/EngineLocal.h"
 
 namespace engine {
 

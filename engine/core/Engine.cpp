@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/EngineInternal.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/PrefsStore.h"
 #include "engine/platform/Log.h"
@@ -13,27 +14,7 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
-// Game code passes float seconds; 1 us absorbs their rounding (0.1f * 5 > 0.5).
-constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
-
-struct Engine::RoutineState {
-  uint64_t id;
-  Behaviour* owner;
-  std::string name;
-  Routine::Handle h;
-  bool dead = false;
-  bool running = false;
-};
-
-struct Engine::InvokeState {
-  Behaviour* owner;
-  std::string name;
-  std::function<void()> fn;
-  double at;
-  double rate;  // <= 0: once
-  bool dead = false;
-};
 
 // ---- construction ---------------------------------------------------------------------------
 
@@ -461,7 +442,7 @@ void Engine::Frame(double realDelta) {
   RunSystems(FramePhase::BeforeFrame);
 
   if (time_.fixedDeltaTime > 0) {
-    while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + kTimeEpsilon) FixedStep();
+    while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + detail::kTimeEpsilon) FixedStep();
   }
 
   FlushStarts();
@@ -495,207 +476,6 @@ void Engine::Frame(double realDelta) {
                  systems_.end());
 }
 
-// ---- routines -------------------------------------------------------------------------------
-
-namespace {
-Routine::Handle Innermost(Routine::Handle h) {
-  while (h.promise().child) h = h.promise().child;
-  return h;
-}
-}  // namespace
-
-void detail::BeginWait(WaitState& w, WaitKind kind, double seconds) {
-  Engine& e = Engine::Get();
-  const TimeState& t = e.time();
-  w = WaitState{};
-  w.kind = kind;
-  w.frame = t.frameCount;
-  switch (kind) {
-    case WaitKind::Seconds: w.until = (t.inFixedStep ? t.fixedTime : t.time) + seconds; break;
-    case WaitKind::SecondsRealtime: w.until = t.realtimeSinceStartup + seconds; break;
-    default: break;
-  }
-}
-
-RoutineHandle Engine::StartRoutine(Behaviour* owner, Routine r, std::string name) {
-  if (!r.valid()) return {};
-  if (!Alive(owner) || !owner->gameObject()->activeInHierarchy()) {
-    Log::Warn("Routine '{}' can't start: its object is inactive", name);
-    return {};
-  }
-  auto st = std::make_unique<RoutineState>();
-  st->id = nextRoutineId_++;
-  st->owner = owner;
-  st->name = std::move(name);
-  st->h = r.release();
-  RoutineState* raw = st.get();
-  routines_.push_back(std::move(st));
-  RoutineHandle handle{raw->id};
-
-  // Runs at once up to its first wait, as a started routine should.
-  ResumeRoutine(*raw, raw->h);
-  return handle;
-}
-
-void Engine::ResumeRoutine(RoutineState& st, Routine::Handle inner) {
-  st.running = true;
-  ++routineDepth_;
-  inner.resume();
-  --routineDepth_;
-  st.running = false;
-  if (!st.h.done() && !st.dead) return;
-  if (st.h.done() && st.h.promise().error) {
-    try {
-      std::rethrow_exception(st.h.promise().error);
-    } catch (const std::exception& ex) {
-      Log::Error("Routine '{}' failed: {}", st.name, ex.what());
-    } catch (...) {
-      Log::Error("Routine '{}' failed", st.name);
-    }
-  }
-  st.h.destroy();
-  st.h = {};
-  st.dead = true;
-}
-
-void Engine::StepRoutines(WaitKind phase) {
-  WaitKind previousPhase = currentRoutinePhase_;
-  currentRoutinePhase_ = phase;
-  const size_t n = routines_.size();
-  for (size_t i = 0; i < n; ++i) {
-    RoutineState* st = routines_[i].get();
-    if (st->dead || !st->h) continue;
-    Routine::Handle inner = Innermost(st->h);
-    const WaitState& w = inner.promise().wait;
-    bool ready = false;
-    const int64_t f = time_.frameCount;
-    switch (phase) {
-      case WaitKind::FixedStep:
-        ready = w.kind == WaitKind::FixedStep && time_.fixedStepCount >= w.fixedStep;
-        break;
-      case WaitKind::EndOfFrame:
-        ready = w.kind == WaitKind::EndOfFrame && f >= w.frame;
-        break;
-      default:
-        if (f <= w.frame) break;
-        switch (w.kind) {
-          case WaitKind::NextFrame: ready = true; break;
-          case WaitKind::Seconds: ready = time_.time + kTimeEpsilon >= w.until; break;
-          case WaitKind::SecondsRealtime:
-            ready = time_.realtimeSinceStartup + kTimeEpsilon >= w.until;
-            break;
-          case WaitKind::Until: ready = w.predicate && w.predicate() == w.resumeWhen; break;
-          case WaitKind::None: ready = true; break;
-          default: break;
-        }
-    }
-    if (!ready || st->dead) continue;
-    ResumeRoutine(*st, inner);
-  }
-  currentRoutinePhase_ = previousPhase;
-  CompactRoutines();
-}
-
-void Engine::CompactRoutines() {
-  if (routineDepth_ > 0) return;
-  routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                 [](const std::unique_ptr<RoutineState>& r) { return r->dead; }),
-                  routines_.end());
-}
-
-void Engine::StopRoutine(Behaviour* owner, RoutineHandle h) {
-  for (auto& st : routines_) {
-    if (st->id != h.id || st->owner != owner || st->dead) continue;
-    st->dead = true;
-    if (!st->running && st->h) {
-      st->h.destroy();
-      st->h = {};
-    }
-  }
-}
-
-void Engine::StopRoutines(Behaviour* owner, const std::string* name) {
-  for (auto& st : routines_) {
-    if (st->owner != owner || st->dead) continue;
-    if (name && st->name != *name) continue;
-    st->dead = true;
-    if (!st->running && st->h) {
-      st->h.destroy();
-      st->h = {};
-    }
-  }
-}
-
-void Engine::KillRoutinesOf(Behaviour* b) { StopRoutines(b, nullptr); }
-
-bool Engine::IsRoutineRunning(const Behaviour* owner, RoutineHandle h) const {
-  for (auto& st : routines_)
-    if (st->id == h.id && st->owner == owner) return !st->dead;
-  return false;
-}
-
-size_t Engine::routineCount() const {
-  size_t n = 0;
-  for (auto& st : routines_) n += !st->dead;
-  return n;
-}
-
-// ---- invokes --------------------------------------------------------------------------------
-
-void Engine::Invoke(Behaviour* owner, const std::string& name, double delay, double rate,
-                    std::function<void()> fn) {
-  if (!Alive(owner) || !fn) return;
-  if (!owner->gameObject()->activeInHierarchy()) {
-    Log::Warn("Invoke '{}' ignored: its object is inactive", name);
-    return;
-  }
-  auto inv = std::make_unique<InvokeState>();
-  inv->owner = owner;
-  inv->name = name;
-  inv->fn = std::move(fn);
-  inv->at = (time_.inFixedStep ? time_.fixedTime : time_.time) + std::max(0.0, delay);
-  inv->rate = rate;
-  invokes_.push_back(std::move(inv));
-}
-
-void Engine::StepInvokes() {
-  const size_t n = invokes_.size();
-  for (size_t i = 0; i < n; ++i) {
-    InvokeState* inv = invokes_[i].get();
-    for (int guard = 0; guard < 1000 && !inv->dead && inv->at <= time_.time + kTimeEpsilon; ++guard) {
-      if (inv->rate > 0) {
-        inv->at += inv->rate;
-      } else {
-        inv->dead = true;
-        invokesHaveHoles_ = true;
-      }
-      auto fn = inv->fn;  // the call may cancel (and so release) this invoke
-      fn();
-    }
-  }
-  if (invokesHaveHoles_) {
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
-                                  [](const std::unique_ptr<InvokeState>& s) { return s->dead; }),
-                   invokes_.end());
-    invokesHaveHoles_ = false;
-  }
-}
-
-void Engine::CancelInvoke(Behaviour* owner, const std::string* name) {
-  for (auto& inv : invokes_) {
-    if (inv->owner != owner || inv->dead) continue;
-    if (name && inv->name != *name) continue;
-    inv->dead = true;
-    invokesHaveHoles_ = true;
-  }
-}
-
-bool Engine::IsInvoking(const Behaviour* owner, const std::string* name) const {
-  for (auto& inv : invokes_)
-    if (inv->owner == owner && !inv->dead && (!name || inv->name == *name)) return true;
-  return false;
-}
-
 // ---- destroy --------------------------------------------------------------------------------
 
 void Engine::MarkRequested(GameObject* go) {
@@ -723,7 +503,7 @@ void Engine::Destroy(Object* obj, float delay) {
 
 void Engine::ProcessDestroys() {
   for (size_t i = 0; i < delayedDestroys_.size();) {
-    if (delayedDestroys_[i].at <= time_.time + kTimeEpsilon) {
+    if (delayedDestroys_[i].at <= time_.time + detail::kTimeEpsilon) {
       if (Object* o = delayedDestroys_[i].obj.get()) Destroy(o, 0);
       delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
     } else {
@@ -895,45 +675,5 @@ void Engine::RemoveStateContributor(int id) {
                                          [&](auto& p) { return p.first == id; }),
                           hashContributors_.end());
 }
-
-// ---- facades --------------------------------------------------------------------------------
-
-namespace Time {
-float deltaTime() {
-  const auto& t = Engine::Get().time();
-  return static_cast<float>(t.inFixedStep ? t.fixedDeltaTime : t.deltaTime);
-}
-float unscaledDeltaTime() { return static_cast<float>(Engine::Get().time().unscaledDeltaTime); }
-float fixedDeltaTime() { return static_cast<float>(Engine::Get().time().fixedDeltaTime); }
-float timeScale() { return static_cast<float>(Engine::Get().time().timeScale); }
-void SetTimeScale(float s) {
-  if (!(s >= 0.0f) || s > 100.0f) {
-    Log::Error("Time scale must be between 0 and 100, not {}", s);
-    return;
-  }
-  Engine::Get().time().timeScale = s;
-}
-float time() {
-  const auto& t = Engine::Get().time();
-  return static_cast<float>(t.inFixedStep ? t.fixedTime : t.time);
-}
-float unscaledTime() { return static_cast<float>(Engine::Get().time().unscaledTime); }
-float realtimeSinceStartup() {
-  return static_cast<float>(Engine::Get().time().realtimeSinceStartup);
-}
-int64_t frameCount() { return Engine::Get().time().frameCount; }
-}  // namespace Time
-
-namespace Application {
-const std::filesystem::path& persistentDataPath() { return Engine::Get().dataDir(); }
-const std::string& version() { return Engine::Get().config().version; }
-bool isFocused() { return Engine::Get().focused(); }
-void Quit() { Engine::Get().Quit(); }
-}  // namespace Application
-
-namespace Screen {
-int width() { return Engine::Get().screenWidth(); }
-int height() { return Engine::Get().screenHeight(); }
-}  // namespace Screen
 
 }  // namespace engine

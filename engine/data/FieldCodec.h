@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ColorUtility.h"
 #include "engine/core/Math.h"
-#include "engine/motion/AnimationCurve.h"
 
 namespace engine {
 
@@ -253,7 +253,6 @@ void ReadFloats(const Json& j, float* out, JsonReader& r) {
     out[i] = e.get<float>();
   }
 }
-bool ParseHexColor(std::string_view text, Color& out);
 }  // namespace detail
 
 template <int N>
@@ -285,7 +284,8 @@ struct FieldCodec<Color> {
   static constexpr bool kHasRefs = false;
   static void Read(const Json& j, Color& v, JsonReader& r) {
     if (j.is_string()) {
-      if (!detail::ParseHexColor(j.get_ref<const std::string&>(), v))
+      const std::string& text = j.get_ref<const std::string&>();
+      if (!text.starts_with('#') || !ColorUtility::TryParseHtmlString(text, v))
         r.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found " + j.dump());
       return;
     }
@@ -302,18 +302,6 @@ struct FieldCodec<Color> {
     v = Color(c[0], c[1], c[2], c[3]);
   }
   static void Write(Json& j, const Color& v) { j = Json::array({v.r, v.g, v.b, v.a}); }
-};
-
-// ---- curves -------------------------------------------------------------------------------
-
-// {"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 2}, ...], "preWrapMode": "Clamp",
-//  "postWrapMode": "Loop"}: every key needs its time and value (tangents default to flat, no two
-// keys share a time); the wrap modes are "Clamp", "Loop" or "PingPong" (default "Clamp").
-template <>
-struct FieldCodec<AnimationCurve> {
-  static constexpr bool kHasRefs = false;
-  static void Read(const Json& j, AnimationCurve& v, JsonReader& r);
-  static void Write(Json& j, const AnimationCurve& v);
 };
 
 // ---- containers and records ---------------------------------------------------------------

@@ -1,13 +1,8 @@
 #include "engine/data/PlayerPrefs.h"
 
-#include "engine/core/Engine.h"
 #include "engine/data/PrefsStore.h"
 
 namespace engine {
-
-namespace {
-PrefsStore& Store() { return Engine::Get().prefs(); }
-}  // namespace
 
 int PlayerPrefs::GetInt(std::string_view key, int def) {
   const auto* v = Store().Find(key);

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class PrefsStore;
+
 // The player's key-value store: int, float and string values by key. Writes land in memory at
 // once; the store commits them at the end of every frame that changed something, and at once on
 // Save(), focus loss, pause and quit. A read of a missing key or of the wrong type gives the
@@ -20,6 +22,10 @@ class PlayerPrefs {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   static void Save();
+
+ private:
+  // The current engine's store; defined beside the engine.
+  static PrefsStore& Store();
 };
 
 }  // namespace engine

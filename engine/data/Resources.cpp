@@ -3,18 +3,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
-#include "engine/scene/Prefab.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
-
-fs::path Resources::root() {
-  Engine* e = Engine::TryGet();
-  return e ? e->resourceRoot() : fs::path();
-}
 
 bool Resources::IsSafePath(std::string_view path) {
   if (path.empty() || path.find('\0') != std::string_view::npos) return false;
@@ -91,13 +84,6 @@ std::optional<Json> Resources::LoadJson(std::string_view path, std::string* erro
   return out;
 }
 
-std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) {
-  std::string err;
-  auto p = Prefab::Load(path, &err);
-  if (!p) Log::Error("{}", err);
-  return p;
-}
-
 std::optional<fs::path> Resources::ResolveSprite(std::string_view path) {
   return Resolve(path, {".png", ".json"});
 }
@@ -107,7 +93,5 @@ std::optional<fs::path> Resources::ResolveAudioClip(std::string_view path) {
 std::optional<fs::path> Resources::ResolveFont(std::string_view path) {
   return Resolve(path, {".ttf", ".otf", ".ttc"});
 }
-
-void Resources::UnloadUnusedAssets() { Prefab::ReleaseUnused(); }
 
 }  // namespace engine

@@ -31,17 +31,18 @@ class Resources {
   template <class T>
   static std::optional<T> LoadRecord(std::string_view path, std::string* error = nullptr);
   // A prefab ("Prefabs/FlyCoin", "UI/ShopPanel"), parsed once and shared; null if it is missing
-  // or broken (the reason is logged).
+  // or broken (the reason is logged). Defined with Prefab, in the scene layer.
   static std::shared_ptr<const Prefab> LoadPrefab(std::string_view path);
   // Files of other kinds; the loaders that read them live with their systems.
   static std::optional<std::filesystem::path> ResolveSprite(std::string_view path);
   static std::optional<std::filesystem::path> ResolveAudioClip(std::string_view path);
   static std::optional<std::filesystem::path> ResolveFont(std::string_view path);
-  // Forgets cached prefabs that nothing holds any more (low-memory notice).
+  // Forgets cached prefabs that nothing holds any more (low-memory notice). Defined with Prefab.
   static void UnloadUnusedAssets();
 
   // True if `path` is relative and has no ".." step (links are checked when resolving).
   static bool IsSafePath(std::string_view path);
+  // The current engine's; defined beside the engine.
   static std::filesystem::path root();
   // The file name of a resource as errors show it ("scenes/PlayScene.json").
   static std::string DisplayName(const std::filesystem::path& file);

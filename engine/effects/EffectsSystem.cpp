@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineLocal.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/TrailRenderer.h"
-#include "engine/motion/EngineLocal.h"
 
 namespace engine {
 

@@ -1,7 +1,6 @@
 #include "engine/graphics/Model.h"
 
-#include <charconv>
-
+#include "engine/core/ColorUtility.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
@@ -9,14 +8,8 @@
 namespace engine {
 
 Color ParseColor(std::string_view hex, Color fallback) {
-  if (hex.empty() || hex[0] != '#' || (hex.size() != 7 && hex.size() != 9)) return fallback;
-  unsigned v[4] = {0, 0, 0, 255};
-  for (size_t i = 0; i < (hex.size() - 1) / 2; ++i) {
-    auto s = hex.substr(1 + i * 2, 2);
-    auto r = std::from_chars(s.data(), s.data() + 2, v[i], 16);
-    if (r.ec != std::errc() || r.ptr != s.data() + 2) return fallback;
-  }
-  return {v[0] / 255.0f, v[1] / 255.0f, v[2] / 255.0f, v[3] / 255.0f};
+  Color c;
+  return hex.starts_with('#') && ColorUtility::TryParseHtmlString(hex, c) ? c : fallback;
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "engine/data/FieldCodec.h"
+
 namespace engine {
 
 // One key of a curve: a value at a time, with the slopes leaving it to the left and right.
@@ -46,6 +48,16 @@ class AnimationCurve {
 
  private:
   std::vector<Keyframe> keys_;
+};
+
+// {"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 2}, ...], "preWrapMode": "Clamp",
+//  "postWrapMode": "Loop"}: every key needs its time and value (tangents default to flat, no two
+// keys share a time); the wrap modes are "Clamp", "Loop" or "PingPong" (default "Clamp").
+template <>
+struct FieldCodec<AnimationCurve> {
+  static constexpr bool kHasRefs = false;
+  static void Read(const Json& j, AnimationCurve& v, JsonReader& r);
+  static void Write(Json& j, const AnimationCurve& v);
 };
 
 }  // namespace engine

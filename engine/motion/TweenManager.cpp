@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/motion/EngineLocal.h"
+#include "engine/core/EngineLocal.h"
 
 namespace engine {
 

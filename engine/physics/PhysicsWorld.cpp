@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineLocal.h"
 #include "engine/core/GameObject.h"
-#include "engine/motion/EngineLocal.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Log.h"
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
-
 namespace engine {
 
 namespace {
@@ -102,19 +100,5 @@ bool InputState::anyKeyDown() const {
   return std::any_of(keyDown_.begin(), keyDown_.end(), [](bool b) { return b; }) ||
          std::any_of(mouseDown_.begin(), mouseDown_.end(), [](bool b) { return b; });
 }
-
-namespace Input {
-static const InputState& S() { return Engine::Get().input(); }
-int touchCount() { return S().touchCount(); }
-Touch GetTouch(int i) { return S().GetTouch(i); }
-bool GetMouseButton(int b) { return S().GetMouseButton(b); }
-bool GetMouseButtonDown(int b) { return S().GetMouseButtonDown(b); }
-bool GetMouseButtonUp(int b) { return S().GetMouseButtonUp(b); }
-Vector2 mousePosition() { return S().mousePosition(); }
-float mouseScrollDelta() { return S().mouseScrollDelta(); }
-bool GetKey(KeyCode k) { return S().GetKey(k); }
-bool GetKeyDown(KeyCode k) { return S().GetKeyDown(k); }
-bool GetKeyUp(KeyCode k) { return S().GetKeyUp(k); }
-}  // namespace Input
 
 }  // namespace engine

@@ -75,6 +75,7 @@ class InputState {
 };
 
 // Game-facing access to the engine's input state.
+// Defined beside the engine, which owns the input state (engine/core/Facades.cpp).
 namespace Input {
 int touchCount();
 Touch GetTouch(int i);

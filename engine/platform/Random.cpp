@@ -1,7 +1,5 @@
 #include "engine/platform/Random.h"
 
-#include "engine/core/Engine.h"
-
 namespace engine {
 
 namespace {
@@ -46,7 +44,5 @@ float Random::Value() {
 }
 
 float Random::Range(float lo, float hi) { return lo + (hi - lo) * Value(); }
-
-Random& Random::Global() { return Engine::Get().random(); }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ class Random {
   float Range(float minInclusive, float maxInclusive);
   float Value();  // [0, 1]
 
-  // The engine's current source (Engine::Get().random()).
+  // The current engine's source (Engine::Get().random()); defined beside the engine.
   static Random& Global();
 
  private:

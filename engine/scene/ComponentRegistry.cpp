@@ -21,12 +21,7 @@ struct Tables {
 // Transform's pose has setters rather than fields, so it is bound by hand. It reads the same
 // keys as a node's "transform" block.
 ComponentRegistry::Type TransformType() {
-  ComponentRegistry::Type t;
-  t.name = "Transform";
-  t.type = typeid(Transform);
-  t.isTransform = true;
-  t.create = []() -> std::unique_ptr<Component> { return std::make_unique<Transform>(); };
-  t.is = [](const Component& c) { return dynamic_cast<const Transform*>(&c) != nullptr; };
+  ComponentRegistry::Type t = ComponentRegistry::Describe<Transform>("Transform");
   t.read = [](Component& c, const Json& fields, JsonReader& r, const ComponentRegistry::OnField&) {
     auto& tr = static_cast<Transform&>(c);
     if (!fields.is_object()) detail::WrongType(r, "an object", fields);

@@ -58,23 +58,31 @@ class ComponentRegistry {
     const ComponentCall* FindCall(std::string_view method) const;
   };
 
+  // A type whose saved fields are its own Fields() (or that saves none).
   template <class T>
   static bool Register(std::string_view name);
-  // For types whose saved state is not a plain field list (Transform).
+  // A type that keeps its settings as public members without a field list of its own;
+  // `List::Fields()` names the saved ones.
+  template <class T, class List>
+  static bool Register(std::string_view name);
+  // What every type has: its name, how to make and recognise one, its Calls(). Types whose
+  // saved state is not a field list (Transform, AudioSource) add read and copy, then Add it.
+  template <class T>
+  static Type Describe(std::string_view name);
   static bool Add(Type type);
   static const Type* Find(std::string_view name);
   static const Type* Find(const std::type_info& type);
 };
 
-// Names the engine's own components (Camera, colliders, renderers, audio, animator); runs once,
-// before the first lookup.
+// Names the engine's own components (Camera, colliders, renderers, audio, animator, UI); runs
+// once, before the first lookup. Defined in engine/EngineComponents.cpp, above every folder.
 void RegisterEngineComponents();
 
 // "Image", "GameObject": the name a type goes by in data and errors.
 std::string TypeLabel(const std::type_info& type);
 
 template <class T>
-bool ComponentRegistry::Register(std::string_view name) {
+ComponentRegistry::Type ComponentRegistry::Describe(std::string_view name) {
   static_assert(std::is_base_of_v<Component, T>, "only components can be registered");
   Type t;
   t.name = std::string(name);
@@ -83,26 +91,41 @@ bool ComponentRegistry::Register(std::string_view name) {
   t.isBehaviour = std::is_base_of_v<Behaviour, T>;
   t.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
   t.is = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+  if constexpr (requires { T::Calls(); })
+    std::apply([&t](const auto&... c) { (t.calls.push_back(c), ...); }, T::Calls());
+  return t;
+}
+
+template <class T, class List>
+bool ComponentRegistry::Register(std::string_view name) {
+  Type t = Describe<T>(name);
   t.read = [](Component& c, const Json& fields, JsonReader& r, const OnField& onField) {
-    T& v = static_cast<T&>(c);
     static const std::string label = TypeLabel(typeid(T));
-    if constexpr (RecordType<T>) {
-      ReadFields(fields, v, r, label, onField);
-    } else {
-      (void)v;
+    ReadFieldList(fields, static_cast<T&>(c), List::Fields(), r, label, onField);
+  };
+  t.copy = [](const Component& src, Component& dst, const CloneMap& map) {
+    CopyFieldList(static_cast<const T&>(src), static_cast<T&>(dst), List::Fields(), &map);
+  };
+  return Add(std::move(t));
+}
+
+template <class T>
+bool ComponentRegistry::Register(std::string_view name) {
+  if constexpr (RecordType<T>) {
+    return Register<T, T>(name);
+  } else {
+    Type t = Describe<T>(name);
+    t.read = [](Component&, const Json& fields, JsonReader& r, const OnField&) {
+      static const std::string label = TypeLabel(typeid(T));
       if (!fields.is_object()) detail::WrongType(r, "an object", fields);
       if (!fields.empty()) {
         PointerStep step(r, fields.begin().key());
         r.Fail("unknown field '" + fields.begin().key() + "' of " + label);
       }
-    }
-  };
-  t.copy = [](const Component& src, Component& dst, const CloneMap& map) {
-    if constexpr (RecordType<T>) CopyFields(static_cast<const T&>(src), static_cast<T&>(dst), &map);
-  };
-  if constexpr (requires { T::Calls(); })
-    std::apply([&t](const auto&... c) { (t.calls.push_back(c), ...); }, T::Calls());
-  return Add(std::move(t));
+    };
+    t.copy = [](const Component&, Component&, const CloneMap&) {};
+    return Add(std::move(t));
+  }
 }
 
 }  // namespace engine

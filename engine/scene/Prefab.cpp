@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/data/Resources.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/SceneError.h"
 #include "engine/scene/SceneFieldCodecs.h"
 #include "engine/scene/SceneParser.h"
@@ -47,6 +48,15 @@ std::shared_ptr<const Prefab> Prefab::Load(std::string_view path, std::string* e
 void Prefab::ReleaseUnused() {
   if (SceneRuntime* rt = SceneRuntime::Current()) rt->ReleaseUnusedPrefabs();
 }
+
+std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) {
+  std::string err;
+  auto p = Prefab::Load(path, &err);
+  if (!p) Log::Error("{}", err);
+  return p;
+}
+
+void Resources::UnloadUnusedAssets() { Prefab::ReleaseUnused(); }
 
 namespace detail {
 std::shared_ptr<const Prefab> LoadPrefabField(const std::string& path, JsonReader& r) {

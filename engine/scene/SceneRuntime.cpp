@@ -1,9 +1,9 @@
 #include "engine/scene/SceneRuntime.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineLocal.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/ActivationBatch.h"
 #include "engine/scene/AsyncOperation.h"
@@ -14,29 +14,13 @@
 
 namespace engine {
 
-namespace {
-std::unordered_map<const Engine*, std::weak_ptr<SceneRuntime>>& Registry() {
-  static std::unordered_map<const Engine*, std::weak_ptr<SceneRuntime>> registry;
-  return registry;
-}
-}  // namespace
-
-SceneRuntime& SceneRuntime::Of(Engine& e) {
-  auto& reg = Registry();
-  if (auto it = reg.find(&e); it != reg.end())
-    if (auto rt = it->second.lock()) return *rt;
-  std::erase_if(reg, [](const auto& entry) { return entry.second.expired(); });
-  auto rt = std::make_shared<SceneRuntime>(e);
-  reg[&e] = rt;
-  // The engine's systems keep the runtime alive exactly as long as the engine. It joins them at
-  // the end of the frame because a system can't be added while systems run.
-  e.RunAtEndOfFrame([rt] {
-    rt->engine_.AddSystem(FramePhase::BeforeFrame, 0, [rt] {
-      if (!rt->pending_.empty()) rt->QueueStep();
-    });
+SceneRuntime::SceneRuntime(Engine& e) : engine_(e) {
+  e.AddSystem(FramePhase::BeforeFrame, 0, [this] {
+    if (!pending_.empty()) QueueStep();
   });
-  return *rt;
 }
+
+SceneRuntime& SceneRuntime::Of(Engine& e) { return EngineLocal<SceneRuntime>::Of(e); }
 
 SceneRuntime* SceneRuntime::Current() {
   Engine* e = Engine::TryGet();

@@ -23,7 +23,7 @@ class SceneRuntime : public std::enable_shared_from_this<SceneRuntime> {
   static SceneRuntime& Of(Engine& e);
   // The runtime of the current engine, or null if none is running.
   static SceneRuntime* Current();
-  explicit SceneRuntime(Engine& e) : engine_(e) {}
+  explicit SceneRuntime(Engine& e);
 
   // Prefab cache by resource path; `loading` guards against a prefab that contains itself.
   std::shared_ptr<const Prefab> FindPrefab(const std::string& path) const;

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "engine/core/ColorUtility.h"
 #include "engine/data/Record.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
-#include "engine/ui/ColorUtility.h"
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineLocal.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -14,46 +15,19 @@
 
 namespace engine {
 
-namespace {
-// The engine's systems hold the only strong references, so an engine's UI state dies with
-// it even when a later engine reuses its address.
-struct Entry {
-  Engine* engine;
-  std::weak_ptr<UISystem> system;
-};
-std::vector<Entry>& Registry() {
-  static std::vector<Entry> entries;
-  return entries;
-}
-}  // namespace
-
 UISystem::UISystem(Engine& e)
     : engine_(&e),
       eventSystem_(std::make_unique<EventSystem>(*this)),
-      sprites_(std::make_unique<SpriteCatalog>()) {}
+      sprites_(std::make_unique<SpriteCatalog>()) {
+  e.AddSystem(FramePhase::BeforeFrame, kFrameOrder, [this] { BeforeFrame(); });
+  e.AddSystem(FramePhase::AfterLate, kFrameOrder, [this] { AfterLate(); });
+}
 
 UISystem::~UISystem() = default;
 
-UISystem* UISystem::TryGet() {
-  Engine* e = Engine::TryGet();
-  if (!e) return nullptr;
-  for (const Entry& entry : Registry())
-    if (entry.engine == e)
-      if (auto s = entry.system.lock()) return s.get();
-  return nullptr;
-}
+UISystem* UISystem::TryGet() { return EngineLocal<UISystem>::Find(); }
 
-UISystem& UISystem::Get() {
-  if (UISystem* s = TryGet()) return *s;
-  Engine& e = Engine::Get();
-  std::shared_ptr<UISystem> sys(new UISystem(e));
-  e.AddSystem(FramePhase::BeforeFrame, kFrameOrder, [sys] { sys->BeforeFrame(); });
-  e.AddSystem(FramePhase::AfterLate, kFrameOrder, [sys] { sys->AfterLate(); });
-  auto& reg = Registry();
-  std::erase_if(reg, [](const Entry& entry) { return entry.system.expired(); });
-  reg.push_back({&e, sys});
-  return *sys;
-}
+UISystem& UISystem::Get() { return EngineLocal<UISystem>::Get(); }
 
 void UISystem::RegisterCanvas(Canvas* c) {
   if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);

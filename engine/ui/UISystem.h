@@ -11,6 +11,8 @@
 namespace engine {
 
 class Engine;
+template <class T>
+class EngineLocal;
 class Canvas;
 class RectTransform;
 class EventSystem;
@@ -82,6 +84,7 @@ class UISystem {
   bool hasScreenRay() const { return static_cast<bool>(screenRay_); }
 
  private:
+  friend class EngineLocal<UISystem>;
   explicit UISystem(Engine& e);
   void BeforeFrame();
   void AfterLate();

@@ -7,6 +7,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRuntime.h"
 
 using namespace engine;
 using namespace scenetest;
@@ -310,4 +311,28 @@ TEST(Prefabs, ABrokenPrefabGivesNullAndLeavesNothingAwake) {
   e.Frame(1.0 / 60);
   EXPECT_EQ(e.objectCount(), before);
   EXPECT_TRUE(Journal().empty());
+}
+
+TEST(Scenes, EachEngineKeepsItsOwnPrefabCacheAndListeners) {
+  std::weak_ptr<const Prefab> cached;
+  {
+    Engine e(FixtureConfig());
+    auto pew = Prefab::Load("Prefabs/Pew");
+    ASSERT_TRUE(pew);
+    cached = pew;
+  }
+  EXPECT_TRUE(cached.expired());  // the cache went with its engine
+
+  Engine outer(FixtureConfig());
+  auto pew = Prefab::Load("Prefabs/Pew");
+  int outerLoads = 0;
+  SceneManager::AddSceneLoaded([&](Scene*) { ++outerLoads; });
+  {
+    Engine inner(FixtureConfig());
+    EXPECT_NE(Prefab::Load("Prefabs/Pew"), pew);
+    EXPECT_EQ(SceneRuntime::Of(outer).FindPrefab("Prefabs/Pew"), pew);
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Church"));
+  }
+  EXPECT_EQ(outerLoads, 0);
+  EXPECT_EQ(Prefab::Load("Prefabs/Pew"), pew);
 }

@@ -1,4 +1,5 @@
-// The engine's own components, named for scene and prefab data.
+// The engine's own components, named for scene and prefab data. It sits above every engine
+// folder, being the one file that knows them all; the scene layer below only declares it.
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
@@ -43,29 +44,8 @@ struct FieldCodec<ParticleBurst> {
 };
 
 namespace {
-// Emitters and trails keep their settings as public members without a field list of their own;
-// `List::Fields()` names the saved ones.
-template <class T, class List>
-ComponentRegistry::Type ListedType(const char* name) {
-  ComponentRegistry::Type t;
-  t.name = name;
-  t.type = typeid(T);
-  t.isBehaviour = std::is_base_of_v<Behaviour, T>;
-  t.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
-  t.is = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
-  t.read = [](Component& c, const Json& fields, JsonReader& r, const ComponentRegistry::OnField& onField) {
-    ReadFieldList(fields, static_cast<T&>(c), List::Fields(), r, List::kName, [&](size_t i) {
-      if (onField) onField(i);
-    });
-  };
-  t.copy = [](const Component& src, Component& dst, const CloneMap& map) {
-    CopyFieldList(static_cast<const T&>(src), static_cast<T&>(dst), List::Fields(), &map);
-  };
-  return t;
-}
-
+// Emitters and trails keep their settings as public members without a field list of their own.
 struct ParticleSystemFields {
-  static constexpr const char* kName = "ParticleSystem";
   static constexpr auto Fields() {
     using P = ParticleSystem;
     return std::tuple{SW_FIELD(P, duration),        SW_FIELD(P, looping),         SW_FIELD(P, startLifetime),
@@ -78,7 +58,6 @@ struct ParticleSystemFields {
 };
 
 struct TrailRendererFields {
-  static constexpr const char* kName = "TrailRenderer";
   static constexpr auto Fields() {
     using T = TrailRenderer;
     return std::tuple{SW_FIELD(T, time), SW_FIELD(T, emitting), SW_FIELD(T, minVertexDistance),
@@ -88,12 +67,7 @@ struct TrailRendererFields {
 
 // AudioSource keeps its settings behind setters; its clip is named by resource path.
 ComponentRegistry::Type AudioSourceType() {
-  ComponentRegistry::Type t;
-  t.name = "AudioSource";
-  t.type = typeid(AudioSource);
-  t.isBehaviour = true;
-  t.create = []() -> std::unique_ptr<Component> { return std::make_unique<AudioSource>(); };
-  t.is = [](const Component& c) { return dynamic_cast<const AudioSource*>(&c) != nullptr; };
+  ComponentRegistry::Type t = ComponentRegistry::Describe<AudioSource>("AudioSource");
   t.read = [](Component& c, const Json& fields, JsonReader& r, const ComponentRegistry::OnField&) {
     auto& s = static_cast<AudioSource&>(c);
     if (!fields.is_object()) detail::WrongType(r, "an object", fields);
@@ -135,12 +109,7 @@ ComponentRegistry::Type AudioSourceType() {
 
 // An Animator names its controller (data/animation/<name>.json).
 ComponentRegistry::Type AnimatorType() {
-  ComponentRegistry::Type t;
-  t.name = "Animator";
-  t.type = typeid(Animator);
-  t.isBehaviour = true;
-  t.create = []() -> std::unique_ptr<Component> { return std::make_unique<Animator>(); };
-  t.is = [](const Component& c) { return dynamic_cast<const Animator*>(&c) != nullptr; };
+  ComponentRegistry::Type t = ComponentRegistry::Describe<Animator>("Animator");
   t.read = [](Component& c, const Json& fields, JsonReader& r, const ComponentRegistry::OnField&) {
     auto& a = static_cast<Animator&>(c);
     if (!fields.is_object()) detail::WrongType(r, "an object", fields);
@@ -169,8 +138,8 @@ void RegisterEngineComponents() {
   ComponentRegistry::Register<ModelRenderer>("ModelRenderer");
   ComponentRegistry::Add(AudioSourceType());
   ComponentRegistry::Add(AnimatorType());
-  ComponentRegistry::Add(ListedType<ParticleSystem, ParticleSystemFields>("ParticleSystem"));
-  ComponentRegistry::Add(ListedType<TrailRenderer, TrailRendererFields>("TrailRenderer"));
+  ComponentRegistry::Register<ParticleSystem, ParticleSystemFields>("ParticleSystem");
+  ComponentRegistry::Register<TrailRenderer, TrailRendererFields>("TrailRenderer");
   ComponentRegistry::Register<RectTransform>("RectTransform");
   ComponentRegistry::Register<Canvas>("Canvas");
   ComponentRegistry::Register<CanvasGroup>("CanvasGroup");

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// Colours written as text: "#RRGGBB" or "#RRGGBBAA" (the '#' is optional).
+// Colours written as text: "#RRGGBB" or "#RRGGBBAA" (the '#' is optional). The one parser of
+// colour text; data fields and models read through it too, insisting on the '#'.
 class ColorUtility {
  public:
   // False (and `out` untouched) when the text is not such a colour.
