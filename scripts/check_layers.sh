@@ -58,5 +58,10 @@ while IFS= read -r hit; do
   report "$hit" "engine/ and src/ may not include render/ or apps/"
 done < <(grep -rnE '^\s*#\s*include "(render|apps)/' engine src)
 
+# The game registers its component types in the hub's lists only (docs/architecture.md).
+while IFS= read -r hit; do
+  report "$hit" "src/ registers component types in the lists of src/hub/*Components.cpp, not with SW_COMPONENT"
+done < <(grep -rnE '^\s*SW_COMPONENT\(' src)
+
 [ "$bad" -eq 0 ] || { echo "layering check: failed (see above)" >&2; exit 1; }
 exit 0

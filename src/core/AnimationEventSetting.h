@@ -24,4 +24,3 @@ class AnimationEventSetting : public engine::Behaviour {
  protected:
   void Start() override;
 };
-SW_COMPONENT(AnimationEventSetting);

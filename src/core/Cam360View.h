@@ -37,4 +37,3 @@ class Cam360View : public engine::Behaviour {
   void Start() override;
   void LateUpdate() override;
 };
-SW_COMPONENT(Cam360View);

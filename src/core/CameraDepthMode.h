@@ -5,4 +5,3 @@
 #include "engine/scene/ComponentRegistry.h"
 
 class CameraDepthMode : public engine::Behaviour {};
-SW_COMPONENT(CameraDepthMode);

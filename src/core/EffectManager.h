@@ -91,4 +91,3 @@ class EffectManager : public SingleInstance<EffectManager> {
   engine::Routine HideLater(engine::Ref<engine::GameObject> obj, float delay);
   bool poolsMade_ = false;
 };
-SW_COMPONENT(EffectManager);

@@ -11,4 +11,3 @@ class FlyCoin : public engine::Behaviour {
   float range = 100;
   static constexpr auto Fields() { return std::tuple{SW_FIELD(FlyCoin, range)}; }
 };
-SW_COMPONENT(FlyCoin);

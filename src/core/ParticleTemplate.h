@@ -46,4 +46,3 @@ class ParticleTemplate : public engine::Behaviour {
   uint64_t templateId_ = 0;
   bool inited_ = false;
 };
-SW_COMPONENT(ParticleTemplate);

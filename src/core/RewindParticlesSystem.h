@@ -26,4 +26,3 @@ class RewindParticlesSystem : public engine::Behaviour {
  private:
   bool collected_ = false;
 };
-SW_COMPONENT(RewindParticlesSystem);

@@ -25,4 +25,3 @@ class Trail_offset : public engine::Behaviour {
   void Start() override;
   void Update() override;
 };
-SW_COMPONENT(Trail_offset);

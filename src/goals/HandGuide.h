@@ -4,4 +4,3 @@
 #include "engine/scene/ComponentRegistry.h"
 
 class HandGuide : public engine::Behaviour {};
-SW_COMPONENT(HandGuide);

@@ -19,4 +19,3 @@ class MissionMgr : public SingletonAutoMono<MissionMgr> {
   // every other id reads as unknown.
   virtual std::shared_ptr<Mission> GetMission(int id);
 };
-SW_COMPONENT(MissionMgr);

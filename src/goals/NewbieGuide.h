@@ -4,4 +4,3 @@
 #include "engine/scene/ComponentRegistry.h"
 
 class NewbieGuide : public engine::Behaviour {};
-SW_COMPONENT(NewbieGuide);

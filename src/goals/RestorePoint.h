@@ -5,4 +5,3 @@
 #include "engine/scene/ComponentRegistry.h"
 
 class RestorePoint : public engine::Behaviour {};
-SW_COMPONENT(RestorePoint);

@@ -12,7 +12,6 @@
 #include "engine/platform/Input.h"
 #include "facilities/final_rest/Crematorium.h"
 
-SW_COMPONENT(CameraManager);
 
 using engine::Vector3;
 

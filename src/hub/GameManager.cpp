@@ -69,7 +69,6 @@
 #include "ui/UserInput.h"
 #include "upgrades/UpgradeCtrl.h"
 
-SW_COMPONENT(GameManager);
 
 using engine::PlayerPrefs;
 using engine::Vector2;

@@ -24,7 +24,6 @@
 #include "upgrades/UpgradeCtrl.h"
 #include "ui/SceneCanvas.h"
 
-SW_COMPONENT(GameSceneManager);
 
 void GameSceneManager::Start() {
   if (Pianoplayer* p = pianoplayer.get()) p->InitPianoCs();

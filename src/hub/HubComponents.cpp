@@ -7,7 +7,7 @@
 #include "hub/GameManager.h"
 #include "hub/GameSceneManager.h"
 #include "core/Tavek.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "hub/RegisterAll.h"
 #include "facilities/arrivals/Actor.h"
 #include "facilities/arrivals/BuildingTag.h"
 #include "facilities/arrivals/Church.h"
@@ -41,6 +41,7 @@
 #include "offers/ShopPanel.h"
 #include "hud/PlayUI.h"
 #include "ui/ProgressAnimation.h"
+#include "hud/ProfitAni.h"
 #include "hud/X2HeadAni.h"
 #include "offers/AdsEfficient.h"
 #include "offers/DailyLogin.h"
@@ -53,14 +54,6 @@
 #include "core/GameLinks.h"
 #include "facilities/arrivals/EffectEvent.h"
 
-namespace {
-// Each type under its own class name, as the scenes write it.
-template <class... T>
-void RegisterAll() {
-  (engine::ComponentRegistry::Register<T>(Tavek::GetTypeName(typeid(T))), ...);
-}
-}  // namespace
-
 void HubComponents::Register() {
   RegisterAll<GameManager, GameSceneManager, CameraManager, CameraDepthMode, Cam360View, FlyCoin, PlayUI,
               RockerPanel, SceneCanvas, Actor, BuildingTag, Church, Factory, HighWay, Jewel, Morgue, NPC,
@@ -69,7 +62,7 @@ void HubComponents::Register() {
               DirectorManager, DirectorPanel, DirectorPost, AdsCtrl, AdsSceneInteraction, ItemsBase, ShopPanel,
               ListenerBuildingStatus>();
   RegisterAll<X2HeadAni, ProgressAnimation, AdsEfficient, DailyLogin, SceneItemRandomManager, Ads_DiamondsUI,
-              Ads_MoneyUI, Ads_CoinUI, HandBookCtrl, HandBookPanel, NewbieGuide, HandGuide, EffectEvent>();
+              Ads_MoneyUI, Ads_CoinUI, HandBookCtrl, HandBookPanel, NewbieGuide, HandGuide, EffectEvent, ProfitAni>();
   ConnectLinks();
 }
 

@@ -6,7 +6,7 @@
 #include "core/RewindParticlesSystem.h"
 #include "core/Tavek.h"
 #include "core/Trail_offset.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "hub/RegisterAll.h"
 #include "core/GameLinks.h"
 #include "ui/BulletCharPanel.h"
 #include "ui/CapacityText.h"
@@ -24,20 +24,14 @@
 #include "ui/SwitchPointerRelay.h"
 #include "ui/Toast.h"
 #include "ui/ToastManager.h"
+#include "ui/StarUIAni.h"
 #include "ui/UIAnimation.h"
 #include "hub/HubUIServices.h"
-
-namespace {
-template <class... T>
-void RegisterAll() {
-  (engine::ComponentRegistry::Register<T>(Tavek::GetTypeName(typeid(T))), ...);
-}
-}  // namespace
 
 void UIComponents::Register() {
   RegisterAll<BulletCharPanel, CapacityText, Emoji, ExplainPanel, FPSCounter, Icons, ResItemUI, ResourcesTips,
               ResultUI, SafeArea_All, SceneCanvas, SettingsUI, SwitchPointerRelay, Toast, UIAnimation, EffectManager,
-              ParticleTemplate, AnimationEventSetting, RewindParticlesSystem, Trail_offset>();
+              ParticleTemplate, AnimationEventSetting, RewindParticlesSystem, Trail_offset, StarUIAni>();
   UIServices::SetGame(&HubUIServices::Instance());
   GameLinks::showToast = [](const std::string& text, float seconds) { ToastManager::Show(text, seconds); };
   GameLinks::setPopUpShow = [](bool show) { PanelStatus::IsPopUpShow(show); };

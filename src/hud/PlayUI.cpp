@@ -33,7 +33,6 @@
 #include "core/UIServices.h"
 #include "hud/X2HeadAni.h"
 
-SW_COMPONENT(PlayUI);
 
 namespace {
 constexpr const char* kLevelComplete = "Level_Complete_";

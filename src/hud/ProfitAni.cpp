@@ -3,7 +3,6 @@
 #include "engine/core/Transform.h"
 #include "engine/motion/Tweens.h"
 
-SW_COMPONENT(ProfitAni);
 
 namespace {
 engine::TweenPtr FadeText(engine::Text* t, float alpha, float duration) {

@@ -7,7 +7,6 @@
 #include "engine/motion/Tweens.h"
 #include "engine/ui/UITweens.h"
 
-SW_COMPONENT(X2HeadAni);
 
 std::string X2HeadAni::MultiplierText(float number) { return fmt::format("x{}", number); }
 

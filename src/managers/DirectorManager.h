@@ -29,4 +29,3 @@ class DirectorManager : public SingleInstance<DirectorManager> {
   // Not built yet: no manager has employ conditions to re-test.
   void UpdataAllDirectorState() {}
 };
-SW_COMPONENT(DirectorManager);

@@ -11,4 +11,3 @@ class DirectorPanel : public engine::Behaviour {
   // Not built yet: the manager panel arrives with the managers.
   void ShowPanel() {}
 };
-SW_COMPONENT(DirectorPanel);

@@ -14,4 +14,3 @@ class DirectorPost : public NPC {
 
   static constexpr auto Fields() { return std::tuple{SW_FIELD(DirectorPost, id)}; }
 };
-SW_COMPONENT(DirectorPost);

@@ -22,4 +22,3 @@ class HandBookCtrl : public engine::Behaviour {
 
   static constexpr auto Fields() { return std::tuple{SW_FIELD(HandBookCtrl, handBookPanel)}; }
 };
-SW_COMPONENT(HandBookCtrl);

@@ -9,4 +9,3 @@ class HandBookPanel : public engine::Behaviour {
   // Not built yet: there are no collected lists to rebuild.
   void initGet() {}
 };
-SW_COMPONENT(HandBookPanel);

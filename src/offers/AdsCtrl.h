@@ -50,4 +50,3 @@ class AdsCtrl : public engine::Behaviour {
  private:
   bool IsShowMap = false;
 };
-SW_COMPONENT(AdsCtrl);

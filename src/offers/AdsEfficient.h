@@ -10,4 +10,3 @@ class AdsEfficient : public AdsItems {
  public:
   std::string AdsNumberString() const override { return ADSTagName(Ads_tag) + "_Efficient_AdsNumber"; }
 };
-SW_COMPONENT(AdsEfficient);

@@ -12,4 +12,3 @@ class AdsSceneInteraction : public AdsItems {
   // Not built yet: no panel opens.
   void PanelShow() {}
 };
-SW_COMPONENT(AdsSceneInteraction);

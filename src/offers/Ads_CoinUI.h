@@ -5,4 +5,3 @@
 #include "engine/scene/ComponentRegistry.h"
 
 class Ads_CoinUI : public engine::Behaviour {};
-SW_COMPONENT(Ads_CoinUI);

@@ -11,4 +11,3 @@ class DailyLogin : public engine::Behaviour {
   // Not built yet: nothing shows.
   void ShowPanel() {}
 };
-SW_COMPONENT(DailyLogin);

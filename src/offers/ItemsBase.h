@@ -11,4 +11,3 @@ class ItemsBase : public engine::Behaviour {
   // Empty here; each pick-up gives its own reward.
   virtual void OnClick() {}
 };
-SW_COMPONENT(ItemsBase);

@@ -11,4 +11,3 @@ class SceneItemRandomManager : public SingletonAutoMono<SceneItemRandomManager> 
   // From now on the spawners may grow pick-ups (they arrive with the pick-ups).
   void StartRandomGrow() { isStartGrowAdsItems = true; }
 };
-SW_COMPONENT(SceneItemRandomManager);

@@ -21,4 +21,3 @@ class ShopPanel : public SingleInstance<ShopPanel> {
 
   static constexpr auto Fields() { return std::tuple{SW_FIELD(ShopPanel, panel)}; }
 };
-SW_COMPONENT(ShopPanel);

@@ -25,4 +25,3 @@ class BulletCharPanel : public engine::Behaviour {
                       SW_FIELD(BulletCharPanel, happySprite), SW_FIELD(BulletCharPanel, badSprite)};
   }
 };
-SW_COMPONENT(BulletCharPanel);

@@ -29,4 +29,3 @@ class CapacityText : public engine::Behaviour {
  private:
   static void Write(engine::Text* text, int use, int max);
 };
-SW_COMPONENT(CapacityText);

@@ -24,4 +24,3 @@ class Emoji : public engine::Behaviour {
                       SW_FIELD(Emoji, angry),    SW_FIELD(Emoji, work),        SW_FIELD(Emoji, idle)};
   }
 };
-SW_COMPONENT(Emoji);

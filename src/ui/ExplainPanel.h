@@ -28,4 +28,3 @@ class ExplainPanel : public engine::Behaviour {
  protected:
   void Start() override;
 };
-SW_COMPONENT(ExplainPanel);

@@ -28,4 +28,3 @@ class FPSCounter : public engine::Behaviour {
  private:
   void Begin();
 };
-SW_COMPONENT(FPSCounter);

@@ -18,4 +18,3 @@ class Icons : public engine::Behaviour {
 
   static constexpr auto Fields() { return std::tuple{SW_FIELD(Icons, resourcesIcons)}; }
 };
-SW_COMPONENT(Icons);

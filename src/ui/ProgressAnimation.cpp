@@ -6,7 +6,6 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 
-SW_COMPONENT(ProgressAnimation);
 
 void ProgressAnimation::Awake() {
   progressImg = gameObject()->GetComponent<engine::Image>();

@@ -17,4 +17,3 @@ class ResItemUI : public engine::Behaviour {
 
   static constexpr auto Fields() { return std::tuple{SW_FIELD(ResItemUI, icons), SW_FIELD(ResItemUI, tipText)}; }
 };
-SW_COMPONENT(ResItemUI);

@@ -65,4 +65,3 @@ class ResourcesTips : public engine::Behaviour {
   std::vector<Need> needs_;
   long long shownPrice_ = 0;
 };
-SW_COMPONENT(ResourcesTips);

@@ -22,4 +22,3 @@ class ResultUI : public engine::Behaviour {
  protected:
   void Start() override;
 };
-SW_COMPONENT(ResultUI);

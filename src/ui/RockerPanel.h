@@ -34,4 +34,3 @@ class RockerPanel : public engine::Behaviour {
  protected:
   void Start() override;
 };
-SW_COMPONENT(RockerPanel);

@@ -17,4 +17,3 @@ class SafeArea_All : public engine::Behaviour {
  protected:
   void Awake() override;
 };
-SW_COMPONENT(SafeArea_All);

@@ -92,4 +92,3 @@ class SceneCanvas : public engine::Behaviour {
 
   bool tickAdded_ = false;
 };
-SW_COMPONENT(SceneCanvas);

@@ -93,4 +93,3 @@ class SettingsUI : public engine::Behaviour {
   void Bind(const Switch& s, const engine::Ref<engine::GameObject>& target);
   engine::Routine SlideKnob(engine::Ref<engine::Button> knob, engine::Vector2 from, engine::Vector2 to);
 };
-SW_COMPONENT(SettingsUI);

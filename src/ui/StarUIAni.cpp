@@ -4,7 +4,6 @@
 #include "engine/core/Transform.h"
 #include "engine/motion/Tweens.h"
 
-SW_COMPONENT(StarUIAni);
 
 void StarUIAni::Update() {
   if (!StartTrans) StartTrans = transform();

@@ -30,4 +30,3 @@ class SwitchPointerRelay : public engine::Behaviour,
     if (onClick) onClick(e);
   }
 };
-SW_COMPONENT(SwitchPointerRelay);

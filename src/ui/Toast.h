@@ -37,4 +37,3 @@ class Toast : public engine::Behaviour {
   engine::Routine Display(std::string text, float duration);
   engine::Routine Fade(float from, float to);
 };
-SW_COMPONENT(Toast);

@@ -70,4 +70,3 @@ class UIAnimation : public engine::Behaviour {
   void ApplyInverted(float a);
   void SetAlpha(float alpha);
 };
-SW_COMPONENT(UIAnimation);

@@ -5,4 +5,3 @@
 #include "engine/scene/ComponentRegistry.h"
 
 class ListenerBuildingStatus : public engine::Behaviour {};
-SW_COMPONENT(ListenerBuildingStatus);

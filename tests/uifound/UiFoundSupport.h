@@ -18,6 +18,7 @@
 #include "ui/ToastManager.h"
 #include "config/G.h"
 #include "core/UIServices.h"
+#include "hub/UIComponents.h"
 #include "ui/SceneCanvas.h"
 
 namespace uifound {
@@ -99,7 +100,10 @@ struct UiTest : ::testing::Test {
   engine::Engine engine{GameDataConfig()};
   FakeHub hub;
 
-  UiTest() { UIServices::Install(&hub); }
+  UiTest() {
+    UIComponents::Register();
+    UIServices::Install(&hub);
+  }
   ~UiTest() override { UIServices::Install(nullptr); }
 
   void Step(double dt = 1.0 / 60.0) { engine.Frame(dt); }

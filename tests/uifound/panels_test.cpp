@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "hub/HubComponents.h"
 #include "UiFoundSupport.h"
 #include "core/GameEventKey.h"
 #include "core/IEventListener.h"
@@ -105,6 +106,7 @@ TEST_F(PanelsTest, ResultScreenRetriesTheLevel) {
 }
 
 TEST_F(PanelsTest, EveryInterfacePrefabLoads) {
+  HubComponents::Register();  // the HUD prefab names the HUD's and the offers' types too
   const std::filesystem::path root = std::filesystem::path(STILLWATER_SOURCE_DATA_DIR) / "UI";
   int count = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {

@@ -21,4 +21,3 @@ class Actor : public engine::Behaviour {
 
   static constexpr auto Fields() { return std::tuple{SW_FIELD(Actor, actorType)}; }
 };
-SW_COMPONENT(Actor);

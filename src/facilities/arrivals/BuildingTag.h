@@ -12,4 +12,3 @@ class BuildingTag : public engine::Behaviour {
     return std::tuple{SW_FIELD(BuildingTag, buildingType), SW_FIELD(BuildingTag, tagId)};
   }
 };
-SW_COMPONENT(BuildingTag);

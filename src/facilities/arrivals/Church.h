@@ -15,4 +15,3 @@ class Church : public engine::Behaviour {
     return false;
   }
 };
-SW_COMPONENT(Church);

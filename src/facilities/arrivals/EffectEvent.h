@@ -23,4 +23,3 @@ class EffectEvent : public engine::Behaviour {
  protected:
   void Start() override;
 };
-SW_COMPONENT(EffectEvent);

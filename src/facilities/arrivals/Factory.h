@@ -11,4 +11,3 @@ class Factory : public engine::Behaviour {
   // Not built yet: no customer is spawned.
   void InitFactory() {}
 };
-SW_COMPONENT(Factory);

@@ -4,4 +4,3 @@
 #include "engine/scene/ComponentRegistry.h"
 
 class HighWay : public engine::Behaviour {};
-SW_COMPONENT(HighWay);

@@ -9,4 +9,3 @@ class Jewel : public engine::Behaviour {
   // Not built yet: no relic spot is prepared.
   void InitJewelCs() {}
 };
-SW_COMPONENT(Jewel);

@@ -19,4 +19,3 @@ class Morgue : public engine::Behaviour {
     return false;
   }
 };
-SW_COMPONENT(Morgue);

@@ -9,4 +9,3 @@ class NPC : public engine::Behaviour {
   // The tap boost of a worker. Not built yet: a tap changes nothing.
   virtual void Clicked() {}
 };
-SW_COMPONENT(NPC);

@@ -17,4 +17,3 @@ class ParkingLot : public engine::Behaviour {
     return false;
   }
 };
-SW_COMPONENT(ParkingLot);

@@ -8,4 +8,3 @@ class Pianoplayer : public engine::Behaviour {
   // Not built yet: no note is prepared.
   void InitPianoCs() {}
 };
-SW_COMPONENT(Pianoplayer);

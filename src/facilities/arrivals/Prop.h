@@ -15,4 +15,3 @@ class Prop : public engine::Behaviour {
 
   static constexpr auto Fields() { return std::tuple{SW_FIELD(Prop, propType)}; }
 };
-SW_COMPONENT(Prop);

@@ -19,4 +19,3 @@ class Reception : public engine::Behaviour {
     return false;
   }
 };
-SW_COMPONENT(Reception);

@@ -16,4 +16,3 @@ class StaffLounge : public engine::Behaviour {
     return false;
   }
 };
-SW_COMPONENT(StaffLounge);

@@ -23,4 +23,3 @@ class Vault : public engine::Behaviour {
     return false;
   }
 };
-SW_COMPONENT(Vault);

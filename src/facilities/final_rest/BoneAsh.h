@@ -16,4 +16,3 @@ class BoneAsh : public engine::Behaviour {
     return false;
   }
 };
-SW_COMPONENT(BoneAsh);

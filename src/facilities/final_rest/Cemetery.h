@@ -30,4 +30,3 @@ class Cemetery : public engine::Behaviour {
 
   static constexpr auto Fields() { return std::tuple{SW_FIELD(Cemetery, electricVehicle)}; }
 };
-SW_COMPONENT(Cemetery);

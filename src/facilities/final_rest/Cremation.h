@@ -16,4 +16,3 @@ class Cremation : public engine::Behaviour {
     return false;
   }
 };
-SW_COMPONENT(Cremation);

@@ -16,4 +16,3 @@ class CremationIdle : public engine::Behaviour {
     return false;
   }
 };
-SW_COMPONENT(CremationIdle);

@@ -10,4 +10,3 @@ class Crematorium : public engine::Behaviour {
  public:
   CrematoriumState crematoriumState = CrematoriumState::Lock;
 };
-SW_COMPONENT(Crematorium);

@@ -9,4 +9,3 @@ class ElectricVehicle : public engine::Behaviour {
   // Not built yet: no fare is estimated.
   int GetEleccticCharge() { return 0; }
 };
-SW_COMPONENT(ElectricVehicle);

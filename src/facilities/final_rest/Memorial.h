@@ -16,4 +16,3 @@ class Memorial : public engine::Behaviour {
     return false;
   }
 };
-SW_COMPONENT(Memorial);

@@ -16,4 +16,3 @@ class WhiteCar : public engine::Behaviour {
     return false;
   }
 };
-SW_COMPONENT(WhiteCar);
