@@ -18,8 +18,9 @@ class DirectorManager : public SingleInstance<DirectorManager> {
   float receptionFlowerChargeRatio = 1;
   float staffLoungeChargeRatio = 1;
   float staffLoungeMoveSpeedRatio = 1;
-  // 0 while no manager gives it.
+  // 0 while no manager gives them.
   float receptionNewCustomerRatio = 0;
+  float upgradeCostReduction = 0;  // share taken off every money payment of a unit purchase
 
   // Not built yet: no manager is made. It shares its name with the singleton's start-up hook,
   // which runs it as well when the instance is first found.
@@ -28,5 +29,7 @@ class DirectorManager : public SingleInstance<DirectorManager> {
   bool AddDirectorCards(int /*directorId*/, int /*count*/, const std::string& /*channel*/) { return false; }
   // Not built yet: no manager has employ conditions to re-test.
   void UpdataAllDirectorState() {}
+  // Not built yet: every manager is still locked (level 0).
+  int GetDiretorLevel(int /*directorId*/) const { return 0; }
 };
 SW_COMPONENT(DirectorManager);
