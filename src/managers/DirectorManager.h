@@ -18,9 +18,10 @@ class DirectorManager : public SingleInstance<DirectorManager> {
   float receptionFlowerChargeRatio = 1;
   float staffLoungeChargeRatio = 1;
   float staffLoungeMoveSpeedRatio = 1;
-  // 0 while no manager gives them.
+  // 0 while no manager gives it.
   float receptionNewCustomerRatio = 0;
-  float upgradeCostReduction = 0;  // share taken off every money payment of a unit purchase
+  // Share taken off every money payment of a unit purchase; 0 while no manager gives it.
+  float upgradeCostReduction = 0;
 
   // Not built yet: no manager is made. It shares its name with the singleton's start-up hook,
   // which runs it as well when the instance is first found.
