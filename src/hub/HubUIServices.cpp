@@ -19,6 +19,18 @@ HubUIServices& HubUIServices::Instance() {
 
 namespace {
 GameManager* Hub() { return GameManager::Existing(); }
+PlayUI* Hud() {
+  GameManager* hub = Hub();
+  return hub ? hub->playUI.get() : nullptr;
+}
+AdsCtrl* Offers() {
+  PlayUI* hud = Hud();
+  return hud ? hud->adsCtrl.get() : nullptr;
+}
+CameraManager* Rig() {
+  GameManager* hub = Hub();
+  return hub ? hub->cameraManager.get() : nullptr;
+}
 }  // namespace
 
 bool HubUIServices::HasHub() const { return Hub() != nullptr; }
@@ -64,9 +76,7 @@ engine::GameObject* HubUIServices::HudCanvas() const {
 }
 
 bool HubUIServices::IsADSDouble() const {
-  GameManager* hub = Hub();
-  PlayUI* hud = hub ? hub->playUI.get() : nullptr;
-  AdsCtrl* offers = hud ? hud->adsCtrl.get() : nullptr;
+  AdsCtrl* offers = Offers();
   return offers && offers->IsADSDouble;
 }
 
@@ -133,3 +143,57 @@ void HubUIServices::RevealTutorialButtons() {
   if (engine::Button* shop = hud->diamondShopBtn.get())
     if (engine::Transform* group = shop->transform()->parent()) group->gameObject()->SetActive(true);
 }
+
+void HubUIServices::SetSumOfAllUnits(float sum) {
+  if (GameManager* hub = Hub()) hub->SetSumOfAllUnits(sum);
+}
+
+void HubUIServices::AllowEvaluate() {
+  if (GameManager* hub = Hub()) hub->canShowEvaluate = true;
+}
+
+void HubUIServices::LockSceneTaps(bool lock) {
+  if (GameManager* hub = Hub()) hub->m_bIsLockMouse = lock;
+}
+
+void HubUIServices::DelayAction(float seconds, std::function<void()> action) {
+  if (GameManager* hub = Hub())
+    hub->DelayAction(seconds, std::move(action));
+  else if (action)
+    action();
+}
+
+void HubUIServices::SetCameraCanScale(bool can) {
+  if (CameraManager* rig = Rig()) rig->m_bIsCanScale = can;
+}
+
+void HubUIServices::ReleaseCameraAfterLevelUp() {
+  if (CameraManager* rig = Rig()) {
+    rig->IsRecordCamera = false;
+    rig->IsUpdateCamera = true;
+  }
+}
+
+void HubUIServices::AllMapProgress(int world) {
+  if (PlayUI* hud = Hud()) hud->AllMapProgress(world);
+}
+
+void HubUIServices::FlyStars(int index) {
+  if (PlayUI* hud = Hud()) hud->TestFlyStar(index);
+}
+
+void HubUIServices::BuildingUpgradeUI(bool enable) {
+  if (PlayUI* hud = Hud()) hud->BuildingUpgradeUI(enable);
+}
+
+bool HubUIServices::IsADSReduceCosts() const {
+  AdsCtrl* offers = Offers();
+  return offers && offers->IsADSReduceCosts;
+}
+
+bool HubUIServices::IsVIPEndOfProcess() const {
+  AdsCtrl* offers = Offers();
+  return !offers || offers->IsVIPEndOfProcess;
+}
+
+int64_t HubUIServices::PlayTimeCounter() const { return App::IsInitialized() ? App::Instance()->sumAllTimeMS : 0; }

@@ -31,4 +31,16 @@ class HubUIServices : public UIServices {
   void ShowMoneyText(const engine::Vector3& position, int amount) override;
   engine::Transform* HudRoot() const override;
   void RevealTutorialButtons() override;
+  void SetSumOfAllUnits(float sum) override;
+  void AllowEvaluate() override;
+  void LockSceneTaps(bool lock) override;
+  void DelayAction(float seconds, std::function<void()> action) override;
+  void SetCameraCanScale(bool can) override;
+  void ReleaseCameraAfterLevelUp() override;
+  void AllMapProgress(int world) override;
+  void FlyStars(int index) override;
+  void BuildingUpgradeUI(bool enable) override;
+  bool IsADSReduceCosts() const override;
+  bool IsVIPEndOfProcess() const override;
+  int64_t PlayTimeCounter() const override;
 };

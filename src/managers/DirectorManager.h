@@ -20,6 +20,8 @@ class DirectorManager : public SingleInstance<DirectorManager> {
   float staffLoungeMoveSpeedRatio = 1;
   // 0 while no manager gives it.
   float receptionNewCustomerRatio = 0;
+  // Share taken off every money payment of a unit purchase; 0 while no manager gives it.
+  float upgradeCostReduction = 0;
 
   // Not built yet: no manager is made. It shares its name with the singleton's start-up hook,
   // which runs it as well when the instance is first found.
@@ -28,4 +30,6 @@ class DirectorManager : public SingleInstance<DirectorManager> {
   bool AddDirectorCards(int /*directorId*/, int /*count*/, const std::string& /*channel*/) { return false; }
   // Not built yet: no manager has employ conditions to re-test.
   void UpdataAllDirectorState() {}
+  // Not built yet: every manager is still locked (level 0).
+  int GetDiretorLevel(int /*directorId*/) const { return 0; }
 };
