@@ -15,7 +15,8 @@
 namespace {
 // A level model: a prefab of that path, else a catalogue model drawn by one renderer.
 engine::GameObject* PlaceModel(const std::string& path, const std::string& name, engine::Transform* root) {
-  if (auto prefab = engine::Resources::LoadPrefab(path)) return engine::Instantiate(*prefab, root);
+  if (engine::Resources::Resolve(path, {".json"}))
+    if (auto prefab = engine::Resources::LoadPrefab(path)) return engine::Instantiate(*prefab, root);
   if (!engine::ModelCatalog::Get().Find(path)) return nullptr;
   engine::GameObject* go = engine::GameObject::Create(name, root);
   go->AddComponent<engine::ModelRenderer>()->model = path;
