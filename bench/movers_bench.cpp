@@ -80,7 +80,8 @@ void BM_MoversFrame(benchmark::State& state) {
   engine::Engine e;
   SpeedManager::ActorSpeed = 1;
   Populate(static_cast<int>(state.range(0)));
-  for (int i = 0; i < 100; ++i) e.Frame(kFrame);  // past start-up, contacts under way
+  // A minute of play: past start-up, the lanes in their steady rhythm of meeting and yielding.
+  for (int i = 0; i < 3000; ++i) e.Frame(kFrame);
   for (auto _ : state) e.Frame(kFrame);
   auto& world = engine::PhysicsWorld::Get();
   state.counters["colliders"] = static_cast<double>(world.colliderCount());

@@ -84,6 +84,7 @@ namespace {
 // A body covering more cells than this is tested against every other body instead.
 constexpr int64_t kMaxCellsPerBody = 64;
 constexpr float kMinCell = 0.25f;
+constexpr float kCoarse = 16;  // coarse cells per fine cell, along each axis
 
 uint64_t Mix(int64_t key) {
   uint64_t x = static_cast<uint64_t>(key);
@@ -135,16 +136,53 @@ void PhysicsWorld::Step() {
   if (exits_.capacity() < exits.capacity()) exits_.swap(exits);
 }
 
+void PhysicsWorld::Grid::Reset(size_t entries) {
+  size_t slots = 16;
+  while (slots < entries * 2) slots <<= 1;
+  cells.assign(slots, Cell{0, -1});
+  body.clear();
+  next.clear();
+}
+
+void PhysicsWorld::Grid::Insert(int64_t key, int32_t b) {
+  const size_t mask = cells.size() - 1;
+  size_t slot = Mix(key) & mask;
+  while (cells[slot].head >= 0 && cells[slot].key != key) slot = (slot + 1) & mask;
+  Cell& cell = cells[slot];
+  cell.key = key;
+  body.push_back(b);
+  next.push_back(cell.head);
+  cell.head = static_cast<int32_t>(body.size() - 1);
+}
+
+int32_t PhysicsWorld::Grid::Head(int64_t key) const {
+  const size_t mask = cells.size() - 1;
+  for (size_t slot = Mix(key) & mask;; slot = (slot + 1) & mask) {
+    if (cells[slot].head < 0) return -1;
+    if (cells[slot].key == key) return cells[slot].head;
+  }
+}
+
+PhysicsWorld::CellSpan PhysicsWorld::SpanOf(const Aabb& b, float inv, int64_t maxCells) {
+  const float fx0 = std::floor(b.min.x * inv), fz0 = std::floor(b.min.z * inv);
+  const float fx1 = std::floor(b.max.x * inv), fz1 = std::floor(b.max.z * inv);
+  constexpr float kFar = 1e9f;
+  if (!(std::abs(fx0) < kFar && std::abs(fz0) < kFar && std::abs(fx1) < kFar && std::abs(fz1) < kFar))
+    return CellSpan{1, 0, 0, 0};
+  const int64_t cells = (static_cast<int64_t>(fx1 - fx0) + 1) * (static_cast<int64_t>(fz1 - fz0) + 1);
+  if (cells > maxCells) return CellSpan{1, 0, 0, 0};
+  return CellSpan{static_cast<int32_t>(fx0), static_cast<int32_t>(fz0), static_cast<int32_t>(fx1),
+                  static_cast<int32_t>(fz1)};
+}
+
 void PhysicsWorld::BuildGrid() {
   const size_t n = bodies_.size();
   spans_.resize(n);
-  large_.clear();
-  entryBody_.clear();
-  entryNext_.clear();
-  if (n < 2) {
-    cells_.clear();
-    return;
-  }
+  coarseSpans_.resize(n);
+  huge_.clear();
+  fine_.Reset(0);
+  coarse_.Reset(0);
+  if (n < 2) return;
   // Cells twice the typical (median) body: most bodies sit in one to four cells.
   extents_.resize(n);
   for (size_t i = 0; i < n; ++i) {
@@ -154,75 +192,78 @@ void PhysicsWorld::BuildGrid() {
   std::nth_element(extents_.begin(), extents_.begin() + static_cast<std::ptrdiff_t>(n / 2), extents_.end());
   const float median = extents_[n / 2];
   cellSize_ = std::isfinite(median) ? std::max(median * 2, kMinCell) : 1.0f;
-  const float inv = 1.0f / cellSize_;
+  const float inv = 1.0f / cellSize_, coarseInv = inv / kCoarse;
 
-  size_t entries = 0;
+  size_t fineEntries = 0, coarseEntries = 0;
   for (size_t i = 0; i < n; ++i) {
     const Aabb& b = bodies_[i].box;
-    const float fx0 = std::floor(b.min.x * inv), fz0 = std::floor(b.min.z * inv);
-    const float fx1 = std::floor(b.max.x * inv), fz1 = std::floor(b.max.z * inv);
-    const bool finite = std::isfinite(fx0) && std::isfinite(fz0) && std::isfinite(fx1) && std::isfinite(fz1);
-    const bool inRange = finite && std::abs(fx0) < 1e9f && std::abs(fz0) < 1e9f && std::abs(fx1) < 1e9f &&
-                         std::abs(fz1) < 1e9f;
-    const int64_t cells = inRange ? (static_cast<int64_t>(fx1 - fx0) + 1) * (static_cast<int64_t>(fz1 - fz0) + 1) : 0;
-    if (!inRange || cells > kMaxCellsPerBody) {
-      spans_[i] = CellSpan{1, 0, 0, 0};
-      large_.push_back(static_cast<uint32_t>(i));
-      continue;
+    spans_[i] = SpanOf(b, inv, kMaxCellsPerBody);
+    // Every body knows its coarse cells: the small ones look there for the big ones.
+    coarseSpans_[i] = SpanOf(b, coarseInv, spans_[i].valid() ? INT64_MAX : kMaxCellsPerBody);
+    if (spans_[i].valid()) {
+      fineEntries += static_cast<size_t>(spans_[i].x1 - spans_[i].x0 + 1) * static_cast<size_t>(spans_[i].z1 - spans_[i].z0 + 1);
+    } else if (coarseSpans_[i].valid()) {
+      const CellSpan& c = coarseSpans_[i];
+      coarseEntries += static_cast<size_t>(c.x1 - c.x0 + 1) * static_cast<size_t>(c.z1 - c.z0 + 1);
+    } else {
+      huge_.push_back(static_cast<uint32_t>(i));
     }
-    spans_[i] = CellSpan{static_cast<int32_t>(fx0), static_cast<int32_t>(fz0), static_cast<int32_t>(fx1),
-                         static_cast<int32_t>(fz1)};
-    entries += static_cast<size_t>(cells);
   }
-  size_t slots = 16;
-  while (slots < entries * 2) slots <<= 1;
-  cells_.assign(slots, Cell{0, -1});
-  entryBody_.reserve(entries);
-  entryNext_.reserve(entries);
-  const size_t mask = slots - 1;
+  fine_.Reset(fineEntries);
+  coarse_.Reset(coarseEntries);
   for (size_t i = 0; i < n; ++i) {
-    const CellSpan& sp = spans_[i];
+    const bool small = spans_[i].valid();
+    const CellSpan& sp = small ? spans_[i] : coarseSpans_[i];
+    if (!sp.valid()) continue;
+    Grid& g = small ? fine_ : coarse_;
     for (int32_t x = sp.x0; x <= sp.x1; ++x)
-      for (int32_t z = sp.z0; z <= sp.z1; ++z) {
-        const int64_t key = CellKey(x, z);
-        size_t slot = Mix(key) & mask;
-        while (cells_[slot].head >= 0 && cells_[slot].key != key) slot = (slot + 1) & mask;
-        Cell& cell = cells_[slot];
-        cell.key = key;
-        entryBody_.push_back(static_cast<int32_t>(i));
-        entryNext_.push_back(cell.head);
-        cell.head = static_cast<int32_t>(entryBody_.size() - 1);
-      }
+      for (int32_t z = sp.z0; z <= sp.z1; ++z) g.Insert(CellKey(x, z), static_cast<int32_t>(i));
   }
 }
 
-void PhysicsWorld::FindPairs() {
+void PhysicsWorld::PairsInCells(const Grid& g, const std::vector<CellSpan>& spans) {
   // Each pair is tested in one cell only: the first cell the two share.
-  for (const Cell& cell : cells_) {
+  for (const Grid::Cell& cell : g.cells) {
     if (cell.head < 0) continue;
     const int32_t cx = static_cast<int32_t>(cell.key >> 32);
     const int32_t cz = static_cast<int32_t>(static_cast<uint32_t>(cell.key));
-    for (int32_t e = cell.head; e >= 0; e = entryNext_[static_cast<size_t>(e)]) {
-      const uint32_t i = static_cast<uint32_t>(entryBody_[static_cast<size_t>(e)]);
-      const CellSpan& si = spans_[i];
-      for (int32_t f = entryNext_[static_cast<size_t>(e)]; f >= 0; f = entryNext_[static_cast<size_t>(f)]) {
-        const uint32_t j = static_cast<uint32_t>(entryBody_[static_cast<size_t>(f)]);
-        const CellSpan& sj = spans_[j];
+    for (int32_t e = cell.head; e >= 0; e = g.next[static_cast<size_t>(e)]) {
+      const uint32_t i = static_cast<uint32_t>(g.body[static_cast<size_t>(e)]);
+      const CellSpan& si = spans[i];
+      for (int32_t f = g.next[static_cast<size_t>(e)]; f >= 0; f = g.next[static_cast<size_t>(f)]) {
+        const uint32_t j = static_cast<uint32_t>(g.body[static_cast<size_t>(f)]);
+        const CellSpan& sj = spans[j];
         if (std::max(si.x0, sj.x0) != cx || std::max(si.z0, sj.z0) != cz) continue;
-        // Later bodies were pushed first: test in body order, as the contacts were found before.
         TestPair(std::min(i, j), std::max(i, j));
       }
     }
   }
-  for (size_t k = 0; k < large_.size(); ++k) {
-    const uint32_t i = large_[k];
+}
+
+void PhysicsWorld::FindPairs() {
+  PairsInCells(fine_, spans_);      // small with small
+  PairsInCells(coarse_, coarseSpans_);  // big with big
+  // Small with big: each small body looks into its coarse cells.
+  if (!coarse_.body.empty())
+    for (uint32_t i = 0; i < bodies_.size(); ++i) {
+      if (!spans_[i].valid() || !coarseSpans_[i].valid()) continue;
+      const CellSpan& si = coarseSpans_[i];
+      for (int32_t x = si.x0; x <= si.x1; ++x)
+        for (int32_t z = si.z0; z <= si.z1; ++z)
+          for (int32_t e = coarse_.Head(CellKey(x, z)); e >= 0; e = coarse_.next[static_cast<size_t>(e)]) {
+            const uint32_t j = static_cast<uint32_t>(coarse_.body[static_cast<size_t>(e)]);
+            const CellSpan& sj = coarseSpans_[j];
+            if (std::max(si.x0, sj.x0) != x || std::max(si.z0, sj.z0) != z) continue;
+            TestPair(std::min(i, j), std::max(i, j));
+          }
+    }
+  for (const uint32_t i : huge_)
     for (uint32_t j = 0; j < bodies_.size(); ++j) {
       if (j == i) continue;
-      // A pair of two large bodies is tested once.
-      if (spans_[j].x0 > spans_[j].x1 && j < i) continue;
+      // A pair of two huge bodies is tested once.
+      if (!spans_[j].valid() && !coarseSpans_[j].valid() && j < i) continue;
       TestPair(std::min(i, j), std::max(i, j));
     }
-  }
 }
 
 void PhysicsWorld::TestPair(uint32_t i, uint32_t j) {

@@ -80,25 +80,36 @@ class PhysicsWorld {
   static void Send(Collider* self, Collider* other, Kind kind, Phase phase);
   bool Hits(const Collider* c, int layerMask, QueryTriggerInteraction q) const;
 
-  // The grid of one step: cells by hash, each with a list of the bodies that overlap it.
-  struct Cell {
-    int64_t key;
-    int32_t head;  // first entry, -1: free slot
-  };
+  // A grid of one step: cells by hash, each with a list of the bodies that overlap it.
   struct CellSpan {
     int32_t x0, z0, x1, z1;
+    bool valid() const { return x0 <= x1; }
+  };
+  struct Grid {
+    struct Cell {
+      int64_t key;
+      int32_t head;  // first entry, -1: free slot
+    };
+    std::vector<Cell> cells;
+    std::vector<int32_t> body, next;
+    void Reset(size_t entries);
+    void Insert(int64_t key, int32_t b);
+    int32_t Head(int64_t key) const;
   };
   void BuildGrid();
   void FindPairs();
+  void PairsInCells(const Grid& g, const std::vector<CellSpan>& spans);
   void TestPair(uint32_t i, uint32_t j);
   static int64_t CellKey(int32_t x, int32_t z) { return (static_cast<int64_t>(x) << 32) ^ static_cast<uint32_t>(z); }
+  static CellSpan SpanOf(const Aabb& box, float inv, int64_t maxCells);
 
   std::vector<Collider*> colliders_;
   std::vector<Body> bodies_;
-  std::vector<CellSpan> spans_;     // per body; x0 > x1 for the bodies kept out of the grid
-  std::vector<uint32_t> large_;     // bodies too big for the grid, tested against all
-  std::vector<Cell> cells_;
-  std::vector<int32_t> entryBody_, entryNext_;
+  // Small bodies sit in the fine grid; bodies too big for it in a coarse one (cells 16 times
+  // larger), which the small ones look into; the rare body too big for both meets everyone.
+  std::vector<CellSpan> spans_, coarseSpans_;  // per body; invalid: not in that grid
+  std::vector<uint32_t> huge_;
+  Grid fine_, coarse_;
   std::vector<float> extents_;
   float cellSize_ = 1;
   std::vector<Event> exits_;
