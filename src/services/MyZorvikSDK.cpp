@@ -97,7 +97,7 @@ void MyZorvikSDK::ZorvikEvent(const std::string& eventName, const std::string& v
 }
 
 void MyZorvikSDK::zorvikSDKCallback(const std::string& message) {
-  // Answers may carry account data: only the debug log shows them whole.
+  // Answers may carry account data: only a log with debug lines switched on shows them whole.
   Log::Debug("Zorvik::{}", message);
   std::optional<int64_t> code;
   std::optional<engine::Json> data;

@@ -90,6 +90,35 @@ TEST(HeadlessRun, StartsAtTheLoadingSceneAndReachesTheSavedWorld) {
   }
 }
 
+TEST(HeadlessRun, TheLogFileKeepsWholeSdkAnswersOnlyWithTheDebugSwitch) {
+  struct Case {
+    const char* option;  // empty: none
+    const char* env;     // nullptr: unset
+    bool whole;
+  };
+  const Case cases[] = {
+      {"", nullptr, false}, {"--debug-log", nullptr, true}, {"", "1", true}, {"", "0", false}};
+  for (const Case& c : cases) {
+    TempDir dir;
+    if (c.env) {
+      setenv("STILLWATER_DEBUG_LOG", c.env, 1);
+    } else {
+      unsetenv("STILLWATER_DEBUG_LOG");
+    }
+    std::vector<std::string> args = {"--headless", "--seconds", "3", "--data-dir", dir.path().string(), "--resources",
+                                      STILLWATER_SOURCE_DATA_DIR};
+    if (*c.option) args.push_back(c.option);
+    ASSERT_EQ(RunGame(args).status, 0);
+    unsetenv("STILLWATER_DEBUG_LOG");
+    std::ifstream in(dir.path() / "stillwater.log");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The answer's code and result are always there; the answer itself only when asked for.
+    EXPECT_NE(text.find("Zorvik:: answer 1, ret 1"), std::string::npos) << c.option << c.env;
+    EXPECT_EQ(text.find("Zorvik::{") != std::string::npos, c.whole) << c.option << c.env;
+    EXPECT_EQ(text.find(" debug ") != std::string::npos, c.whole) << c.option << c.env;
+  }
+}
+
 TEST(HeadlessRun, WithoutItsConfigurationTheGameDoesNotStart) {
   TempDir data, resources;
   testing::internal::CaptureStderr();

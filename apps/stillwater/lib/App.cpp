@@ -89,6 +89,7 @@ int RunApp(const std::vector<std::string>& args, const std::string& exePath, con
               << ec.message() << "\n";
     return 1;
   }
+  engine::Log::SetFileLevel(ResolveDebugLog(o) ? engine::LogLevel::Debug : engine::LogLevel::Info);
   engine::Log::OpenFile(cfg.dataDir);
 
   if (o.headless && !o.screenshot.empty()) {
