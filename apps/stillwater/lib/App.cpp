@@ -118,6 +118,7 @@ int RunApp(const std::vector<std::string>& args, const std::string& exePath, con
       wo.screenshot = o.screenshot;
       wo.frames = o.frames;
       wo.afterFrame = hooks.afterFrame;
+      wo.script = script;
       std::string werr;
       if (RunWindowed(engine, wo, g_stop, werr)) {
         if (!werr.empty()) {

@@ -15,7 +15,7 @@ std::string Usage() {
          "  --headless          run without a window\n"
          "  --seconds N         simulate N seconds, print a summary line and exit\n"
          "  --seed S            seed of the game's random source (default 24301)\n"
-         "  --script FILE       scripted input (taps, drags, keys) for headless runs\n"
+         "  --script FILE       scripted input (taps, drags, keys), headless or in a window\n"
          "  --speed X           pace a headless run at X simulated seconds per second\n"
          "  --data-dir DIR      where saves and logs live\n"
          "                      (default $XDG_DATA_HOME/stillwater or ~/.local/share/stillwater)\n"
