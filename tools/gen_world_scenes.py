@@ -12,7 +12,7 @@ import json
 import math
 import os
 
-from hud_prefab import hud_prefab, rect
+from hud_prefab import button, hud_prefab, label, rect
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "data")
@@ -190,6 +190,17 @@ def site_node(site):
 HUD_PANELS = ["BulletCharPanel", "ExplainPanel", "ResourcesTips", "SettingsUI", "ResultUI"]
 
 
+def review_dialog():
+    # The rating prompt's dialog: what it asks and the one button that answers it.
+    rate = button("ReviewButton", (0.5, 0.0), (0, 110), "Rate", size=(320, 110), font=40, color="#E9894A")
+    rate["components"][-1]["fields"] = {"onClickCalls": [
+        {"target": "Canvas/Additional/ReviewUI", "type": "ReviewUI", "method": "ShowReview"}]}
+    return {"name": "Dialog", "components": [rect(size=(800, 520)), {"type": "Image", "fields": {"sprite": "UI/panel"}}],
+            "children": [label("Text", (0.5, 1.0), (0, -170), (700, 200), 40, "#3A2E28", 4,
+                               "Enjoying the home? A rating in the store helps a lot."),
+                         rate]}
+
+
 def hud_node():
     # The HUD canvas: the HUD prefab (kept clear of the screen's cut-out by SafeArea_All, with the
     # filler "Safe_Image" over the cut-out), the manager panel beside it, the overlays above it
@@ -216,8 +227,7 @@ def hud_node():
                 {"name": "ReviewUI", "active": False, "components": [
                     rect(stretch=True), {"type": "ReviewUI"},
                     {"type": "Image", "fields": {"sprite": "UI/dim"}}],
-                 "children": [{"name": "Dialog", "components": [
-                     rect(size=(800, 520)), {"type": "Image", "fields": {"sprite": "UI/panel"}}]}]}]},
+                 "children": [review_dialog()]}]},
         ] + [{"prefab": "UI/" + name, "name": name} for name in HUD_PANELS] + [
             {"name": "Safe_Image", "components": [
                 {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],

@@ -77,6 +77,10 @@ def _button(name, anchor, pos, text, active=True, size=(200, 96), font=32, color
             "children": [_label("Text", (0.5, 0.5), (0, 0), size, font, INK, 4, text)]}
 
 
+# The world scenes' generator lays out its own dialogs with the HUD's labels and buttons.
+label, button = _label, _button
+
+
 def _round_button(name, pos, glyph, caption, active=True):
     # A round button on the right edge with its caption under it.
     return {"name": name, "active": active,
