@@ -357,7 +357,9 @@ def scene(world):
         {"name": "Site", "children": site_children + [
             {"name": "VIPAdsPos", "transform": {"position": vec(-40, 0, 12)}}]},
         {"prefab": "UI/SceneCanvas", "name": "SceneCanvas"},
-        {"prefab": "UI/Effects/EffectManager", "name": "EffectManager"},
+        {"prefab": "UI/Effects/EffectManager", "name": "EffectManager", "overrides": [
+            {"path": ".", "components": [{"type": "EffectManager", "fields": {"StarEffect": [
+                "Canvas/PlayUI/StarProgress/bg/starfx/fx" + str(i) for i in range(5)]}}]}]},
         {"name": "TimeManager", "components": [{"type": "TimeManager"}]},
         {"name": "Props", "active": False},
         {"name": "Planes"},

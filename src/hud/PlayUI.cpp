@@ -179,10 +179,9 @@ void PlayUI::InitStartProgress() {
   }
   const int s = SavedStars(world);
   loadStarData(s);
-  AllMapProgress(world);
+  // Slots are set before the check: a star it awards lights when its effect lands.
   StarUILoad(s);
-  // A star awarded just now keeps its lit slot.
-  if (SavedStars(world) > s) StarUILoad(SavedStars(world));
+  AllMapProgress(world);
   UpdateStarFillamount();
   StartButtons();
   if (s > 3 && engine::PlayerPrefs::GetInt(kWorldTipShown, 0) == 0) WorldTipShow();

@@ -1,6 +1,7 @@
 // The HUD on a world scene: counters through the number formatter, the level line, and the
 // five-star bar with its one-star-per-check rule.
 #include "config/G.h"
+#include "core/EffectManager.h"
 #include "core/GameEventKey.h"
 #include "engine/ui/Text.h"
 #include "hub/HubFixture.h"
@@ -116,6 +117,32 @@ TEST_F(HudTest, AWorldLoadedWithAllStarsShowsAFullBarAndAwardsNothing) {
   EXPECT_EQ(Stars(), 5);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("Level_Complete_1"), 1);
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(Lit(i)) << i;
+}
+
+TEST_F(HudTest, AStarPlaysItsSlotsSparkleWhenItsEffectLandsAlsoAtStartUp) {
+  Start();
+  EffectManager* effects = EffectManager::Instance();
+  ASSERT_EQ(effects->StarEffect.size(), 5u);
+  SetProgress(1e7f);
+  // First by an upgrade's check, then by the start sequence's own check (as a scene load runs it
+  // with the bar already full).
+  for (const bool atStartUp : {false, true}) {
+    if (atStartUp) {
+      Hud().InitStartProgress();
+    } else {
+      Hud().AllMapProgress(1);
+    }
+    const int slot = atStartUp ? 1 : 0;
+    ASSERT_EQ(Stars(), slot + 1) << atStartUp;
+    engine::GameObject* sparkle = effects->StarEffect[static_cast<size_t>(slot)]->gameObject();
+    EXPECT_FALSE(Lit(slot)) << atStartUp;
+    EXPECT_FALSE(sparkle->activeSelf()) << atStartUp;
+    Run(1.3);
+    EXPECT_TRUE(Lit(slot)) << atStartUp;
+    EXPECT_TRUE(sparkle->activeSelf()) << atStartUp;
+    Run(2.1);
+    EXPECT_FALSE(sparkle->activeSelf()) << atStartUp;
+  }
 }
 
 TEST(StarFill, NeverDividesByAnEmptyOrReversedRange) {
