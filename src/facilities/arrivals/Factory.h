@@ -10,5 +10,7 @@ class Factory : public engine::Behaviour {
 
   // Not built yet: no customer is spawned.
   void InitFactory() {}
+  // Not built yet: reloads the spawn-interval range for the world's star count.
+  void LoadNowDataSpawnTime() {}
 };
 SW_COMPONENT(Factory);
