@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "hub/HubFixture.h"
 #include "hud/PlayUI.h"
+#include "managers/DirectorManager.h"
+#include "engine/platform/Log.h"
 
 namespace {
 class HudTest : public HubFixture {
@@ -182,4 +184,24 @@ TEST_F(HudTest, TheWorldHintShowsWithFourStarsUntilDismissedOnce) {
   Load();
   Step();
   EXPECT_FALSE(Hud().WordTip->activeSelf());
+}
+
+TEST_F(HudTest, StarsFlyFromEveryOriginTheHudCarriesAndAMissingOneIsSaidOnce) {
+  Start();
+  ASSERT_GE(Hud().starpos.size(), 2u);
+  for (const auto& origin : Hud().starpos) EXPECT_TRUE(origin);
+  engine::LogCapture log;
+  Hud().TestFlyStar(0);
+  Hud().TestFlyStar(7);
+  Hud().TestFlyStar(-1);
+  size_t warnings = 0;
+  for (const auto& l : log.lines())
+    if (l.level == engine::LogLevel::Warn && l.text.find("no star origin") != std::string::npos) ++warnings;
+  EXPECT_EQ(warnings, 1u);
+}
+
+TEST_F(HudTest, TheManagersAreBuiltOncePerScene) {
+  Start();
+  Step(3);
+  EXPECT_EQ(DirectorManager::Instance()->timesBuilt(), 1);
 }
