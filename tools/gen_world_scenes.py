@@ -12,7 +12,7 @@ import json
 import math
 import os
 
-from hud_prefab import hud_prefab, rect
+from hud_prefab import button, hud_prefab, label, rect
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "data")
@@ -366,6 +366,17 @@ def layout_fields(site, layout):
 HUD_PANELS = ["BulletCharPanel", "ExplainPanel", "ResourcesTips", "SettingsUI", "ResultUI"]
 
 
+def review_dialog():
+    # The rating prompt's dialog: what it asks and the one button that answers it.
+    rate = button("ReviewButton", (0.5, 0.0), (0, 110), "Rate", size=(320, 110), font=40, color="#E9894A")
+    rate["components"][-1]["fields"] = {"onClickCalls": [
+        {"target": "Canvas/Additional/ReviewUI", "type": "ReviewUI", "method": "ShowReview"}]}
+    return {"name": "Dialog", "components": [rect(size=(800, 520)), {"type": "Image", "fields": {"sprite": "UI/panel"}}],
+            "children": [label("Text", (0.5, 1.0), (0, -170), (700, 200), 40, "#3A2E28", 4,
+                               "Enjoying the home? A rating in the store helps a lot."),
+                         rate]}
+
+
 def hud_node():
     # The HUD canvas: the HUD prefab (kept clear of the screen's cut-out by SafeArea_All, with the
     # filler "Safe_Image" over the cut-out), the manager panel beside it, the overlays above it
@@ -392,8 +403,7 @@ def hud_node():
                 {"name": "ReviewUI", "active": False, "components": [
                     rect(stretch=True), {"type": "ReviewUI"},
                     {"type": "Image", "fields": {"sprite": "UI/dim"}}],
-                 "children": [{"name": "Dialog", "components": [
-                     rect(size=(800, 520)), {"type": "Image", "fields": {"sprite": "UI/panel"}}]}]}]},
+                 "children": [review_dialog()]}]},
         ] + [{"prefab": "UI/" + name, "name": name} for name in HUD_PANELS] + [
             {"name": "Safe_Image", "components": [
                 {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
@@ -527,7 +537,9 @@ def scene(world):
         {"name": "Site", "children": site_children + [
             {"name": "VIPAdsPos", "transform": {"position": vec(-40, 0, 12)}}]},
         {"prefab": "UI/SceneCanvas", "name": "SceneCanvas"},
-        {"prefab": "UI/Effects/EffectManager", "name": "EffectManager"},
+        {"prefab": "UI/Effects/EffectManager", "name": "EffectManager", "overrides": [
+            {"path": ".", "components": [{"type": "EffectManager", "fields": {"StarEffect": [
+                "Canvas/PlayUI/StarProgress/bg/starfx/fx" + str(i) for i in range(5)]}}]}]},
         {"name": "TimeManager", "components": [{"type": "TimeManager"}]},
         {"name": "Props", "active": False},
         {"name": "Planes"},
@@ -625,6 +637,9 @@ counters, level, star bar, buttons, the offer controller, the stick; its `SafeAr
 clear of the screen's cut-out), `DirectorPlane`, `Additional/ReviewUI` (the rating prompt), the
 panels {panels} from data/UI/, `Safe_Image` (the filler over the cut-out) and `Toast`) and
 `Switchmaploading` (the world-switch loading screen, hidden until a switch).
+
+Every component type these scenes name is registered in src/hub (HubComponents, UIComponents,
+StartupComponents); a scene that names an unregistered type fails to load with the node's path.
 """
 
 

@@ -64,6 +64,7 @@
 #include "core/GameLinks.h"
 #include "services/ReviewUI.h"
 #include "hud/PlayUI.h"
+#include "ui/Haptics.h"
 #include "ui/RockerPanel.h"
 #include "ui/SceneCanvas.h"
 #include "ui/UserInput.h"
@@ -647,6 +648,7 @@ void GameManager::FlyCoins(int amount, int count, const Vector3& start, const st
     icon->transform()->SetPosition(fly->startPos);
     icons.emplace_back(icon);
   }
+  Haptics::Feedback(0.5f);
   if (type == "Star") StartRoutine(WaitStarFx());
   StartRoutine(FLyCoins_(amount, std::move(icons), type, poolName, channel, canDouble));
 }
@@ -695,6 +697,7 @@ engine::Routine GameManager::WaitStarFx() {
 
 engine::Routine GameManager::WaitDes(engine::Ref<engine::GameObject> icon, std::string poolName, float delay) {
   if (delay > 0) co_await engine::WaitForSeconds(delay);
+  Haptics::Feedback(0.5f);
   if (engine::GameObject* go = icon.get()) ObjectPoolManager::instance().RemoveGameObject(poolName, go, true);
 }
 

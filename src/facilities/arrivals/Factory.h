@@ -31,4 +31,6 @@ class Factory : public SingletonMono<Factory> {
   static constexpr auto Fields() {
     return std::tuple{SW_FIELD(Factory, flowerPrefabs), SW_FIELD(Factory, barrow)};
   }
+  // Not built yet: reloads the spawn-interval range for the world's star count.
+  void LoadNowDataSpawnTime() {}
 };
