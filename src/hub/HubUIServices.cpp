@@ -10,7 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "offers/AdsCtrl.h"
 #include "hud/PlayUI.h"
+#include "offers/ShopPanel.h"
 #include "ui/SceneCanvas.h"
+#include "ui/UIEffect.h"
 
 HubUIServices& HubUIServices::Instance() {
   static HubUIServices services;
@@ -132,4 +134,21 @@ void HubUIServices::RevealTutorialButtons() {
     PlayUI::Activate(go, true);
   if (engine::Button* shop = hud->diamondShopBtn.get())
     if (engine::Transform* group = shop->transform()->parent()) group->gameObject()->SetActive(true);
+}
+
+void HubUIServices::ShowHudMoneyBurst() { UIEffect::Instance()->ShowMoney(); }
+
+void HubUIServices::ShowHudDiamondBurst() { UIEffect::Instance()->ShowDiamond(); }
+
+engine::Transform* HubUIServices::HudCurrencyBar() const {
+  GameManager* hub = Hub();
+  PlayUI* hud = hub ? hub->playUI.get() : nullptr;
+  engine::GameObject* money = hud ? hud->moneyText.get() : nullptr;
+  engine::Transform* group = money ? money->transform()->parent() : nullptr;
+  return group ? group->parent() : nullptr;
+}
+
+engine::GameObject* HubUIServices::ShopWindow() const {
+  if (SingleInstance<ShopPanel>::InstanceNull()) return nullptr;
+  return ShopPanel::Instance()->panel.get();
 }
