@@ -6,6 +6,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -19,6 +20,7 @@
 #include "ui/MaskWH.h"
 #include "ui/ScrollViewLimit.h"
 #include "ui/UIEffect.h"
+#include "ui/UI_Animation.h"
 
 namespace uifound {
 namespace {
@@ -82,6 +84,26 @@ TEST_F(LayoutEffectsTest, TheHudsMoneyAndDiamondBurstsPlayThroughTheBurstHolder)
   EXPECT_EQ(Showing(fx, "Money"), 1);
   EXPECT_EQ(Showing(fx, "Diamond"), 1);
   UIServices::Install(&hub);
+}
+
+TEST_F(LayoutEffectsTest, AuthoredBurstsFlyOutAndFadeBeforeTheyGo) {
+  UIEffect* fx = LoadWith<UIEffect>("UI/UIEffect", MakeCanvas("Canvas")->transform());
+  ASSERT_TRUE(fx);
+  ASSERT_TRUE(fx->diamond);
+  EXPECT_FALSE(fx->diamond->activeSelf());
+  fx->ShowDiamond();
+  ASSERT_EQ(Showing(fx, "Diamond"), 1);
+  engine::Transform* copy = fx->transform()->GetChild(3);
+  engine::Transform* icon = copy->GetChild(0);
+  auto* target = icon->gameObject()->GetComponent<UI_Animation>();
+  ASSERT_TRUE(target);
+  Run(0.6);
+  EXPECT_EQ(icon->localPosition(), target->targetVector3);
+  EXPECT_FLOAT_EQ(copy->gameObject()->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
+  Run(2.1);
+  EXPECT_LT(copy->gameObject()->GetComponent<engine::CanvasGroup>()->alpha(), 0.5f);
+  Run(0.4);
+  EXPECT_EQ(Showing(fx, "Diamond"), 0);
 }
 
 TEST_F(LayoutEffectsTest, MasksHintsSpacingAndTheProgressMark) {
