@@ -219,11 +219,11 @@ TEST_F(LayoutEffectsTest, ShowcaseKeepsOneModelOnItsLayerAndTurns) {
   exhibition->exhibition = table->transform();
   ASSERT_EQ(ExhibitionManager::Instance(), exhibition);
   exhibition->LoadModel("Prefabs/FlyCoin");
-  engine::GameObject* first = exhibition->exhibit.get();
+  engine::Ref<engine::GameObject> first = exhibition->exhibit;
   ASSERT_TRUE(first);
   exhibition->LoadModel("Prefabs/FlyMoney");
   Step();
-  EXPECT_FALSE(engine::Alive(first));
+  EXPECT_FALSE(first);
   ASSERT_TRUE(exhibition->exhibit);
   EXPECT_EQ(table->transform()->childCount(), 1);
   EXPECT_EQ(exhibition->exhibit->transform()->parent(), table->transform());
