@@ -38,6 +38,8 @@ void UIServices::FlyCoins(int, int, const engine::Vector3&, const std::string&, 
 int UIServices::VipMoneyMultiple() const { return 1; }
 void UIServices::ShowMoneyText(const engine::Vector3&, int) {}
 engine::Transform* UIServices::HudRoot() const { return nullptr; }
+engine::Transform* UIServices::HudCurrencyBar() const { return nullptr; }
+engine::GameObject* UIServices::ShopWindow() const { return nullptr; }
 void UIServices::RevealTutorialButtons() {}
 void UIServices::SetSumOfAllUnits(float) {}
 void UIServices::AllowEvaluate() {}

@@ -65,6 +65,10 @@ class UIServices {
   virtual void ShowMoneyText(const engine::Vector3& position, int amount);
   // The HUD's root, where the offer controller hangs its panels.
   virtual engine::Transform* HudRoot() const;
+  // The HUD's currency bar (the counter group holding the money label), when there is a HUD.
+  virtual engine::Transform* HudCurrencyBar() const;
+  // The shop window's content once the shop has been reached; null before.
+  virtual engine::GameObject* ShopWindow() const;
   // Shows the HUD buttons that wait for the tutorial's end: settings, map, star bar, shop.
   virtual void RevealTutorialButtons();
   // The application's flag that keeps the privacy page shut.

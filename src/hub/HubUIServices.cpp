@@ -10,7 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "offers/AdsCtrl.h"
 #include "hud/PlayUI.h"
+#include "offers/ShopPanel.h"
 #include "ui/SceneCanvas.h"
+#include "ui/UIEffect.h"
 
 HubUIServices& HubUIServices::Instance() {
   static HubUIServices services;
@@ -197,3 +199,19 @@ bool HubUIServices::IsVIPEndOfProcess() const {
 }
 
 int64_t HubUIServices::PlayTimeCounter() const { return App::IsInitialized() ? App::Instance()->sumAllTimeMS : 0; }
+
+void HubUIServices::ShowHudMoneyBurst() { UIEffect::Instance()->ShowMoney(); }
+
+void HubUIServices::ShowHudDiamondBurst() { UIEffect::Instance()->ShowDiamond(); }
+
+engine::Transform* HubUIServices::HudCurrencyBar() const {
+  PlayUI* hud = Hud();
+  engine::GameObject* money = hud ? hud->moneyText.get() : nullptr;
+  engine::Transform* group = money ? money->transform()->parent() : nullptr;
+  return group ? group->parent() : nullptr;
+}
+
+engine::GameObject* HubUIServices::ShopWindow() const {
+  if (SingleInstance<ShopPanel>::InstanceNull()) return nullptr;
+  return ShopPanel::Instance()->panel.get();
+}
