@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "hub/HubComponents.h"
 #include "uifound/UiFoundSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/effects/ParticleSystem.h"
@@ -213,6 +214,7 @@ TEST_F(LayoutEffectsTest, ViewConeCastsOnlyForATargetCloseAndAhead) {
 }
 
 TEST_F(LayoutEffectsTest, ShowcaseKeepsOneModelOnItsLayerAndTurns) {
+  HubComponents::Register();  // the showcased prefabs name the hub's types
   engine::GameObject* showcase = engine::GameObject::Create("Showcase");
   engine::GameObject* table = engine::GameObject::Create("Table", showcase->transform());
   auto* exhibition = showcase->AddComponent<ExhibitionManager>();
