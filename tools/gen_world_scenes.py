@@ -361,9 +361,9 @@ def layout_fields(site, layout):
             "scenesName": ["%s_%d" % (site.name, i + 1) for i in range(levels)]}
 
 
-# The HUD canvas's pop-ups and overlays above the HUD, in draw order (the toast last, so it
-# shows over every panel).
-HUD_PANELS = ["BulletCharPanel", "ExplainPanel", "ResourcesTips", "SettingsUI", "ResultUI"]
+# The HUD canvas's pop-ups and overlays above the HUD, in draw order (the reward bursts over the
+# panels, the toast last, so it shows over every panel).
+HUD_PANELS = ["BulletCharPanel", "ExplainPanel", "ResourcesTips", "SettingsUI", "ResultUI", "UIEffect"]
 
 
 def review_dialog():
