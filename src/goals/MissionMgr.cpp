@@ -341,7 +341,12 @@ void MissionMgr::NextBatchSoon() {
   });
 }
 
-void MissionMgr::Send(uint32_t key) { LogicNodeMgr::Instance()->SendEvent(key); }
+// The panels that refresh on these come later than the missions; until one listens there is
+// nobody to tell.
+void MissionMgr::Send(uint32_t key) {
+  LogicNodeMgr* root = LogicNodeMgr::Instance();
+  if (root->HasListener(key)) root->SendEvent(key);
+}
 
 float MissionMgr::PlayTimeSeconds() const {
   return static_cast<float>(UIServices::Current().PlayTimeCounter() / 1000);

@@ -84,12 +84,12 @@ class MissionsTest : public ::testing::Test {
     UIServices::Install(&services);
   }
   MissionMgr& Start(int world = 1) {
-    MissionMgr* m = MissionMgr::Instance();
-    m->InitMissions(world);
     probe = Probe{};
     for (uint32_t k : {GameEventKey::UpdateTaskPanel, GameEventKey::MissionFinish, GameEventKey::UpdateCamera,
                        GameEventKey::UpdateMunicipalPanel})
       LogicNodeMgr::Instance()->AttachListener(k, &probe);
+    MissionMgr* m = MissionMgr::Instance();
+    m->InitMissions(world);
     Frames(2);
     return *m;
   }
