@@ -5,6 +5,7 @@
 #include "goals/MissionMgr.h"
 #include "hub/HubFixture.h"
 #include "hud/PlayUI.h"
+#include "offers/AdPlacement.h"
 
 namespace {
 
@@ -47,6 +48,19 @@ TEST_F(MissionPlayTest, ClaimsPayTheHubAndOpenTheShop) {
   Claim(106);
   EXPECT_TRUE(shop->activeSelf());
   EXPECT_EQ(MissionMgr::ClaimsPaid() - before, 5);
+}
+
+TEST_F(MissionPlayTest, TheRewardGateGrantsBeforeItReturns) {
+  Start();
+  int grants = 0;
+  // An action that opens another reward runs to its end inside the first call.
+  Hub()->PlayAd(AdPlacement::ADS_BATCHTASK, [&] {
+    ++grants;
+    Hub()->PlayAd(AdPlacement::Ads_Double, [&] { ++grants; });
+  });
+  EXPECT_EQ(grants, 2);
+  Hub()->PlayAd(AdPlacement::ADS_OFFLine, [&] { ++grants; });
+  EXPECT_EQ(grants, 3);  // twice in one frame grants twice
 }
 
 }  // namespace

@@ -216,6 +216,20 @@ TEST_F(MissionsTest, AClaimPaysOnceAndABatchOnlyWhenFinished) {
   EXPECT_EQ(MissionMgr::ClaimsPaid() >= 4, true);
 }
 
+TEST_F(MissionsTest, ProgressIsSavedAtMostOnceASecondAndAClaimAtOnce) {
+  Start();
+  const std::string progressed = R"({"missionID":103,"progressValue":150,)";
+  Report(MissionConditionType::EarnMoney, 150);
+  EXPECT_EQ(PlayerPrefs::GetString("1Missions_Save").find(progressed), std::string::npos);
+  Frames(65);
+  EXPECT_NE(PlayerPrefs::GetString("1Missions_Save").find(progressed), std::string::npos);
+
+  Report(MissionConditionType::ClickNewCustomer, 1);
+  Send(GameEventKey::GetMissionReward, ParamList{101, 1});
+  EXPECT_NE(PlayerPrefs::GetString("1Missions_Save").find(R"({"missionID":101,"progressValue":1,"missionStateStr":"HasGotRewards"})"),
+            std::string::npos);
+}
+
 // The child claims and is killed at once; the reopened store never pays that mission again.
 TEST_F(MissionsTest, AKillRightAfterAClaimNeverPaysTwice) {
   NewProcess(true);
