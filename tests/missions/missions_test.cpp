@@ -123,6 +123,16 @@ TEST_F(MissionsTest, AFreshWorldSavesAtOnceAndOpensItsFirstBatch) {
   EXPECT_NE(save.find(R"({"missionID":101,"progressValue":0,"missionStateStr":"NotUnLock"})"), std::string::npos);
   EXPECT_TRUE(PlayerPrefs::GetString("2Missions_Save").empty());
   EXPECT_GE(probe.Count(GameEventKey::UpdateTaskPanel), 1u);
+
+  // The other world keeps a save of its own.
+  MissionMgr::Instance()->OnDestroy();
+  const std::string first = PlayerPrefs::GetString("1Missions_Save");
+  MissionMgr& second = Start(2);
+  ASSERT_NE(second.ActiveBatch(), nullptr);
+  EXPECT_EQ(second.ActiveBatch()->id, 21);
+  EXPECT_EQ(State(201), MissionState::HasAccepedButNoFinish);
+  EXPECT_EQ(PlayerPrefs::GetString("1Missions_Save"), first);
+  EXPECT_FALSE(PlayerPrefs::GetString("2Missions_Save").empty());
 }
 
 TEST_F(MissionsTest, RestoresASaveInTheExactShapeAndKeepsACorruptOne) {
