@@ -931,6 +931,55 @@ def dump(obj, indent=0):
     return json.dumps(obj, ensure_ascii=False, separators=(",", ":"))
 
 
+def mission_table():
+    """Both worlds' missions. Each world's first batch fits the first minutes; the missions that
+    switch HUD features on (x02 to x09, see missionUnlockSetting) spread over the first hours."""
+    # (kind, target, reward, amount) per mission, three to a batch, then the batch reward.
+    plan = [
+        ([("ClickNewCustomer", 1, "Money", 20), ("UpgradeReceptionist", 2, "Money", 30),
+          ("EarnMoney", 200, "Diamond", 5)], ("Diamond", 10)),
+        ([("CompletedBury", 3, "Coin", 10), ("UpgradeAny", 10, "Money", 150),
+          ("EarnMoney", 2000, "Diamond", 10)], ("Coin", 20)),
+        ([("UpgradeHall", 2, "Money", 600), ("CompletedBury", 30, "Coin", 20),
+          ("EarnMoney", 20000, "Diamond", 15)], ("Diamond", 20)),
+        ([("UpgradeAny", 60, "Coin", 30), ("ClickGetTips", 5, "Money", 3000),
+          ("UpgradeCemetery", 2, "Diamond", 20)], ("RareChest", 1)),
+        ([("UnlockManager", 1, "Coin", 40), ("CompletedBury", 150, "Money", 20000),
+          ("EarnMoney", 200000, "Diamond", 25)], ("Coin", 60)),
+        ([("UpgradeManagerCount", 3, "Diamond", 30), ("RenovateCount", 2, "Coin", 50),
+          ("UseMoney", 500000, "Money", 60000)], ("EpicChest", 1)),
+    ]
+    money_scale = {1: 1, 2: 9}
+    worlds, batches, missions, municipal = [], [], [], []
+    for wid in (1, 2):
+        base = 100 * wid
+        ids = []
+        for b, (rows, (btype, bvalue)) in enumerate(plan):
+            bid = 10 * wid + b + 1
+            mids = []
+            for i, (kind, target, rtype, rvalue) in enumerate(rows):
+                mid = base + 3 * b + i + 1
+                scale = money_scale[wid] if kind in ("EarnMoney", "UseMoney") else 1
+                reward = rvalue * money_scale[wid] if rtype == "Money" else rvalue
+                missions.append({"id": mid, "desc": "%s %d" % (kind, target * scale),
+                                 "conditionTypeStr": kind, "conditionValue": target * scale,
+                                 "rewardTypeStr": rtype, "rewardValue": reward, "rewardId": 0})
+                mids.append(mid)
+            batches.append({"id": bid, "desc": "", "tips": "", "missionIds": mids,
+                            "rewardTypeStr": btype, "rewardValue": bvalue})
+            ids.append(bid)
+        worlds.append({"id": wid, "municipalMissionId": wid, "batchMissionIds": ids})
+        municipal.append({"id": wid, "missions": [
+            {"id": base + 50 + n, "desc": "Complete %d burials" % target,
+             "conditionTypeStr": "CompletedBury", "conditionValue": target,
+             "rewardTypeStr": "Diamond", "rewardValue": 10 * n, "rewardId": 0}
+            for n, target in enumerate((10, 50, 200, 500), start=1)]})
+    return {"worldMissions": worlds,
+            "batchMissionGroup": {"desc": "Finish every task", "tips": "All tasks done: collect the reward",
+                                  "batchMissions": batches},
+            "missions": missions, "municipalMissionGroup": municipal}
+
+
 def write(path, obj):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
@@ -950,6 +999,7 @@ def main():
     write(os.path.join(DATA, "game_data.json"), base_table())
     for wid, t in tables.items():
         write(os.path.join(DATA, "GameData", "game_scene_data_%d.json" % wid), t)
+    write(os.path.join(DATA, "GameData", "MissionData.json"), mission_table())
     return 0
 
 

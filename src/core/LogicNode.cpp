@@ -257,6 +257,13 @@ bool LogicNode::DispatchEvent(uint32_t key, const ParamList* paramList) {
   return TriggerEvent(key, paramList);
 }
 
+bool LogicNode::HasListener(uint32_t key) const {
+  if (m_listenerList.contains(key)) return true;
+  for (const engine::Ref<LogicNode>& child : m_nodeList)
+    if (const LogicNode* c = child.get(); c && c->HasListener(key)) return true;
+  return false;
+}
+
 bool LogicNode::TriggerEvent(uint32_t key, const ParamList* paramList) {
   auto found = m_listenerList.find(key);
   if (found == m_listenerList.end()) {

@@ -57,6 +57,8 @@ class LogicNode : public engine::Behaviour, public ILogic {
   void DetachLogic(ILogic* logic);
   void AttachListener(uint32_t eventKey, IEventListener* listener);
   void DetachListener(uint32_t eventKey, IEventListener* listener);
+  // Whether this node or a child has ever had a listener of the key (so a delivery finds one).
+  bool HasListener(uint32_t eventKey) const;
 
   // Queues the event; the root delivers it at its next frame step when sent during a delivery,
   // otherwise at the one after.

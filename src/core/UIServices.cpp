@@ -55,3 +55,5 @@ void UIServices::BuildingUpgradeUI(bool) {}
 bool UIServices::IsADSReduceCosts() const { return false; }
 bool UIServices::IsVIPEndOfProcess() const { return true; }
 int64_t UIServices::PlayTimeCounter() const { return 0; }
+void UIServices::GetReward(ResourcesType, int, const std::string&, int) {}
+void UIServices::MissionRewardUnlock(int) {}

@@ -97,4 +97,10 @@ class UIServices {
   virtual bool IsVIPEndOfProcess() const;
   // The application's total play-time counter.
   virtual int64_t PlayTimeCounter() const;
+
+  // ---- what the missions ask of the hub and the HUD ----
+  // Pays a reward of `type` (chests open, cards go to the manager `rewardId`).
+  virtual void GetReward(ResourcesType type, int value, const std::string& channel, int rewardId);
+  // The HUD switches on the feature tied to this rewarded mission.
+  virtual void MissionRewardUnlock(int missionId);
 };

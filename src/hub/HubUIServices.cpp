@@ -1,5 +1,7 @@
 #include "hub/HubUIServices.h"
 
+#include <any>
+
 #include "hub/App.h"
 #include "hub/CameraManager.h"
 #include "hub/GameManager.h"
@@ -60,6 +62,15 @@ bool HubUIServices::AddResources(ResourcesType type, int count) {
 bool HubUIServices::UseDiamonds(int amount, const std::string& channel) {
   GameManager* hub = Hub();
   return hub && hub->UseDiamonds(amount, channel);
+}
+
+void HubUIServices::GetReward(ResourcesType type, int value, const std::string& channel, int rewardId) {
+  if (GameManager* hub = Hub()) hub->GetReward(type, value, channel, std::any(rewardId));
+}
+
+void HubUIServices::MissionRewardUnlock(int missionId) {
+  if (GameManager* hub = Hub())
+    if (PlayUI* hud = hub->playUI.get()) hud->MissionCompletUpdataUI(missionId);
 }
 
 void HubUIServices::PlayAd(const std::string& placement, const std::function<void()>& reward) {

@@ -15,6 +15,8 @@ class HubUIServices : public UIServices {
   bool AddResources(ResourcesType type, int count) override;
   bool UseDiamonds(int amount, const std::string& channel) override;
   void PlayAd(const std::string& placement, const std::function<void()>& reward) override;
+  void GetReward(ResourcesType type, int value, const std::string& channel, int rewardId) override;
+  void MissionRewardUnlock(int missionId) override;
   void AddPerSecond(std::function<void()> handler, const engine::Object* owner) override;
   engine::GameObject* HudCanvas() const override;
   bool IsADSDouble() const override;

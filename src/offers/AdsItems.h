@@ -16,5 +16,8 @@ class AdsItems : public engine::Behaviour {
   // The day change: none taken today.
   void RefreshAdsNumber();
 
+  // The reward gate's placement of an offer; empty for a tag outside the list.
+  static std::string AdsManageStr(ADSTag tag);
+
   static constexpr auto Fields() { return std::tuple{SW_FIELD(AdsItems, Ads_tag)}; }
 };

@@ -1,14 +1,22 @@
 #pragma once
-// The rewarded-video gate. Declared with the readiness the game hub copies each frame; the gate
-// arrives with the offers' subsystem.
+// The process-long reward service. Every optional reward is granted at once by the hub's reward
+// gate, so the service is always ready; it still runs an action the SDK's reward callback hands
+// over, once, in the next frame.
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 class AdsManager : public engine::Behaviour {
  public:
-  // The one service object; none until the offers' subsystem makes it.
+  // The first one made; it lives across scene loads.
   inline static engine::Ref<AdsManager> Instance;
 
-  // Every offer is granted without a video on this platform.
+  std::function<void()> successCallback;
+  bool isSuccessCallback = false;
+
   bool IsAdReady() const { return true; }
+
+  void Awake() override;
+  void Update() override;
 };
