@@ -334,6 +334,30 @@ FACTORY_TEMPLATES = "Site/Factory/Templates"
 
 LAYOUTS = {}
 
+# The entry road, relative to its centre (-47, 6): the factory stands at x -14, the lot at x 19.
+# Roads: 0 car in to the queue, 1 hearse in, 2 angry car out, 3 VIP car in, 4 VIP hearse in,
+# 5 empty VIP car away, 6 VIP home, 7 and 8 VIP car and hearse away when declined.
+_IN, _OUT = (-14, 0), (-16, 0)
+LAYOUTS["highWay"] = {"paths": [
+    [(-14, -1), (8, -1)], [(-14, 1), (10, 1)], [(8, -2.5), (-16, -2.5)],
+    [(-14, -1), (14, -1.5)], [(-14, 1), (12, 1.5)], [(14, -1.5), (14, -2.5), (-16, -2.5)],
+    [(14, -2.5), (-16, -2.5)], [(14, -2.5), (-16, -2.5)], [(12, 2.5), (-16, 2.5)]],
+    "fields": {"highwayInPath": ["Site/Road/Path/%d" % i for i in range(9)]}}
+
+# The lot, relative to its centre (-28, 6): two rows of six spaces either side of the lanes;
+# lanes 0 and 1 in from the road's queue end, 2 and 3 out to the road's far lane.
+PARKING_SPACES = 12
+LAYOUTS["parkingLot"] = {
+    "paths": [[(-11, -1), (-7, 0)], [(-11, -1), (-7, 0.5)], [(7, 0), (8, -7.5), (-19, -7.5)],
+              [(7, 0.5), (8, -7.5), (-19, -7.5)]],
+    "slots": [("Spaces", PARKING_SPACES, (-5, -4), (2, 0))],
+    "slot_rows": {"Spaces": 6},  # six to a row, the second row across the lanes
+    "slot_child": "Placeholder",
+    "fields": {"builds": [{"build": "Site/ParkingLot/Spaces/Spaces_%d" % i, "unitId": int("1001%d" % (i + 1))}
+                          for i in range(PARKING_SPACES)],
+               "actorInPath": ["Site/ParkingLot/Path/0", "Site/ParkingLot/Path/1"],
+               "actorOutPath": ["Site/ParkingLot/Path/2", "Site/ParkingLot/Path/3"]}}
+
 
 def layout_children(layout):
     nodes = []
@@ -343,9 +367,18 @@ def layout_children(layout):
                                           for k, (x, z) in enumerate(points)]}
             for i, points in enumerate(layout["paths"])]})
     for name, count, (x0, z0), (dx, dz) in layout.get("slots", []):
-        nodes.append({"name": name, "children": [
-            {"name": "%s_%d" % (name, i), "transform": {"position": vec(x0 + dx * i, 0, z0 + dz * i)}}
-            for i in range(count)]})
+        per_row = layout.get("slot_rows", {}).get(name, count)
+        kids = []
+        for i in range(count):
+            row, col = divmod(i, per_row)
+            node = {"name": "%s_%d" % (name, i),
+                    "transform": {"position": vec(x0 + dx * col, 0, z0 + dz * col + 8 * row)}}
+            if row % 2:
+                node["transform"]["rotation"] = vec(0, 180, 0)
+            if layout.get("slot_child"):
+                node["children"] = [{"name": layout["slot_child"]}]
+            kids.append(node)
+        nodes.append({"name": name, "children": kids})
     levels = layout.get("levels", 0)
     if levels:
         nodes.append({"name": "Levels", "children": [{"name": "Level_%d" % (i + 1), "active": False}
@@ -356,8 +389,8 @@ def layout_children(layout):
 def layout_fields(site, layout):
     levels = layout.get("levels", 0)
     if not levels:
-        return {}
-    return {"scenes": ["Site/%s/Levels/Level_%d" % (site.name, i + 1) for i in range(levels)],
+        return dict(layout.get("fields", {}))
+    return dict(layout.get("fields", {})) | {"scenes": ["Site/%s/Levels/Level_%d" % (site.name, i + 1) for i in range(levels)],
             "scenesName": ["%s_%d" % (site.name, i + 1) for i in range(levels)]}
 
 
@@ -491,8 +524,20 @@ def scene(world):
     }]
     factory = next(n for n in site_children if n["name"] == "Factory")
     factory.setdefault("children", []).append(mover_templates())
-    factory["components"][0]["fields"] = {"flowerPrefabs": [FACTORY_TEMPLATES + "/Props/Flower"],
-                                          "barrow": FACTORY_TEMPLATES + "/Props/Barrow"}
+    factory["children"] += [
+        {"name": "VisitorCreatePoint", "transform": {"position": vec(0, 0, -1)}, "children": [{"name": "First"}]},
+        {"name": "CorpseCreatePoint", "transform": {"position": vec(0, 0, 1)}, "children": [{"name": "First"}]}]
+    tpl = lambda rel: FACTORY_TEMPLATES + "/" + rel
+    factory["components"][0]["fields"] = {
+        "visitorActor": tpl("VisitorActor"), "corpseAcort": tpl("CorpseActor"),
+        "car": [tpl("Cars/Car_" + n) for n, _, _ in FAMILY_HUES], "hearseCar": tpl("Cars/HearseCar"),
+        "vipCar": [tpl("Cars/VipCar")], "vipHearseCar": tpl("Cars/VipHearseCar"),
+        "visitorCreatePoint": "Site/Factory/VisitorCreatePoint", "corpseCreatePoint": "Site/Factory/CorpseCreatePoint",
+        "variant": [tpl("Looks/Visitor_" + n) for n, _, _ in FAMILY_HUES]
+                   + [tpl("Looks/Family_" + n) for n, _, _ in FAMILY_HUES],
+        "corpse": [tpl("Looks/Corpse")], "variantVip": [tpl("Looks/VipVisitor")],
+        "graveDigger": tpl("Workers/GraveDigger"), "coffinLifter": tpl("CoffinLifter"),
+        "flowerPrefabs": [tpl("Props/Flower")], "barrow": tpl("Props/Barrow")}
     for c in cemetery["components"]:
         if c["type"] == "Cemetery":
             c["fields"] = {"electricVehicle": "Site/Cemetery/BusLine"}

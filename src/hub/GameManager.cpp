@@ -1,5 +1,8 @@
 #include "hub/GameManager.h"
 
+#include "core/Counters.h"
+#include "engine/headless/HeadlessDriver.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -120,6 +123,19 @@ GameSceneManager* Registry(const engine::Ref<GameSceneManager>& held) {
 GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
 
+
+namespace {
+// The run's figures for the headless summary: the world's money and the customer road's counters.
+void ReportRunFiguresOf(engine::Ref<GameManager> hub) {
+  Counters::Reset();
+  engine::Report::SetFigure("money", [hub] { return hub ? static_cast<double>(hub->curMoney) : 0.0; });
+  for (const char* name : {"spawned", "parked", "left_angry", "served_reception", "fees"})
+    engine::Report::SetFigure(name, [n = std::string(name)] { return static_cast<double>(Counters::Get(n)); });
+}
+}  // namespace
+
+void GameManager::ReportRunFigures() { ReportRunFiguresOf(engine::Ref<GameManager>(this)); }
+
 std::string GameManager::WorldKey(const char* key) const { return key + std::to_string(m_iWorldID); }
 
 // ---- life cycle ---------------------------------------------------------------------------------
@@ -193,6 +209,7 @@ void GameManager::Start() {
   if (m_bIsNewbieGuide && gd) SetMoney(gd->originBuildData.originMoney);
   if (gd) BuildingLevelData::InitUnitLevel(m_iWorldID);
   DirectorManager::Instance()->Init();
+  ReportRunFigures();
   if (Factory* f = factory.get()) f->InitFactory();
   MissionMgr::Instance()->InitMissions(m_iWorldID);
   if (PlayUI* hud = playUI.get()) hud->InitStartProgress();

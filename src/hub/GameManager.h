@@ -128,6 +128,8 @@ class GameManager : public SingleInstance<GameManager>, public IEventListener {
   // Gains double while the income boost runs and the caller allows it. Each operation answers
   // whether it changed the balance.
   bool AddMoney(int amount, const std::string& channel, bool canDouble);
+  // Hangs the run's money and customer counters on the headless summary.
+  void ReportRunFigures();
   bool UseMoney(int amount, const std::string& channel);
   void SetMoney(int amount);
   // Refuses grants above 20000 (reported as an error).

@@ -55,6 +55,7 @@
 #include "config/GameData.h"
 #include "core/GameLinks.h"
 #include "facilities/arrivals/EffectEvent.h"
+#include "facilities/arrivals/WeightResetNode.h"
 
 void HubComponents::Register() {
   RegisterAll<GameManager, GameSceneManager, CameraManager, CameraDepthMode, Cam360View, FlyCoin, PlayUI,
@@ -66,6 +67,7 @@ void HubComponents::Register() {
   RegisterAll<X2HeadAni, ProgressAnimation, AdsEfficient, DailyLogin, SceneItemRandomManager, Ads_DiamondsUI,
               Ads_MoneyUI, Ads_CoinUI, HandBookCtrl, HandBookPanel, NewbieGuide, HandGuide, EffectEvent, ProfitAni>();
   RegisterAll<ActorCar, SeatShowWithLevel>();
+  RegisterAll<WeightResetNode>();
   ConnectLinks();
 }
 

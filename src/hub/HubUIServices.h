@@ -14,6 +14,7 @@ class HubUIServices : public UIServices {
   bool UseResources(ResourcesType type, int count, const std::string& channel) override;
   bool AddResources(ResourcesType type, int count) override;
   bool UseDiamonds(int amount, const std::string& channel) override;
+  bool AddMoney(int amount, const std::string& channel, bool canDouble) override;
   void PlayAd(const std::string& placement, const std::function<void()>& reward) override;
   void GetReward(ResourcesType type, int value, const std::string& channel, int rewardId) override;
   void MissionRewardUnlock(int missionId) override;

@@ -4,10 +4,17 @@
 #include "engine/core/Component.h"
 #include "facilities/arrivals/SceneBuildBase.h"
 #include "engine/core/Math.h"
+#include <vector>
 #include "engine/scene/ComponentRegistry.h"
+
+class Actor;
 
 class Church : public SceneBuildBase {
  public:
+  // No free pew: served visitors wait at their desks.
+  inline static bool full = false;
+  // Not built yet: no pew is given, the visitor asks again.
+  bool ApplyIntoChurch(Actor* /*visitor*/) { return false; }
   // Not built yet: no fee is estimated.
   int GetVIpChurchCharge() { return 0; }
   // No framing yet: the camera stays where it is.

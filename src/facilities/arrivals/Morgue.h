@@ -4,10 +4,19 @@
 #include "engine/core/Component.h"
 #include "facilities/arrivals/SceneBuildBase.h"
 #include "engine/core/Math.h"
+#include <vector>
 #include "engine/scene/ComponentRegistry.h"
+
+class Actor;
 
 class Morgue : public SceneBuildBase {
  public:
+  // Not built yet: the hearse waits where it stands.
+  void ApplyIntoMorgue(Actor* /*body*/) {}
+  // Not built yet: the body is not queued.
+  void MorgueDoorwayQueue(Actor* /*body*/, bool /*atFront*/) {}
+  // Not built yet: no exit points.
+  std::vector<engine::Vector3> GetOutMorguePath(int /*index*/) const { return {}; }
   // Not built yet: no fee is estimated.
   int GetVIpMorgueCharge() { return 0; }
   // Not built yet: the staff work as before.

@@ -6,8 +6,14 @@
 #include "engine/core/Math.h"
 #include "engine/scene/ComponentRegistry.h"
 
+class Actor;
+namespace engine { class Transform; }
+
 class Reception : public SceneBuildBase {
  public:
+  // Not built yet: the family stays by its car.
+  bool ApplyIntoReception(engine::Transform* /*seat*/, Actor* /*actor*/) { return false; }
+  void VipIntoRception(Actor* /*actor*/) {}
   // Not built yet: no fee is estimated.
   int GetVIpReceptionCharge() { return 0; }
   // Not built yet: the staff work as before.

@@ -16,6 +16,8 @@ class Vault : public SceneBuildBase {
   // Tips waiting in the vault.
   float gratuitySum = 0;
 
+  // Not built yet: a visitor's tip is not added.
+  void VisitorGiveGratuity() {}
   // Not built yet: no tip is collected.
   void ReceiveGratuity() {}
   // No framing yet: the camera stays where it is.
