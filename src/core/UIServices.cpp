@@ -20,6 +20,7 @@ int UIServices::WorldID() const { return 1; }
 int UIServices::GetCurResources(ResourcesType) const { return 0; }
 bool UIServices::UseResources(ResourcesType, int, const std::string&) { return false; }
 bool UIServices::AddResources(ResourcesType, int) { return false; }
+bool UIServices::AddMoney(int, const std::string&, bool) { return false; }
 bool UIServices::UseDiamonds(int, const std::string&) { return false; }
 void UIServices::PlayAd(const std::string&, const std::function<void()>&) {}
 void UIServices::AddPerSecond(std::function<void()>, const engine::Object*) {}

@@ -38,6 +38,8 @@ class UIServices {
   virtual bool UseResources(ResourcesType type, int count, const std::string& channel);
   virtual bool AddResources(ResourcesType type, int count);
   virtual bool UseDiamonds(int amount, const std::string& channel);
+  // A money gain of the running world on `channel`; doubles under the income boost when allowed.
+  virtual bool AddMoney(int amount, const std::string& channel, bool canDouble);
   // The reward gate of a placement; runs `reward` when granted.
   virtual void PlayAd(const std::string& placement, const std::function<void()>& reward);
   // Adds a handler to the once-a-second clock; it goes when `owner` is destroyed.

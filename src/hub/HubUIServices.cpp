@@ -57,6 +57,11 @@ bool HubUIServices::AddResources(ResourcesType type, int count) {
   return hub && hub->AddResources(type, count);
 }
 
+bool HubUIServices::AddMoney(int amount, const std::string& channel, bool canDouble) {
+  GameManager* hub = Hub();
+  return hub && hub->AddMoney(amount, channel, canDouble);
+}
+
 bool HubUIServices::UseDiamonds(int amount, const std::string& channel) {
   GameManager* hub = Hub();
   return hub && hub->UseDiamonds(amount, channel);

@@ -14,6 +14,7 @@ class HubUIServices : public UIServices {
   bool UseResources(ResourcesType type, int count, const std::string& channel) override;
   bool AddResources(ResourcesType type, int count) override;
   bool UseDiamonds(int amount, const std::string& channel) override;
+  bool AddMoney(int amount, const std::string& channel, bool canDouble) override;
   void PlayAd(const std::string& placement, const std::function<void()>& reward) override;
   void AddPerSecond(std::function<void()> handler, const engine::Object* owner) override;
   engine::GameObject* HudCanvas() const override;
