@@ -350,3 +350,57 @@ TEST_F(LoungeTest, RestBoardSkipCostsDiamondsOrGoesFreeOnlyWhenOffered) {
 }
 
 }  // namespace
+
+#include "engine/scene/SceneManager.h"
+#include "hub/StartupComponents.h"
+
+namespace {
+
+// The lounge as both world scenes author it: two rooms of two benches of four seats, a cover per
+// bench, four exit routes to the morgue, the way home and the bearer template; a crew sent out
+// walks its route to the morgue's holding point.
+TEST(LoungeScenes, BothWorldsAuthorTheLoungeAndACrewWalksToTheMorgue) {
+  for (const std::string scene : {"PlayScene", "PlayScene_2"}) {
+    SCOPED_TRACE(scene);
+    engine::Engine e;
+    e.SetResourceRoot(STILLWATER_SOURCE_DATA_DIR);
+    StartupComponents::Register();
+    std::string error;
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow(scene, &error)) << error;
+    e.Frame(0.02);
+    StaffLounge* l = engine::GameObject::FindObjectOfType<StaffLounge>();
+    ASSERT_TRUE(l);
+    ASSERT_EQ(l->buildIds.size(), 2u);
+    for (const BuildId& id : l->buildIds) {
+      ASSERT_TRUE(id.build.get());
+      ASSERT_EQ(id.build->transform()->childCount(), 2);
+      for (int b = 0; b < 2; ++b) EXPECT_EQ(id.build->transform()->GetChild(b)->childCount(), 4);
+    }
+    ASSERT_TRUE(l->masks.get());
+    EXPECT_EQ(l->masks->childCount(), 4);
+    ASSERT_EQ(l->blackMenOutPath.size(), 4u);
+    for (const auto& route : l->blackMenOutPath) EXPECT_EQ(route.get() ? route->childCount() : 0, 2);
+    EXPECT_GE(l->GetActorPath(0).size(), 2u);
+    EXPECT_GE(l->GetActorPath(1).size(), 2u);  // to the cemetery
+    EXPECT_GE(l->GetActorPath(2).size(), 2u);  // to the crematorium
+    EXPECT_FALSE(l->coffins.empty());
+    ASSERT_TRUE(l->coffinLifter.get());
+    EXPECT_TRUE(l->coffinLifter->GetComponent<Actor>());
+    ASSERT_TRUE(l->surplusBlackMenPrent.get());
+
+    l->InitStaffLounge(5);
+    EXPECT_EQ(l->unlockRoom, 4);
+    EXPECT_EQ(l->blackMenNotSeat.size(), 1u);
+    for (const auto& mask : l->masks->children()) EXPECT_FALSE(mask->gameObject()->activeSelf());
+    l->SetBlackMenWalkSpeed(3);
+    engine::GameObject* bodyGo = engine::GameObject::Create("Body");
+    Actor* body = bodyGo->AddComponent<Actor>();
+    ASSERT_TRUE(l->GetBlackMen(body));
+    const Crew& sent = l->blackMen[0];
+    const engine::Vector3 end = l->blackMenOutPath[0]->GetChild(1)->position();
+    for (int i = 0; i < 500 && (*sent)[0]->GetPathCount() > 0; ++i) e.Frame(0.02);
+    EXPECT_LT(glm::distance((*sent)[0]->transform()->position(), end), 0.05f);
+  }
+}
+
+}  // namespace
