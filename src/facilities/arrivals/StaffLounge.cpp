@@ -507,26 +507,30 @@ engine::Routine StaffLounge::GoSeat_() {
     engine::Ref<Actor> ref = a;
     engine::Ref<engine::Transform> seatRef = seat;
     const bool first = k == 0;
-    a->action.push_back([this, ref, seatRef, points, first, crew, room, benchIndex] {
+    // A bearer's callback may outlast the lounge: it asks for the lounge anew.
+    engine::Ref<StaffLounge> self = this;
+    a->action.push_back([self, ref, seatRef, points, first, crew, room, benchIndex] {
       Actor* b = ref.get();
       if (!b) return;
       b->PlayAnimation("Walk");
       b->SetPath(points, false, false, true);
-      b->action.push_back([this, ref, seatRef, first, crew, room, benchIndex] {
+      b->action.push_back([self, ref, seatRef, first, crew, room, benchIndex] {
         Actor* c = ref.get();
-        if (!c) return;
+        StaffLounge* owner = self.get();
+        if (!c || !owner) return;
         if (engine::Transform* s = seatRef.get()) c->transform()->SetEulerAngles(s->eulerAngles());
         c->PlayAnimation("Sit");
         if (first)
-          if (LoungeSeat* s = Bench(room, benchIndex)) {
-            auto it = std::find(blackMenNewCreate.begin(), blackMenNewCreate.end(), crew);
-            if (it != blackMenNewCreate.end()) {
-              blackMenNewCreate.erase(it);
+          if (LoungeSeat* s = owner->Bench(room, benchIndex)) {
+            auto& fresh = owner->blackMenNewCreate;
+            auto it = std::find(fresh.begin(), fresh.end(), crew);
+            if (it != fresh.end()) {
+              fresh.erase(it);
               s->blackMenState = BlackMenState::Rested;
             } else {
               s->blackMenState = BlackMenState::Idle;
             }
-            ActorInOrOutUpdata();
+            owner->ActorInOrOutUpdata();
           }
         c->meetWeight = -1;
       });
