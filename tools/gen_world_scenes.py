@@ -159,6 +159,8 @@ def extra_models():
         "Model/Placeholder/BusLine": {"parts": [
             {"shape": 0, "size": vec(3, 0.1, 30), "offset": vec(0, 0.05, 0), "color": "#5A5A60"},
             {"shape": 0, "size": vec(2.4, 2.2, 6), "offset": vec(0, 1.3, -6), "color": "#3C8CC8"}]},
+        "Model/Placeholder/LoungeMask": {"parts": [
+            {"shape": 0, "size": vec(3.2, 0.9, 1.2), "offset": vec(0, 0.45, 0), "color": "#6B4E31"}]},
         "Model/Placeholder/Ground": {"parts": [
             {"shape": 0, "size": vec(150, 0.2, 110), "offset": vec(-5, -0.1, -5), "color": "#7FAE6A"}]},
         "Model/Placeholder/Ground_2": {"parts": [
@@ -359,6 +361,57 @@ LAYOUTS["parkingLot"] = {
                "actorOutPath": ["Site/ParkingLot/Path/2", "Site/ParkingLot/Path/3"]}}
 
 
+def point(name, x, z):
+    return {"name": name, "transform": {"position": vec(x, 0, z)}}
+
+
+def lounge_layout():
+    """The staff lounge: two rooms of two benches of four seats (facing the morgue, +z), a cover
+    per bench, one exit route per bearer position ending at the morgue's holding point, the line
+    of standing crews and the coffin models of the lounge levels. Path 0 is the way home (its
+    first point the door); paths 1 and 2 lead from the door to the cemetery and the crematorium."""
+    root = "Site/StaffLounge"
+    rooms = []
+    for r in range(2):
+        benches = [{"name": "Bench_%d" % b, "transform": {"position": vec(0, 0, -2.5 + 2.5 * b)},
+                    "components": [{"type": "SeatShowWithLevel"}],
+                    "children": [point("Seat_%d" % k, -1.05 + 0.7 * k, 0) for k in range(4)]}
+                   for b in range(2)]
+        rooms.append({"name": "Room_%d" % r, "transform": {"position": vec(-2 + 4 * r, 0, 0)},
+                      "children": benches})
+    masks = {"name": "Masks", "children": [
+        {"name": "Mask_%d" % i, "transform": {"position": vec(-2 + 4 * (i // 2), 0, -2.5 + 2.5 * (i % 2))},
+         "components": [{"type": "ModelRenderer", "fields": {"model": "Model/Placeholder/LoungeMask"}}]}
+        for i in range(4)]}
+    routes = {"name": "OutPath", "children": [
+        {"name": "Out_%d" % i, "children": [point("door", -0.9 + 0.6 * i, 4.5),
+                                              point("morgue", -0.9 + 0.6 * i, 7.5)]} for i in range(4)]}
+    coffins = {"name": "Coffins", "active": False, "children": [
+        {"name": "Coffin_%d" % (lv + 1),
+         "components": [{"type": "ModelRenderer", "fields": {"model": "Model/Props/Coffin"}}]} for lv in range(3)]}
+    return {
+        "paths": [[(0, 4.5), (0, 2.5)],
+                  [(0, 4.5), (0, 9), (18, 9), (18, 12)],
+                  [(0, 4.5), (-6, 4.5), (-6, -18), (-16, -18)]],
+        "nodes": rooms + [masks, routes, coffins,
+                          {"name": "StandingLine", "transform": {"position": vec(3.5, 0, 3.5),
+                                                                 "rotation": vec(0, -90, 0)}},
+                          {"name": "CameraOffset"}],
+        "fields": {
+            "buildIds": [{"build": "%s/Room_%d" % (root, r), "unitId": 1501} for r in range(2)],
+            "masks": root + "/Masks",
+            "blackMenOutPath": ["%s/OutPath/Out_%d" % (root, i) for i in range(4)],
+            "coffins": ["%s/Coffins/Coffin_%d" % (root, lv + 1) for lv in range(3)],
+            "surplusBlackMenPrent": root + "/StandingLine",
+            "cameraOffsetPoint": root + "/CameraOffset",
+            "coffinLifter": FACTORY_TEMPLATES + "/CoffinLifter",
+        },
+    }
+
+
+LAYOUTS["staffLounge"] = lounge_layout()
+
+
 def layout_children(layout):
     nodes = []
     if layout.get("paths"):
@@ -383,15 +436,18 @@ def layout_children(layout):
     if levels:
         nodes.append({"name": "Levels", "children": [{"name": "Level_%d" % (i + 1), "active": False}
                                                      for i in range(levels)]})
+    # A facility with nodes of its own shape (rooms, covers, routes) builds them itself.
+    nodes.extend(layout.get("nodes", []))
     return nodes
 
 
 def layout_fields(site, layout):
+    fields = dict(layout.get("fields", {}))
     levels = layout.get("levels", 0)
-    if not levels:
-        return dict(layout.get("fields", {}))
-    return dict(layout.get("fields", {})) | {"scenes": ["Site/%s/Levels/Level_%d" % (site.name, i + 1) for i in range(levels)],
-            "scenesName": ["%s_%d" % (site.name, i + 1) for i in range(levels)]}
+    if levels:
+        fields["scenes"] = ["Site/%s/Levels/Level_%d" % (site.name, i + 1) for i in range(levels)]
+        fields["scenesName"] = ["%s_%d" % (site.name, i + 1) for i in range(levels)]
+    return fields
 
 
 # The HUD canvas's pop-ups and overlays above the HUD, in draw order (the reward bursts over the

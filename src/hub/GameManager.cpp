@@ -46,6 +46,7 @@
 #include "facilities/arrivals/Prop.h"
 #include "facilities/arrivals/Reception.h"
 #include "facilities/arrivals/StaffLounge.h"
+#include "offers/OfflineRevenue.h"
 #include "facilities/arrivals/Vault.h"
 #include "facilities/final_rest/BoneAsh.h"
 #include "facilities/final_rest/Cemetery.h"
@@ -151,6 +152,8 @@ void GameManager::Awake() {
     if (engine::GameObject* panel = screen->loading.get()) panel->SetActive(false);
   // Handlers of an earlier scene must not tick on.
   perSecondUpdataAction.Clear();
+  // Countdowns of the facilities advance by the time away as soon as they start.
+  OfflineRevenue::MeasureLastQuitTime();
   LinkStartupServices();
   const bool configured = G::dc.Load(m_iWorldID);
   if (PlayUI* hud = playUI.get()) canvasObj = hud->transform()->root()->gameObject();
