@@ -76,7 +76,7 @@ class LoungeTest : public uifound::UiTest {
         engine::Transform* group = Node("Bench_" + std::to_string(b), room, {0, 0, 2.0f * b});
         for (int k = 0; k < 4; ++k) Node("Seat_" + std::to_string(k), group, {0.6f * k, 0, 0});
       }
-      l->buildIds.push_back(BuildId{room->gameObject(), 1501});
+      l->buildIds.push_back(BuildId{room, 1501});
     }
     l->masks = Node("Masks", root, {});
     for (int i = 0; i < 4; ++i) Node("Mask_" + std::to_string(i), l->masks.get(), {});
