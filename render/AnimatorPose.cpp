@@ -18,6 +18,9 @@ struct StatePose {
 constexpr StatePose kPoses[] = {
     {"Walk", 0.08f, 0.0f},
     {"LiftCoffinWalkRight", 0.08f, 0.0f},
+    {"LiftCoffinWalkLeft", 0.08f, 0.0f},
+    {"Stroll", 0.05f, 0.0f},
+    {"CrySit", 0.0f, -0.35f},
     {"Sit", 0.0f, -0.35f},
     {"sitting", 0.0f, -0.35f},
 };

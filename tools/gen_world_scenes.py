@@ -12,7 +12,7 @@ import json
 import math
 import os
 
-from hud_prefab import hud_prefab, rect
+from hud_prefab import button, hud_prefab, label, rect
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "data")
@@ -176,6 +176,10 @@ def site_node(site):
             {"type": "ModelRenderer", "fields": {"model": site.model}},
         ],
     }
+    layout = LAYOUTS.get(site.key, {})
+    if layout:
+        node["children"] = layout_children(layout)
+        node["components"][0]["fields"] = layout_fields(site, layout)
     if site.tag:
         node["layer"] = BUILDING_LAYER
         node["tag"] = site.tag
@@ -185,9 +189,192 @@ def site_node(site):
     return node
 
 
-# The HUD canvas's pop-ups and overlays above the HUD, in draw order (the toast last, so it
-# shows over every panel).
-HUD_PANELS = ["BulletCharPanel", "ExplainPanel", "ResourcesTips", "SettingsUI", "ResultUI"]
+# ----------------------------------------------------------------------------------------------
+# People and vehicles: one model per look, and the templates the factory and the facilities copy.
+# A family, its body and its car share a hue; workers wear one colour per trade.
+# ----------------------------------------------------------------------------------------------
+
+MEET_LAYER = 9  # movers touch each other's triggers here
+FAMILY_HUES = [("Rose", "#C0506A", "#E08AA0"), ("Teal", "#3F8F8A", "#7CC4BE"),
+               ("Amber", "#C08A30", "#E4BC70"), ("Violet", "#6A58A8", "#A394D8")]
+TRADES = [("Reception", "#3C78C8"), ("Dresser", "#E0E0E8"), ("Doctor", "#40A878"), ("GraveDigger", "#8A6A3C"),
+          ("Driver", "#D8B030"), ("Director", "#8C2A3C"), ("Cremator", "#D06A2C")]
+NPC_TYPES = {name: i for i, (name, _) in enumerate(TRADES)}
+SKIN = "#E8C4A0"
+HAND_PATH = ["Bip002", "Bip002 Pelvis", "Bip002 Spine", "Bip002 Spine1", "Bip002 Spine2", "Bip002 Neck",
+             "Bip002 R Clavicle", "Bip002 R UpperArm", "Bip002 R Forearm", "Bip002 R Hand"]
+
+
+def person_model(color, scale=1.0, hat=None):
+    parts = [{"shape": 2, "size": vec(0.55 * scale, 1.2 * scale, 0.55 * scale), "offset": vec(0, 0.75 * scale, 0),
+              "color": color},
+             {"shape": 3, "size": vec(0.42 * scale, 0.42 * scale, 0.42 * scale), "offset": vec(0, 1.6 * scale, 0),
+              "color": SKIN}]
+    if hat:
+        parts.append({"shape": 1, "size": vec(0.45, 0.12, 0.45), "offset": vec(0, 1.86, 0), "color": hat})
+    return {"parts": parts}
+
+
+def car_model(body, roof, length=4.2):
+    wheels = [{"shape": 1, "size": vec(0.6, 0.3, 0.6), "offset": vec(x, 0.3, z * length * 0.32),
+               "rotation": vec(0, 0, 90), "color": "#202020"} for x in (0.9, -0.9) for z in (1, -1)]
+    return {"parts": [
+        {"shape": 0, "size": vec(1.8, 0.7, length), "offset": vec(0, 0.6, 0), "color": body},
+        {"shape": 0, "size": vec(1.6, 0.6, length * 0.5), "offset": vec(0, 1.2, -0.2), "color": roof}] + wheels}
+
+
+def people_models():
+    m = {}
+    for name, visitor, family in FAMILY_HUES:
+        m["Model/People/Visitor_" + name] = person_model(visitor)
+        m["Model/People/Family_" + name] = person_model(family, 0.9)
+        m["Model/Cars/Car_" + name] = car_model(visitor, family)
+    m["Model/People/VipVisitor"] = person_model("#1E1E1E", hat="#D4AF37")
+    m["Model/People/Corpse"] = person_model("#F4F4F4")
+    m["Model/People/Bearer"] = person_model("#26262C")
+    for trade, color in TRADES:
+        m["Model/People/" + trade] = person_model(color)
+    m["Model/Cars/Hearse"] = car_model("#18181C", "#3A3A40", 5.0)
+    m["Model/Cars/VipCar"] = car_model("#D4AF37", "#F0E0A0", 4.6)
+    m["Model/Cars/VipHearse"] = car_model("#2A2418", "#D4AF37", 5.2)
+    m["Model/Props/Coffin"] = {"parts": [
+        {"shape": 0, "size": vec(0.9, 0.6, 2.2), "offset": vec(0, 0.3, 0), "color": "#7A4A2A"},
+        {"shape": 0, "size": vec(0.95, 0.1, 2.25), "offset": vec(0, 0.65, 0), "color": "#5A3418"}]}
+    m["Model/Props/Urn"] = {"parts": [
+        {"shape": 0, "size": vec(0.45, 0.45, 0.45), "offset": vec(0, 0.22, 0), "color": "#8A8478"},
+        {"shape": 1, "size": vec(0.2, 0.1, 0.2), "offset": vec(0, 0.5, 0), "color": "#C8B890"}]}
+    m["Model/Props/Flower"] = {"parts": [
+        {"shape": 1, "size": vec(0.05, 0.4, 0.05), "offset": vec(0, 0.2, 0), "color": "#3A8A3A"},
+        {"shape": 3, "size": vec(0.22, 0.22, 0.22), "offset": vec(0, 0.45, 0), "color": "#E84A6A"}]}
+    m["Model/Props/Barrow"] = {"parts": [
+        {"shape": 0, "size": vec(0.9, 0.15, 2.0), "offset": vec(0, 0.8, 0), "color": "#A8A8B0"},
+        {"shape": 1, "size": vec(0.08, 0.8, 0.08), "offset": vec(0, 0.4, 0), "color": "#606068"}]}
+    return m
+
+
+def character(name, model, animated=True):
+    """A look: the drawn model, a hand bone chain for the flower and the animator."""
+    hand = {"name": HAND_PATH[-1], "transform": {"position": vec(0.3, 1.0, 0.1)}}
+    for bone in reversed(HAND_PATH[:-1]):
+        hand = {"name": bone, "children": [hand]}
+    comps = [{"type": "ModelRenderer", "fields": {"model": model}}]
+    if animated:
+        comps.append({"type": "Animator", "fields": {"controller": "Character"}})
+    return {"name": name, "components": comps, "children": [hand]}
+
+
+def actor_node(name, weight=0.0, children=None):
+    return {"name": name, "tag": "actor", "layer": MEET_LAYER,
+            "components": [{"type": "BoxCollider", "fields": {"isTrigger": True, "center": vec(0, 0.5, 0),
+                                                              "size": vec(0.8, 0.8, 0.8)}},
+                           {"type": "Actor", "fields": {"meetWeight": weight}}],
+            "children": children or []}
+
+
+def car_node(name, model):
+    # The car body is the first child of the first child: it bobs while the car drives.
+    return {"name": name, "components": [{"type": "ActorCar"}],
+            "children": [{"name": "Body", "children": [
+                {"name": "Model", "components": [{"type": "ModelRenderer", "fields": {"model": model}}]}]}]}
+
+
+def lifter_slots():
+    # Four bearers, two at each side of the coffin; slots 0 and 1 carry with the right hand.
+    spots = [(0.75, 0.6), (0.75, -0.6), (-0.75, 0.6), (-0.75, -0.6)]
+    return {"name": "LifterSlots", "children": [
+        {"name": "Slot_%d" % i, "transform": {"position": vec(x, 0, z)}} for i, (x, z) in enumerate(spots)]}
+
+
+def worker_node(trade):
+    return {"name": trade, "tag": "npc", "layer": MEET_LAYER,
+            "components": [{"type": "BoxCollider", "fields": {"isTrigger": True, "center": vec(0, 0.5, 0),
+                                                              "size": vec(0.8, 0.8, 0.8)}},
+                           {"type": "NPC", "fields": {"npcType": NPC_TYPES[trade], "meetWeight": 1.0}}],
+            "children": [character("Character", "Model/People/" + trade)]}
+
+
+def mover_templates():
+    """The inactive templates under the factory: movers, looks, vehicles and props."""
+    looks = [character("Visitor_" + n, "Model/People/Visitor_" + n) for n, _, _ in FAMILY_HUES]
+    looks += [character("Family_" + n, "Model/People/Family_" + n) for n, _, _ in FAMILY_HUES]
+    looks += [character("VipVisitor", "Model/People/VipVisitor"), character("Corpse", "Model/People/Corpse")]
+    cars = [car_node("Car_" + n, "Model/Cars/Car_" + n) for n, _, _ in FAMILY_HUES]
+    cars += [car_node("HearseCar", "Model/Cars/Hearse"), car_node("VipCar", "Model/Cars/VipCar"),
+             car_node("VipHearseCar", "Model/Cars/VipHearse")]
+    corpse = actor_node("CorpseActor", children=[
+        {"name": "Coffin", "active": False,
+         "components": [{"type": "ModelRenderer", "fields": {"model": "Model/Props/Coffin"}}]},
+        lifter_slots(),
+        {"name": "BoneAshBox", "active": False, "transform": {"position": vec(0, 0, 0.5)},
+         "components": [{"type": "ModelRenderer", "fields": {"model": "Model/Props/Urn"}}]}])
+    props = [{"name": "Flower", "components": [{"type": "ModelRenderer", "fields": {"model": "Model/Props/Flower"}}]},
+             {"name": "Barrow", "components": [{"type": "ModelRenderer", "fields": {"model": "Model/Props/Barrow"}}]}]
+    return {"name": "Templates", "active": False, "children": [
+        actor_node("VisitorActor"), corpse,
+        actor_node("CoffinLifter", weight=-1.0, children=[character("Character", "Model/People/Bearer")]),
+        {"name": "Looks", "children": looks},
+        {"name": "Cars", "children": cars},
+        {"name": "Workers", "children": [worker_node(t) for t, _ in TRADES]},
+        {"name": "Props", "children": props}]}
+
+
+FACTORY_TEMPLATES = "Site/Factory/Templates"
+
+
+# ----------------------------------------------------------------------------------------------
+# Facility layouts, compact: each facility issue adds an entry here (site coordinates relative
+# to the facility's centre) and the generator writes its nodes: the node "Path" with one root per
+# path and a child per point, rows of slots and seats, and one root per building level with the
+# model names the base loads ("Model/World<w>_Scenes/<Name>_<level>").
+#
+#   LAYOUTS["church"] = {"paths": [[(0, -7), (0, -3)], ...],
+#                        "slots": [("Pews", 8, (-3, -2), (0, 1.1))],   # name, count, first, step
+#                        "levels": 3}
+# ----------------------------------------------------------------------------------------------
+
+LAYOUTS = {}
+
+
+def layout_children(layout):
+    nodes = []
+    if layout.get("paths"):
+        nodes.append({"name": "Path", "children": [
+            {"name": str(i), "children": [{"name": "p%d" % k, "transform": {"position": vec(x, 0, z)}}
+                                          for k, (x, z) in enumerate(points)]}
+            for i, points in enumerate(layout["paths"])]})
+    for name, count, (x0, z0), (dx, dz) in layout.get("slots", []):
+        nodes.append({"name": name, "children": [
+            {"name": "%s_%d" % (name, i), "transform": {"position": vec(x0 + dx * i, 0, z0 + dz * i)}}
+            for i in range(count)]})
+    levels = layout.get("levels", 0)
+    if levels:
+        nodes.append({"name": "Levels", "children": [{"name": "Level_%d" % (i + 1), "active": False}
+                                                     for i in range(levels)]})
+    return nodes
+
+
+def layout_fields(site, layout):
+    levels = layout.get("levels", 0)
+    if not levels:
+        return {}
+    return {"scenes": ["Site/%s/Levels/Level_%d" % (site.name, i + 1) for i in range(levels)],
+            "scenesName": ["%s_%d" % (site.name, i + 1) for i in range(levels)]}
+
+
+# The HUD canvas's pop-ups and overlays above the HUD, in draw order (the reward bursts over the
+# panels, the toast last, so it shows over every panel).
+HUD_PANELS = ["BulletCharPanel", "ExplainPanel", "ResourcesTips", "SettingsUI", "ResultUI", "UIEffect"]
+
+
+def review_dialog():
+    # The rating prompt's dialog: what it asks and the one button that answers it.
+    rate = button("ReviewButton", (0.5, 0.0), (0, 110), "Rate", size=(320, 110), font=40, color="#E9894A")
+    rate["components"][-1]["fields"] = {"onClickCalls": [
+        {"target": "Canvas/Additional/ReviewUI", "type": "ReviewUI", "method": "ShowReview"}]}
+    return {"name": "Dialog", "components": [rect(size=(800, 520)), {"type": "Image", "fields": {"sprite": "UI/panel"}}],
+            "children": [label("Text", (0.5, 1.0), (0, -170), (700, 200), 40, "#3A2E28", 4,
+                               "Enjoying the home? A rating in the store helps a lot."),
+                         rate]}
 
 
 def hud_node():
@@ -216,8 +403,7 @@ def hud_node():
                 {"name": "ReviewUI", "active": False, "components": [
                     rect(stretch=True), {"type": "ReviewUI"},
                     {"type": "Image", "fields": {"sprite": "UI/dim"}}],
-                 "children": [{"name": "Dialog", "components": [
-                     rect(size=(800, 520)), {"type": "Image", "fields": {"sprite": "UI/panel"}}]}]}]},
+                 "children": [review_dialog()]}]},
         ] + [{"prefab": "UI/" + name, "name": name} for name in HUD_PANELS] + [
             {"name": "Safe_Image", "components": [
                 {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
@@ -303,6 +489,10 @@ def scene(world):
         "components": [{"type": "ElectricVehicle"},
                        {"type": "ModelRenderer", "fields": {"model": "Model/Placeholder/BusLine"}}],
     }]
+    factory = next(n for n in site_children if n["name"] == "Factory")
+    factory.setdefault("children", []).append(mover_templates())
+    factory["components"][0]["fields"] = {"flowerPrefabs": [FACTORY_TEMPLATES + "/Props/Flower"],
+                                          "barrow": FACTORY_TEMPLATES + "/Props/Barrow"}
     for c in cemetery["components"]:
         if c["type"] == "Cemetery":
             c["fields"] = {"electricVehicle": "Site/Cemetery/BusLine"}
@@ -347,7 +537,9 @@ def scene(world):
         {"name": "Site", "children": site_children + [
             {"name": "VIPAdsPos", "transform": {"position": vec(-40, 0, 12)}}]},
         {"prefab": "UI/SceneCanvas", "name": "SceneCanvas"},
-        {"prefab": "UI/Effects/EffectManager", "name": "EffectManager"},
+        {"prefab": "UI/Effects/EffectManager", "name": "EffectManager", "overrides": [
+            {"path": ".", "components": [{"type": "EffectManager", "fields": {"StarEffect": [
+                "Canvas/PlayUI/StarProgress/bg/starfx/fx" + str(i) for i in range(5)]}}]}]},
         {"name": "TimeManager", "components": [{"type": "TimeManager"}]},
         {"name": "Props", "active": False},
         {"name": "Planes"},
@@ -445,6 +637,9 @@ counters, level, star bar, buttons, the offer controller, the stick; its `SafeAr
 clear of the screen's cut-out), `DirectorPlane`, `Additional/ReviewUI` (the rating prompt), the
 panels {panels} from data/UI/, `Safe_Image` (the filler over the cut-out) and `Toast`) and
 `Switchmaploading` (the world-switch loading screen, hidden until a switch).
+
+Every component type these scenes name is registered in src/hub (HubComponents, UIComponents,
+StartupComponents); a scene that names an unregistered type fails to load with the node's path.
 """
 
 
@@ -487,6 +682,8 @@ def main():
     for s in SITES:
         models[s.model] = model_of(s)
     models.update(extra_models())
+    models = {k: v for k, v in models.items() if not k.startswith(("Model/People/", "Model/Cars/", "Model/Props/"))}
+    models.update(people_models())
     write_json("models.json", dict(sorted(models.items())))
 
 

@@ -66,6 +66,16 @@ def _group(name, x, icon, sprite, label_name, active=True, bump=False):
             ]}
 
 
+def _star_fx(i):
+    # The sparkle a star plays when its effect lands on slot i; the effects service shows it.
+    return {"name": "fx" + str(i), "active": False,
+            "components": [rect((0.5, 0.5), ((i - 2) * 150, 12), (84, 84)),
+                           {"type": "ParticleSystem", "fields": {
+                               "duration": 1, "looping": False, "startLifetime": 0.6, "startSpeed": 160,
+                               "startSize": 14, "startColor": "#FFE040", "coneAngle": 180, "rateOverTime": 0,
+                               "bursts": [{"time": 0, "count": 14}]}}]}
+
+
 def _star(i):
     return {"name": "star" + str(i),
             "components": [rect((0.5, 0.5), ((i - 2) * 150, 12), (84, 84)), _image("UI/star_off")]}
@@ -75,6 +85,10 @@ def _button(name, anchor, pos, text, active=True, size=(200, 96), font=32, color
     return {"name": name, "active": active,
             "components": [rect(anchor, pos, size), _image("UI/panel", color), {"type": "Button"}],
             "children": [_label("Text", (0.5, 0.5), (0, 0), size, font, INK, 4, text)]}
+
+
+# The world scenes' generator lays out its own dialogs with the HUD's labels and buttons.
+label, button = _label, _button
 
 
 def _round_button(name, pos, glyph, caption, active=True):
@@ -176,6 +190,8 @@ def hud_prefab():
                                 "children": [_fill("progress", "#F2C230", 8, "UI/white")]},
                                {"name": "star", "components": [rect((0.5, 0.5), (0, 0), (784, 110))],
                                 "children": [_star(i) for i in range(5)]},
+                               {"name": "starfx", "components": [rect((0.5, 0.5), (0, 0), (784, 110))],
+                                "children": [_star_fx(i) for i in range(5)]},
                                {"name": "start", "components": [rect((0.0, 0.5), (36, -32), (10, 10))]},
                                {"name": "end", "components": [rect((1.0, 0.5), (-36, -32), (10, 10))]},
                                {"name": "move", "components": [rect((0.5, 0.5), (0, -32), (10, 10))],

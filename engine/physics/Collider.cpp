@@ -1,11 +1,28 @@
 #include "engine/physics/Collider.h"
 
+#include <cstring>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
 int Collider::layer() const { return gameObject()->layer(); }
+
+const WorldShape& Collider::CachedShape() const {
+  const Matrix4x4& m = transform()->localToWorldMatrix();
+  float params[6] = {};
+  const int n = ShapeParams(params);
+  if (!cacheValid_ || std::memcmp(&m, &cachedMatrix_, sizeof m) != 0 ||
+      std::memcmp(params, cachedParams_, sizeof(float) * static_cast<size_t>(n)) != 0) {
+    cachedShape_ = worldShape();
+    cachedMatrix_ = m;
+    std::memcpy(cachedParams_, params, sizeof(float) * static_cast<size_t>(n));
+    cacheValid_ = true;
+  }
+  return cachedShape_;
+}
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
   float distance;

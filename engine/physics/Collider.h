@@ -18,11 +18,15 @@ class Collider : public Behaviour {
   // Where the collider is now, in world space (lossy scale and rotation included).
   virtual WorldShape worldShape() const = 0;
   Aabb bounds() const { return worldShape().bounds(); }
+  // worldShape(), recomputed only when the transform or the collider's own values changed.
+  const WorldShape& CachedShape() const;
   Vector3 ClosestPoint(const Vector3& p) const { return worldShape().ClosestPoint(p); }
   // This collider alone, whatever its layer.
   bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
 
  protected:
+  // The collider's own values in its object's space (centre, size or radius), up to six.
+  virtual int ShapeParams(float out[6]) const = 0;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -30,6 +34,10 @@ class Collider : public Behaviour {
   friend class PhysicsWorld;
   uint32_t bodyId_ = 0;       // while registered; 0 = not
   size_t worldIndex_ = SIZE_MAX;
+  mutable bool cacheValid_ = false;
+  mutable Matrix4x4 cachedMatrix_{1.0f};
+  mutable float cachedParams_[6] = {};
+  mutable WorldShape cachedShape_;
 };
 
 }  // namespace engine

@@ -80,66 +80,200 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
   return (layerMasks_[a] & (1u << b)) == 0;
 }
 
+namespace {
+// A body covering more cells than this is tested against every other body instead.
+constexpr int64_t kMaxCellsPerBody = 64;
+constexpr float kMinCell = 0.25f;
+constexpr float kCoarse = 16;  // coarse cells per fine cell, along each axis
+
+uint64_t Mix(int64_t key) {
+  uint64_t x = static_cast<uint64_t>(key);
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdULL;
+  x ^= x >> 33;
+  return x;
+}
+}  // namespace
+
 void PhysicsWorld::Step() {
   ++step_;
   bodies_.clear();
   for (Collider* c : colliders_) {
     if (!c->isActiveAndEnabled() || c->destroyRequested()) continue;
-    WorldShape s = c->worldShape();
+    const WorldShape& s = c->CachedShape();
     int layer = std::clamp(c->layer(), 0, kLayers - 1);
     bodies_.push_back(Body{c, c->bodyId_, layer, c->isTrigger, s, s.bounds()});
   }
 
-  // Sweep along the axis on which the bodies spread most.
-  int axis = 0;
-  if (bodies_.size() > 1) {
-    Vector3 mean(0), sq(0);
-    for (const Body& b : bodies_) {
-      Vector3 c = b.box.center();
-      mean += c;
-      sq += c * c;
-    }
-    const float n = static_cast<float>(bodies_.size());
-    Vector3 var = sq / n - (mean / n) * (mean / n);
-    axis = var.y > var.x ? 1 : 0;
-    if (var.z > var[axis]) axis = 2;
-  }
-  order_.resize(bodies_.size());
-  for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
-  std::sort(order_.begin(), order_.end(),
-            [&](uint32_t x, uint32_t y) { return bodies_[x].box.min[axis] < bodies_[y].box.min[axis]; });
-
   events_.clear();
-  for (size_t i = 0; i < order_.size(); ++i) {
-    const Body& a = bodies_[order_[i]];
-    const float maxA = a.box.max[axis];
-    for (size_t j = i + 1; j < order_.size(); ++j) {
-      const Body& b = bodies_[order_[j]];
-      if (b.box.min[axis] > maxA) break;
-      if (!(layerMasks_[a.layer] & (1u << b.layer))) continue;
-      if (a.collider->gameObject() == b.collider->gameObject()) continue;
-      if (!a.box.Overlaps(b.box) || !a.shape.Overlaps(b.shape)) continue;
-      Touch(a, b, events_);
-    }
-  }
+  BuildGrid();
+  FindPairs();
+
   // Contacts not touched this step have ended.
-  std::vector<Event> exits;
+  exits_.clear();
   for (auto it = contacts_.begin(); it != contacts_.end();) {
     if (it->second.seenStep != step_) {
-      exits.push_back(Event{it->first, it->second.serial, it->second.a, it->second.b, it->second.kind, Phase::Exit});
+      exits_.push_back(Event{it->first, it->second.serial, it->second.a, it->second.b, it->second.kind, Phase::Exit});
       it = contacts_.erase(it);
     } else {
       ++it;
     }
   }
-  SortBySerial(exits);
+  SortBySerial(exits_);
+  std::vector<Event> exits = std::move(exits_);
   std::vector<Event> events = std::move(events_);
   events_.clear();
+  exits_.clear();
   ++delivering_;
   for (const Event& e : exits) Deliver(e);
   for (const Event& e : events) Deliver(e);
   --delivering_;
   bodies_.clear();
+  // Keep the buffers for the next step.
+  events.clear();
+  exits.clear();
+  if (events_.capacity() < events.capacity()) events_.swap(events);
+  if (exits_.capacity() < exits.capacity()) exits_.swap(exits);
+}
+
+void PhysicsWorld::Grid::Reset(size_t entries) {
+  size_t slots = 16;
+  while (slots < entries * 2) slots <<= 1;
+  cells.assign(slots, Cell{0, -1});
+  body.clear();
+  next.clear();
+}
+
+void PhysicsWorld::Grid::Insert(int64_t key, int32_t b) {
+  const size_t mask = cells.size() - 1;
+  size_t slot = Mix(key) & mask;
+  while (cells[slot].head >= 0 && cells[slot].key != key) slot = (slot + 1) & mask;
+  Cell& cell = cells[slot];
+  cell.key = key;
+  body.push_back(b);
+  next.push_back(cell.head);
+  cell.head = static_cast<int32_t>(body.size() - 1);
+}
+
+int32_t PhysicsWorld::Grid::Head(int64_t key) const {
+  const size_t mask = cells.size() - 1;
+  for (size_t slot = Mix(key) & mask;; slot = (slot + 1) & mask) {
+    if (cells[slot].head < 0) return -1;
+    if (cells[slot].key == key) return cells[slot].head;
+  }
+}
+
+PhysicsWorld::CellSpan PhysicsWorld::SpanOf(const Aabb& b, float inv, int64_t maxCells) {
+  const float fx0 = std::floor(b.min.x * inv), fz0 = std::floor(b.min.z * inv);
+  const float fx1 = std::floor(b.max.x * inv), fz1 = std::floor(b.max.z * inv);
+  constexpr float kFar = 1e9f;
+  if (!(std::abs(fx0) < kFar && std::abs(fz0) < kFar && std::abs(fx1) < kFar && std::abs(fz1) < kFar))
+    return CellSpan{1, 0, 0, 0};
+  const int64_t cells = (static_cast<int64_t>(fx1 - fx0) + 1) * (static_cast<int64_t>(fz1 - fz0) + 1);
+  if (cells > maxCells) return CellSpan{1, 0, 0, 0};
+  return CellSpan{static_cast<int32_t>(fx0), static_cast<int32_t>(fz0), static_cast<int32_t>(fx1),
+                  static_cast<int32_t>(fz1)};
+}
+
+void PhysicsWorld::BuildGrid() {
+  const size_t n = bodies_.size();
+  spans_.resize(n);
+  coarseSpans_.resize(n);
+  huge_.clear();
+  fine_.Reset(0);
+  coarse_.Reset(0);
+  if (n < 2) return;
+  // Cells twice the typical (median) body: most bodies sit in one to four cells.
+  extents_.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    const Vector3 size = bodies_[i].box.size();
+    extents_[i] = std::max(size.x, size.z);
+  }
+  std::nth_element(extents_.begin(), extents_.begin() + static_cast<std::ptrdiff_t>(n / 2), extents_.end());
+  const float median = extents_[n / 2];
+  cellSize_ = std::isfinite(median) ? std::max(median * 2, kMinCell) : 1.0f;
+  const float inv = 1.0f / cellSize_, coarseInv = inv / kCoarse;
+
+  size_t fineEntries = 0, coarseEntries = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const Aabb& b = bodies_[i].box;
+    spans_[i] = SpanOf(b, inv, kMaxCellsPerBody);
+    // Every body knows its coarse cells: the small ones look there for the big ones.
+    coarseSpans_[i] = SpanOf(b, coarseInv, spans_[i].valid() ? INT64_MAX : kMaxCellsPerBody);
+    if (spans_[i].valid()) {
+      fineEntries += static_cast<size_t>(spans_[i].x1 - spans_[i].x0 + 1) * static_cast<size_t>(spans_[i].z1 - spans_[i].z0 + 1);
+    } else if (coarseSpans_[i].valid()) {
+      const CellSpan& c = coarseSpans_[i];
+      coarseEntries += static_cast<size_t>(c.x1 - c.x0 + 1) * static_cast<size_t>(c.z1 - c.z0 + 1);
+    } else {
+      huge_.push_back(static_cast<uint32_t>(i));
+    }
+  }
+  fine_.Reset(fineEntries);
+  coarse_.Reset(coarseEntries);
+  for (size_t i = 0; i < n; ++i) {
+    const bool small = spans_[i].valid();
+    const CellSpan& sp = small ? spans_[i] : coarseSpans_[i];
+    if (!sp.valid()) continue;
+    Grid& g = small ? fine_ : coarse_;
+    for (int32_t x = sp.x0; x <= sp.x1; ++x)
+      for (int32_t z = sp.z0; z <= sp.z1; ++z) g.Insert(CellKey(x, z), static_cast<int32_t>(i));
+  }
+}
+
+void PhysicsWorld::PairsInCells(const Grid& g, const std::vector<CellSpan>& spans) {
+  // Each pair is tested in one cell only: the first cell the two share.
+  for (const Grid::Cell& cell : g.cells) {
+    if (cell.head < 0) continue;
+    const int32_t cx = static_cast<int32_t>(cell.key >> 32);
+    const int32_t cz = static_cast<int32_t>(static_cast<uint32_t>(cell.key));
+    for (int32_t e = cell.head; e >= 0; e = g.next[static_cast<size_t>(e)]) {
+      const uint32_t i = static_cast<uint32_t>(g.body[static_cast<size_t>(e)]);
+      const CellSpan& si = spans[i];
+      for (int32_t f = g.next[static_cast<size_t>(e)]; f >= 0; f = g.next[static_cast<size_t>(f)]) {
+        const uint32_t j = static_cast<uint32_t>(g.body[static_cast<size_t>(f)]);
+        const CellSpan& sj = spans[j];
+        if (std::max(si.x0, sj.x0) != cx || std::max(si.z0, sj.z0) != cz) continue;
+        TestPair(std::min(i, j), std::max(i, j));
+      }
+    }
+  }
+}
+
+void PhysicsWorld::FindPairs() {
+  PairsInCells(fine_, spans_);      // small with small
+  PairsInCells(coarse_, coarseSpans_);  // big with big
+  // Small with big: each small body looks into its coarse cells.
+  if (!coarse_.body.empty())
+    for (uint32_t i = 0; i < bodies_.size(); ++i) {
+      if (!spans_[i].valid() || !coarseSpans_[i].valid()) continue;
+      const CellSpan& si = coarseSpans_[i];
+      for (int32_t x = si.x0; x <= si.x1; ++x)
+        for (int32_t z = si.z0; z <= si.z1; ++z)
+          for (int32_t e = coarse_.Head(CellKey(x, z)); e >= 0; e = coarse_.next[static_cast<size_t>(e)]) {
+            const uint32_t j = static_cast<uint32_t>(coarse_.body[static_cast<size_t>(e)]);
+            const CellSpan& sj = coarseSpans_[j];
+            if (std::max(si.x0, sj.x0) != x || std::max(si.z0, sj.z0) != z) continue;
+            TestPair(std::min(i, j), std::max(i, j));
+          }
+    }
+  for (const uint32_t i : huge_)
+    for (uint32_t j = 0; j < bodies_.size(); ++j) {
+      if (j == i) continue;
+      // A pair of two huge bodies is tested once.
+      if (!spans_[j].valid() && !coarseSpans_[j].valid() && j < i) continue;
+      TestPair(std::min(i, j), std::max(i, j));
+    }
+}
+
+void PhysicsWorld::TestPair(uint32_t i, uint32_t j) {
+  const Body& a = bodies_[i];
+  const Body& b = bodies_[j];
+  if (!(layerMasks_[a.layer] & (1u << b.layer))) return;
+  if (!a.box.Overlaps(b.box)) return;
+  if (a.collider->gameObject() == b.collider->gameObject()) return;
+  if (!a.shape.Overlaps(b.shape)) return;
+  Touch(a, b, events_);
 }
 
 void PhysicsWorld::Touch(const Body& a, const Body& b, std::vector<Event>& events) {
@@ -183,11 +317,22 @@ void PhysicsWorld::Deliver(const Event& e) {
 
 void PhysicsWorld::Send(Collider* self, Collider* other, Kind kind, Phase phase) {
   GameObject* go = self->gameObject();
-  std::vector<Ref<Behaviour>> receivers;
+  // Most objects carry a handful of behaviours: keep them on the stack.
+  constexpr size_t kInline = 8;
+  Ref<Behaviour> inlineReceivers[kInline];
+  std::vector<Ref<Behaviour>> more;
+  size_t count = 0;
   for (const auto& comp : go->components())
-    if (auto* b = dynamic_cast<Behaviour*>(comp.get())) receivers.emplace_back(b);
+    if (auto* b = dynamic_cast<Behaviour*>(comp.get())) {
+      if (count < kInline)
+        inlineReceivers[count] = Ref<Behaviour>(b);
+      else
+        more.emplace_back(b);
+      ++count;
+    }
   Ref<Collider> otherRef(other);
-  for (const Ref<Behaviour>& ref : receivers) {
+  for (size_t r = 0; r < count; ++r) {
+    const Ref<Behaviour>& ref = r < kInline ? inlineReceivers[r] : more[r - kInline];
     Behaviour* b = ref.get();
     Collider* o = otherRef.get();
     if (!b || !o || !b->isActiveAndEnabled()) continue;

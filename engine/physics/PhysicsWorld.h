@@ -16,7 +16,8 @@ class Engine;
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
 // The contacts of one engine's colliders. Every fixed step it finds the overlapping pairs
-// (sort and sweep along the widest axis, then the exact shape test) and tells the behaviours on
+// (a uniform grid over the ground plane sized to the typical body, then the exact shape test;
+// shapes are recomputed only for colliders that moved) and tells the behaviours on
 // both objects: OnTrigger* when either collider is a trigger, OnCollision* otherwise. Enter on
 // the first step of a contact, Stay on each later one, Exit on the first step without it; the
 // Exits of a step go out before its Enters and Stays.
@@ -79,9 +80,39 @@ class PhysicsWorld {
   static void Send(Collider* self, Collider* other, Kind kind, Phase phase);
   bool Hits(const Collider* c, int layerMask, QueryTriggerInteraction q) const;
 
+  // A grid of one step: cells by hash, each with a list of the bodies that overlap it.
+  struct CellSpan {
+    int32_t x0, z0, x1, z1;
+    bool valid() const { return x0 <= x1; }
+  };
+  struct Grid {
+    struct Cell {
+      int64_t key;
+      int32_t head;  // first entry, -1: free slot
+    };
+    std::vector<Cell> cells;
+    std::vector<int32_t> body, next;
+    void Reset(size_t entries);
+    void Insert(int64_t key, int32_t b);
+    int32_t Head(int64_t key) const;
+  };
+  void BuildGrid();
+  void FindPairs();
+  void PairsInCells(const Grid& g, const std::vector<CellSpan>& spans);
+  void TestPair(uint32_t i, uint32_t j);
+  static int64_t CellKey(int32_t x, int32_t z) { return (static_cast<int64_t>(x) << 32) ^ static_cast<uint32_t>(z); }
+  static CellSpan SpanOf(const Aabb& box, float inv, int64_t maxCells);
+
   std::vector<Collider*> colliders_;
   std::vector<Body> bodies_;
-  std::vector<uint32_t> order_;  // bodies by their low end on the sweep axis
+  // Small bodies sit in the fine grid; bodies too big for it in a coarse one (cells 16 times
+  // larger), which the small ones look into; the rare body too big for both meets everyone.
+  std::vector<CellSpan> spans_, coarseSpans_;  // per body; invalid: not in that grid
+  std::vector<uint32_t> huge_;
+  Grid fine_, coarse_;
+  std::vector<float> extents_;
+  float cellSize_ = 1;
+  std::vector<Event> exits_;
   std::unordered_map<uint64_t, Contact> contacts_;
   std::vector<Event> events_;
   uint32_t layerMasks_[kLayers];  // bit j of [i]: layer i meets layer j

@@ -14,6 +14,15 @@ class SphereCollider : public Collider {
     return std::tuple{SW_FIELD(SphereCollider, isTrigger), SW_FIELD(SphereCollider, center), SW_FIELD(SphereCollider, radius)};
   }
   WorldShape worldShape() const override;
+
+ protected:
+  int ShapeParams(float out[6]) const override {
+    out[0] = center.x;
+    out[1] = center.y;
+    out[2] = center.z;
+    out[3] = radius;
+    return 4;
+  }
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@ struct LogState {
   std::shared_ptr<spdlog::logger> logger;
   std::shared_ptr<spdlog::sinks::sink> console;
   std::shared_ptr<spdlog::sinks::sink> file;
+  spdlog::level::level_enum fileLevel = spdlog::level::info;
   std::vector<LogCapture*> captures;
 };
 
@@ -53,7 +54,7 @@ bool Log::OpenFile(const std::filesystem::path& dataDir) {
   try {
     s.file = std::make_shared<spdlog::sinks::basic_file_sink_st>((dataDir / "stillwater.log").string(),
                                                                  true);
-    s.file->set_level(spdlog::level::debug);
+    s.file->set_level(s.fileLevel);
     s.file->set_pattern("%Y-%m-%d %H:%M:%S.%e %l %v");
     s.logger->sinks().push_back(s.file);
     return true;
@@ -74,6 +75,12 @@ void Log::CloseFile() {
 }
 
 void Log::SetConsoleLevel(LogLevel level) { State().console->set_level(ToSpd(level)); }
+
+void Log::SetFileLevel(LogLevel level) {
+  LogState& s = State();
+  s.fileLevel = ToSpd(level);
+  if (s.file) s.file->set_level(s.fileLevel);
+}
 
 void Log::Flush() { State().logger->flush(); }
 

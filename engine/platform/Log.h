@@ -11,7 +11,8 @@ namespace engine {
 
 enum class LogLevel { Debug, Info, Warn, Error };
 
-// Logging to stderr and, once a data directory is known, to stillwater.log in it.
+// Logging to stderr and, once a data directory is known, to stillwater.log in it. Both leave out
+// debug lines unless asked: those may carry whole SDK answers and event payloads.
 class Log {
  public:
   static void Debug(std::string_view msg) { Write(LogLevel::Debug, msg); }
@@ -40,6 +41,8 @@ class Log {
   static bool OpenFile(const std::filesystem::path& dataDir);
   static void CloseFile();
   static void SetConsoleLevel(LogLevel level);
+  // The lowest level the log file keeps (Info unless set); applies to the file open now and later.
+  static void SetFileLevel(LogLevel level);
   static void Flush();
 };
 

@@ -1,12 +1,14 @@
 #pragma once
-// The hidden developer panel. Only its day offset is here so far: the day clock adds it to the
-// day index, so a developer can step the game into later days.
+// The hidden developer panel. Only the switches that game code reads are here so far: the day
+// offset the day clock adds to the day index, and the star bonus of the building cards.
 #include "engine/core/Component.h"
 
 class GM : public engine::Behaviour {
  public:
   // Days added to the day index; loaded from "GM_ADD_DAY" when the panel is created.
   inline static int GmDay = 0;
+  // A building card counts 5 more stars for its unlock display while on.
+  inline static bool cancelStars = false;
 
  protected:
   void Awake() override;

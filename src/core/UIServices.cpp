@@ -38,4 +38,20 @@ void UIServices::FlyCoins(int, int, const engine::Vector3&, const std::string&, 
 int UIServices::VipMoneyMultiple() const { return 1; }
 void UIServices::ShowMoneyText(const engine::Vector3&, int) {}
 engine::Transform* UIServices::HudRoot() const { return nullptr; }
+engine::Transform* UIServices::HudCurrencyBar() const { return nullptr; }
+engine::GameObject* UIServices::ShopWindow() const { return nullptr; }
 void UIServices::RevealTutorialButtons() {}
+void UIServices::SetSumOfAllUnits(float) {}
+void UIServices::AllowEvaluate() {}
+void UIServices::LockSceneTaps(bool) {}
+void UIServices::DelayAction(float, std::function<void()> action) {
+  if (action) action();
+}
+void UIServices::SetCameraCanScale(bool) {}
+void UIServices::ReleaseCameraAfterLevelUp() {}
+void UIServices::AllMapProgress(int) {}
+void UIServices::FlyStars(int) {}
+void UIServices::BuildingUpgradeUI(bool) {}
+bool UIServices::IsADSReduceCosts() const { return false; }
+bool UIServices::IsVIPEndOfProcess() const { return true; }
+int64_t UIServices::PlayTimeCounter() const { return 0; }

@@ -4,6 +4,7 @@
 // canvas, badges and buttons, the overlay of the scene and the application's flags. The hub
 // floor installs the game's answers at start; without them (a test of one floor) every question
 // gets the answer of an empty wallet. Tests put their own in place.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -64,8 +65,36 @@ class UIServices {
   virtual void ShowMoneyText(const engine::Vector3& position, int amount);
   // The HUD's root, where the offer controller hangs its panels.
   virtual engine::Transform* HudRoot() const;
+  // The HUD's currency bar (the counter group holding the money label), when there is a HUD.
+  virtual engine::Transform* HudCurrencyBar() const;
+  // The shop window's content once the shop has been reached; null before.
+  virtual engine::GameObject* ShopWindow() const;
   // Shows the HUD buttons that wait for the tutorial's end: settings, map, star bar, shop.
   virtual void RevealTutorialButtons();
   // The application's flag that keeps the privacy page shut.
   virtual bool InTargetArea() const;
+
+  // ---- what the upgrade models ask of the hub, the HUD and the camera ----
+  // Replaces the world's star sum and stores it.
+  virtual void SetSumOfAllUnits(float sum);
+  // The rating prompt may show after the upgrade panel's next real close.
+  virtual void AllowEvaluate();
+  // While locked, scene taps and panning are ignored.
+  virtual void LockSceneTaps(bool lock);
+  // Runs `action` once after `seconds` of game time; without a hub, at once.
+  virtual void DelayAction(float seconds, std::function<void()> action);
+  virtual void SetCameraCanScale(bool can);
+  // After a building level-up's framing: the camera follows its targets again.
+  virtual void ReleaseCameraAfterLevelUp();
+  // The star bar recounts from the star sum and awards the next star when it is full.
+  virtual void AllMapProgress(int world);
+  // Star icons fly into the star bar from the star slot `index`.
+  virtual void FlyStars(int index);
+  // Fades the HUD's currency groups and shop buttons in or out around a level-up.
+  virtual void BuildingUpgradeUI(bool enable);
+  virtual bool IsADSReduceCosts() const;
+  // False while an accepted VIP visit is still being served (no star flights then).
+  virtual bool IsVIPEndOfProcess() const;
+  // The application's total play-time counter.
+  virtual int64_t PlayTimeCounter() const;
 };

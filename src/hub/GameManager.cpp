@@ -64,6 +64,7 @@
 #include "core/GameLinks.h"
 #include "services/ReviewUI.h"
 #include "hud/PlayUI.h"
+#include "ui/Haptics.h"
 #include "ui/RockerPanel.h"
 #include "ui/SceneCanvas.h"
 #include "ui/UserInput.h"
@@ -82,6 +83,7 @@ constexpr int kDiamondLimit = 20000;  // a single grant or spend above this is r
 constexpr int kPeopleMask = (1 << 9) | (1 << 11) | (1 << 12);
 constexpr int kPropMask = 1 << 13;
 constexpr int kBuildingMask = 1 << GameSceneManager::kBuildingLayer;
+constexpr const char* kSumOfAllUnitsExact = "sumofallunits_exact";
 
 // Balances never wrap: a sum past the 32-bit range stops at its end.
 int SaturatingAdd(int a, int b) {
@@ -185,7 +187,7 @@ void GameManager::Start() {
   // A damaged store must not show debt; the stored value stays until the next change.
   curMoney = std::max(curMoney, 0);
   curDiamonds = std::max(curDiamonds, 0);
-  SumOfAllUnits = static_cast<float>(PlayerPrefs::GetInt(WorldKey(G::SUMOFALLUNITS), 0));
+  SumOfAllUnits = LoadSumOfAllUnits();
 
   GameData* gd = G::dc.gd.get();
   if (m_bIsNewbieGuide && gd) SetMoney(gd->originBuildData.originMoney);
@@ -646,6 +648,7 @@ void GameManager::FlyCoins(int amount, int count, const Vector3& start, const st
     icon->transform()->SetPosition(fly->startPos);
     icons.emplace_back(icon);
   }
+  Haptics::Feedback(0.5f);
   if (type == "Star") StartRoutine(WaitStarFx());
   StartRoutine(FLyCoins_(amount, std::move(icons), type, poolName, channel, canDouble));
 }
@@ -694,6 +697,7 @@ engine::Routine GameManager::WaitStarFx() {
 
 engine::Routine GameManager::WaitDes(engine::Ref<engine::GameObject> icon, std::string poolName, float delay) {
   if (delay > 0) co_await engine::WaitForSeconds(delay);
+  Haptics::Feedback(0.5f);
   if (engine::GameObject* go = icon.get()) ObjectPoolManager::instance().RemoveGameObject(poolName, go, true);
 }
 
@@ -727,6 +731,22 @@ int GameManager::AdsReduceCosts(float amount) const {
   AdsCtrl* ads = playUI ? playUI->adsCtrl.get() : nullptr;
   if (ads && ads->IsADSReduceCosts && G::dc.gd) return TruncateToInt(amount * G::dc.gd->Adsratiomsg.ReduceCostssatio);
   return TruncateToInt(amount);
+}
+
+void GameManager::SetSumOfAllUnits(float sum) {
+  SumOfAllUnits = sum;
+  PlayerPrefs::SetInt(WorldKey(G::SUMOFALLUNITS), TruncateToInt(sum));
+  PlayerPrefs::SetFloat(WorldKey(kSumOfAllUnitsExact), sum);
+}
+
+float GameManager::LoadSumOfAllUnits() const {
+  const int truncated = PlayerPrefs::GetInt(WorldKey(G::SUMOFALLUNITS), 0);
+  // Whatever wrote only the truncated key since (an older build, the level store) wins.
+  if (PlayerPrefs::HasKey(WorldKey(kSumOfAllUnitsExact))) {
+    const float exact = PlayerPrefs::GetFloat(WorldKey(kSumOfAllUnitsExact), 0.0f);
+    if (TruncateToInt(exact) == truncated) return exact;
+  }
+  return static_cast<float>(truncated);
 }
 
 // ---- touches -------------------------------------------------------------------------------------

@@ -157,6 +157,11 @@ class GameManager : public SingleInstance<GameManager>, public IEventListener {
   // The money one visitor brings along the whole road (the bus fare only for a non-VIP).
   int GetOneVisitorCharge(bool vip) const;
   int AdsReduceCosts(float amount) const;
+  // The star sum and its store: the truncated value under "sumofallunits" + world (what older
+  // saves hold) and the exact value beside it, so fractions survive a restart.
+  void SetSumOfAllUnits(float sum);
+  // The stored star sum: the exact value while it agrees with the truncated one, else the latter.
+  float LoadSumOfAllUnits() const;
 
   // ---- touches, camera requests, world switch, staff speed -----------------------------------
   // A drag ending this far (pixels) from its start is still a tap of people and pick-ups...

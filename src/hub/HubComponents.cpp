@@ -9,6 +9,8 @@
 #include "core/Tavek.h"
 #include "hub/RegisterAll.h"
 #include "facilities/arrivals/Actor.h"
+#include "facilities/arrivals/ActorCar.h"
+#include "facilities/arrivals/SeatShowWithLevel.h"
 #include "facilities/arrivals/BuildingTag.h"
 #include "facilities/arrivals/Church.h"
 #include "facilities/arrivals/Factory.h"
@@ -63,6 +65,7 @@ void HubComponents::Register() {
               ListenerBuildingStatus>();
   RegisterAll<X2HeadAni, ProgressAnimation, AdsEfficient, DailyLogin, SceneItemRandomManager, Ads_DiamondsUI,
               Ads_MoneyUI, Ads_CoinUI, HandBookCtrl, HandBookPanel, NewbieGuide, HandGuide, EffectEvent, ProfitAni>();
+  RegisterAll<ActorCar, SeatShowWithLevel>();
   ConnectLinks();
 }
 
@@ -73,4 +76,7 @@ void HubComponents::ConnectLinks() {
     Vault::gratuityCoefficient_B = gameData.userControl.gratuityCoefficientB;
   };
   GameLinks::vipGraveCount = [] { return Cemetery::VIPnumber; };
+  SceneBuildBase::growReference = []() -> engine::GameObject* {
+    return GameSceneManager::InstanceNull() ? nullptr : GameSceneManager::Instance()->buildUpgreateObj.get();
+  };
 }

@@ -10,7 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "offers/AdsCtrl.h"
 #include "hud/PlayUI.h"
+#include "offers/ShopPanel.h"
 #include "ui/SceneCanvas.h"
+#include "ui/UIEffect.h"
 
 HubUIServices& HubUIServices::Instance() {
   static HubUIServices services;
@@ -19,6 +21,18 @@ HubUIServices& HubUIServices::Instance() {
 
 namespace {
 GameManager* Hub() { return GameManager::Existing(); }
+PlayUI* Hud() {
+  GameManager* hub = Hub();
+  return hub ? hub->playUI.get() : nullptr;
+}
+AdsCtrl* Offers() {
+  PlayUI* hud = Hud();
+  return hud ? hud->adsCtrl.get() : nullptr;
+}
+CameraManager* Rig() {
+  GameManager* hub = Hub();
+  return hub ? hub->cameraManager.get() : nullptr;
+}
 }  // namespace
 
 bool HubUIServices::HasHub() const { return Hub() != nullptr; }
@@ -64,9 +78,7 @@ engine::GameObject* HubUIServices::HudCanvas() const {
 }
 
 bool HubUIServices::IsADSDouble() const {
-  GameManager* hub = Hub();
-  PlayUI* hud = hub ? hub->playUI.get() : nullptr;
-  AdsCtrl* offers = hud ? hud->adsCtrl.get() : nullptr;
+  AdsCtrl* offers = Offers();
   return offers && offers->IsADSDouble;
 }
 
@@ -132,4 +144,74 @@ void HubUIServices::RevealTutorialButtons() {
     PlayUI::Activate(go, true);
   if (engine::Button* shop = hud->diamondShopBtn.get())
     if (engine::Transform* group = shop->transform()->parent()) group->gameObject()->SetActive(true);
+}
+
+void HubUIServices::SetSumOfAllUnits(float sum) {
+  if (GameManager* hub = Hub()) hub->SetSumOfAllUnits(sum);
+}
+
+void HubUIServices::AllowEvaluate() {
+  if (GameManager* hub = Hub()) hub->canShowEvaluate = true;
+}
+
+void HubUIServices::LockSceneTaps(bool lock) {
+  if (GameManager* hub = Hub()) hub->m_bIsLockMouse = lock;
+}
+
+void HubUIServices::DelayAction(float seconds, std::function<void()> action) {
+  if (GameManager* hub = Hub())
+    hub->DelayAction(seconds, std::move(action));
+  else if (action)
+    action();
+}
+
+void HubUIServices::SetCameraCanScale(bool can) {
+  if (CameraManager* rig = Rig()) rig->m_bIsCanScale = can;
+}
+
+void HubUIServices::ReleaseCameraAfterLevelUp() {
+  if (CameraManager* rig = Rig()) {
+    rig->IsRecordCamera = false;
+    rig->IsUpdateCamera = true;
+  }
+}
+
+void HubUIServices::AllMapProgress(int world) {
+  if (PlayUI* hud = Hud()) hud->AllMapProgress(world);
+}
+
+void HubUIServices::FlyStars(int index) {
+  if (PlayUI* hud = Hud()) hud->TestFlyStar(index);
+}
+
+void HubUIServices::BuildingUpgradeUI(bool enable) {
+  if (PlayUI* hud = Hud()) hud->BuildingUpgradeUI(enable);
+}
+
+bool HubUIServices::IsADSReduceCosts() const {
+  AdsCtrl* offers = Offers();
+  return offers && offers->IsADSReduceCosts;
+}
+
+bool HubUIServices::IsVIPEndOfProcess() const {
+  AdsCtrl* offers = Offers();
+  return !offers || offers->IsVIPEndOfProcess;
+}
+
+int64_t HubUIServices::PlayTimeCounter() const { return App::IsInitialized() ? App::Instance()->sumAllTimeMS : 0; }
+
+void HubUIServices::ShowHudMoneyBurst() { UIEffect::Instance()->ShowMoney(); }
+
+void HubUIServices::ShowHudDiamondBurst() { UIEffect::Instance()->ShowDiamond(); }
+
+engine::Transform* HubUIServices::HudCurrencyBar() const {
+  PlayUI* hud = Hud();
+  engine::GameObject* money = hud ? hud->moneyText.get() : nullptr;
+  engine::Transform* group = money ? money->transform()->parent() : nullptr;
+  return group ? group->parent() : nullptr;
+}
+
+engine::GameObject* HubUIServices::ShopWindow() const {
+  if (SingleInstance<ShopPanel>::InstanceNull()) return nullptr;
+  return ShopPanel::Instance()->panel.get();
 }

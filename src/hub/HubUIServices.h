@@ -20,6 +20,8 @@ class HubUIServices : public UIServices {
   bool IsADSDouble() const override;
   void ShowVipHeadAni(const engine::Vector3& position, float number) override;
   void ShowX2Ani(const engine::Vector3& position) override;
+  void ShowHudMoneyBurst() override;
+  void ShowHudDiamondBurst() override;
   SceneCanvas* GetSceneCanvas() const override;
   std::optional<engine::Vector3> CameraForward() const override;
   void ReloadLevel() override;
@@ -30,5 +32,19 @@ class HubUIServices : public UIServices {
   int VipMoneyMultiple() const override;
   void ShowMoneyText(const engine::Vector3& position, int amount) override;
   engine::Transform* HudRoot() const override;
+  engine::Transform* HudCurrencyBar() const override;
+  engine::GameObject* ShopWindow() const override;
   void RevealTutorialButtons() override;
+  void SetSumOfAllUnits(float sum) override;
+  void AllowEvaluate() override;
+  void LockSceneTaps(bool lock) override;
+  void DelayAction(float seconds, std::function<void()> action) override;
+  void SetCameraCanScale(bool can) override;
+  void ReleaseCameraAfterLevelUp() override;
+  void AllMapProgress(int world) override;
+  void FlyStars(int index) override;
+  void BuildingUpgradeUI(bool enable) override;
+  bool IsADSReduceCosts() const override;
+  bool IsVIPEndOfProcess() const override;
+  int64_t PlayTimeCounter() const override;
 };

@@ -20,6 +20,7 @@
 #include "services/GameGAEvent.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Instantiate.h"
+#include "facilities/arrivals/Factory.h"
 #include "goals/MissionMgr.h"
 #include "managers/DirectorManager.h"
 #include "offers/SceneItemRandomManager.h"
@@ -139,6 +140,7 @@ void PlayUI::upgradeStar(int sceneID) {
   }
   loadStarData(s + 1);
   SceneSpeedData::SetScene_level(sceneID, s + 1);
+  if (Factory* factory = engine::GameObject::FindObjectOfType<Factory>()) factory->LoadNowDataSpawnTime();
   if (HandBookCtrl* book = handBookCtrl.get()) book->TestConditions("Star", StarsOfBothWorlds());
   DirectorManager::Instance()->UpdataAllDirectorState();
   if (s + 1 == kStarSlots) {
@@ -178,10 +180,9 @@ void PlayUI::InitStartProgress() {
   }
   const int s = SavedStars(world);
   loadStarData(s);
-  AllMapProgress(world);
+  // Slots are set before the check: a star it awards lights when its effect lands.
   StarUILoad(s);
-  // A star awarded just now keeps its lit slot.
-  if (SavedStars(world) > s) StarUILoad(SavedStars(world));
+  AllMapProgress(world);
   UpdateStarFillamount();
   StartButtons();
   if (s > 3 && engine::PlayerPrefs::GetInt(kWorldTipShown, 0) == 0) WorldTipShow();
@@ -189,9 +190,14 @@ void PlayUI::InitStartProgress() {
 
 void PlayUI::TestFlyStar(int id) {
   UIServices& hub = UIServices::Current();
-  if (!hub.HasHub() || id < 0 || id >= static_cast<int>(starpos.size())) return;
-  engine::Transform* origin = starpos[static_cast<size_t>(id)].get();
-  if (!origin) return;
+  if (!hub.HasHub()) return;
+  engine::Transform* origin =
+      id >= 0 && id < static_cast<int>(starpos.size()) ? starpos[static_cast<size_t>(id)].get() : nullptr;
+  if (!origin) {
+    if (!missingStarOriginLogged_) engine::Log::Warn("PlayUI: no star origin {}; no stars fly from it", id);
+    missingStarOriginLogged_ = true;
+    return;
+  }
   EffectManager::Instance()->StarFillShow();
   const int n = engine::Engine::Get().random().Range(2, 6);
   hub.FlyCoins(n, n, origin->position(), "Star", "GM", true);

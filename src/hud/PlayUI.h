@@ -228,4 +228,6 @@ class PlayUI : public engine::Behaviour {
   void WireShopShortcuts();
   engine::GameObject* TakeBadge(const engine::Vector3& pos);
   static void Blow(engine::Animator* anim);
+  // A star flight was asked from an origin the HUD lacks (said once per HUD).
+  bool missingStarOriginLogged_ = false;
 };

@@ -20,12 +20,25 @@ class DirectorManager : public SingleInstance<DirectorManager> {
   float staffLoungeMoveSpeedRatio = 1;
   // 0 while no manager gives it.
   float receptionNewCustomerRatio = 0;
+  // Share taken off every money payment of a unit purchase; 0 while no manager gives it.
+  float upgradeCostReduction = 0;
 
-  // Not built yet: no manager is made. It shares its name with the singleton's start-up hook,
-  // which runs it as well when the instance is first found.
-  void Init() override {}
+  // Builds the managers once per scene: the name is also the singleton's start-up hook, so both
+  // the hub's call and the instance's adoption reach it. Not built yet: no manager is made.
+  void Init() override {
+    if (built_) return;
+    built_ = true;
+    ++timesBuilt_;
+  }
+  int timesBuilt() const { return timesBuilt_; }
   // Not built yet: no manager takes cards.
   bool AddDirectorCards(int /*directorId*/, int /*count*/, const std::string& /*channel*/) { return false; }
   // Not built yet: no manager has employ conditions to re-test.
   void UpdataAllDirectorState() {}
+  // Not built yet: every manager is still locked (level 0).
+  int GetDiretorLevel(int /*directorId*/) const { return 0; }
+
+ private:
+  bool built_ = false;
+  int timesBuilt_ = 0;
 };

@@ -21,15 +21,42 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
          });
 }
 
-// Reads a result record; a missing data part or one that doesn't fit the record gives the
-// record's zero values, which every caller takes as a failure.
+// Answers are a few hundred bytes; anything far beyond that is refused before it is read, and
+// nesting is capped while parsing, so no answer can make the reader or a later copy run deep.
+constexpr size_t kMaxAnswerBytes = 64 * 1024;
+constexpr int kMaxAnswerDepth = 32;
+
+// Reads a result record from the parsed data member; a missing data part gives the record's zero
+// values, which every caller takes as a failure. Data that doesn't fit the record is nullopt.
 template <class T>
-T ReadData(const std::string* data) {
+std::optional<T> ReadData(const engine::Json* data) {
   if (!data) return T{};
   std::string error;
-  if (auto r = engine::ParseRecord<T>(*data, "SDK answer", error)) return *r;
-  Log::Warn("MyZorvikSDK: {}", error);
-  return T{};
+  if (auto r = engine::ReadRecord<T>(*data, "SDK answer", error)) return r;
+  Log::Warn("MyZorvikSDK: {}; the answer is dropped", error);
+  return std::nullopt;
+}
+
+// Parses an answer unless it is too large or too deep (logged); a discarded value otherwise.
+nlohmann::ordered_json ParseAnswer(const std::string& message) {
+  if (message.size() > kMaxAnswerBytes) {
+    Log::Warn("MyZorvikSDK: an SDK answer of {} bytes is too large and is dropped", message.size());
+    return nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
+  }
+  bool tooDeep = false;
+  auto j = nlohmann::ordered_json::parse(
+      message,
+      [&](int depth, nlohmann::ordered_json::parse_event_t event, nlohmann::ordered_json&) {
+        using E = nlohmann::ordered_json::parse_event_t;
+        if ((event == E::object_start || event == E::array_start) && depth >= kMaxAnswerDepth) tooDeep = true;
+        return !tooDeep;
+      },
+      false);
+  if (tooDeep) {
+    Log::Warn("MyZorvikSDK: an SDK answer nested deeper than {} levels is dropped", kMaxAnswerDepth);
+    return nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
+  }
+  return j;
 }
 
 }  // namespace
@@ -45,7 +72,6 @@ void MyZorvikSDK::InitSdk() {
 
 void MyZorvikSDK::Login() {
   ++loginCount;
-  loginPending_ = true;
   ZorvikSDKAndroid::Instance().Login();
 }
 
@@ -71,23 +97,22 @@ void MyZorvikSDK::ZorvikEvent(const std::string& eventName, const std::string& v
 }
 
 void MyZorvikSDK::zorvikSDKCallback(const std::string& message) {
-  // Answers may carry account data: only a debug build's log shows them.
+  // Answers may carry account data: only a log with debug lines switched on shows them whole.
   Log::Debug("Zorvik::{}", message);
   std::optional<int64_t> code;
-  std::optional<std::string> data;
-  const auto j = nlohmann::ordered_json::parse(message, nullptr, false);
+  std::optional<engine::Json> data;
+  const auto j = ParseAnswer(message);
   if (!j.is_discarded() && j.is_object() && !j.empty()) {
     if (const auto& first = *j.begin(); first.is_number_integer()) code = first.get<int64_t>();
     for (auto it = j.begin(); it != j.end(); ++it)
-      if (EqualsIgnoreCase(it.key(), "data") && it->is_object()) data = it->dump();
+      if (EqualsIgnoreCase(it.key(), "data") && it->is_object()) data = engine::Json(*it);
   }
   if (!code) {
-    Log::Warn("MyZorvikSDK: an SDK answer could not be read");
-    // The game must not wait for a login answer that will never be readable.
-    if (loginPending_) OnLogin(nullptr);
+    // Dropped: a retry scheduled on it would outlive a later successful login.
+    Log::Warn("MyZorvikSDK: an SDK answer could not be read and is dropped");
     return;
   }
-  const std::string* d = data ? &*data : nullptr;
+  const engine::Json* d = data ? &*data : nullptr;
   switch (*code) {
     case static_cast<int64_t>(ZorvikSDKEvent::Init): OnInit(d); break;
     case static_cast<int64_t>(ZorvikSDKEvent::Login): OnLogin(d); break;
@@ -96,9 +121,11 @@ void MyZorvikSDK::zorvikSDKCallback(const std::string& message) {
   }
 }
 
-void MyZorvikSDK::OnInit(const std::string* data) {
-  const ZorvikInitData r = ReadData<ZorvikInitData>(data);
-  if (r.ret == 1) {
+void MyZorvikSDK::OnInit(const engine::Json* data) {
+  const auto r = ReadData<ZorvikInitData>(data);
+  if (!r) return;
+  Log::Info("Zorvik:: answer 0, ret {}", r->ret);
+  if (r->ret == 1) {
     Login();
     return;
   }
@@ -107,10 +134,13 @@ void MyZorvikSDK::OnInit(const std::string* data) {
   GameLinks::OpenStartupGate();
 }
 
-void MyZorvikSDK::OnLogin(const std::string* data) {
-  loginPending_ = false;
-  const ZorvikLoginData r = ReadData<ZorvikLoginData>(data);
-  if (r.ret == 1) {
+void MyZorvikSDK::OnLogin(const engine::Json* data) {
+  const auto r = ReadData<ZorvikLoginData>(data);
+  if (!r) return;
+  Log::Info("Zorvik:: answer 1, ret {}", r->ret);
+  if (r->ret == 1) {
+    // A retry still waiting from an earlier failure would log in a second time.
+    CancelInvoke("Login");
     GameLinks::OpenStartupGate();
     rewardAdPreload();
   } else {
@@ -123,15 +153,17 @@ void MyZorvikSDK::OnLogin(const std::string* data) {
   }
 }
 
-void MyZorvikSDK::OnRewardAd(const std::string* data) {
-  const ZorvikRewardadData r = ReadData<ZorvikRewardadData>(data);
-  if (r.ret == 1) {
+void MyZorvikSDK::OnRewardAd(const engine::Json* data) {
+  const auto r = ReadData<ZorvikRewardadData>(data);
+  if (!r) return;
+  Log::Info("Zorvik:: answer 2, ret {}", r->ret);
+  if (r->ret == 1) {
     Log::Info("Zorvik::观看激励广告给予奖励");
     const std::string level = std::to_string(GameLinks::CurLevel());
     SDKManager::GALogRewardAd(level, placement);
     GameLinks::RewardAdSucceeded();
     SDKManager::GALogRewardAdRewardReceived(level, "Reward_RewardReceived");
-  } else if (r.msg != "success") {
+  } else if (r->msg != "success") {
     GameLinks::ShowToast("Unable to get rewards!", 1.0f);
   }
   rewardAdPreload();

@@ -36,9 +36,7 @@ class MyZorvikSDK : public SingleInstance<MyZorvikSDK> {
   void Awake() override;
 
  private:
-  void OnInit(const std::string* data);
-  void OnLogin(const std::string* data);
-  void OnRewardAd(const std::string* data);
-  // A login request has been made and not yet answered.
-  bool loginPending_ = false;
+  void OnInit(const engine::Json* data);
+  void OnLogin(const engine::Json* data);
+  void OnRewardAd(const engine::Json* data);
 };

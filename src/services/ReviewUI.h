@@ -3,8 +3,10 @@
 // shown at most twice per installation: after a building first reaches level 2, and after one
 // reaches level 3.
 #include <memory>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "services/DesktopReviewManager.h"
 
 class ReviewUI : public engine::Behaviour {
@@ -23,6 +25,8 @@ class ReviewUI : public engine::Behaviour {
   static void CountPrompt();
 
   void Update() override;
+
+  static constexpr auto Calls() { return std::tuple{SW_CALL(ReviewUI, ShowReview)}; }
 
  protected:
   void Awake() override;

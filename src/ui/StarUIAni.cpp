@@ -1,5 +1,6 @@
 #include "ui/StarUIAni.h"
 
+#include "core/EffectManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/motion/Tweens.h"
@@ -31,8 +32,9 @@ void StarUIAni::FXShow(engine::Transform* aimpos, const std::vector<engine::Ref<
   engine::Ref<engine::Transform> aim(aimpos), home = StartTrans;
   engine::Ref<engine::Image> whiteRef(white), yellowRef(yellow);
 
-  auto land = [slot, img, sparkRef, effectRef, home] {
+  auto land = [slot, img, index, sparkRef, effectRef, home] {
     if (engine::Image* s = slot.get()) s->SetSprite(img);
+    if (!EffectManager::InstanceNull()) EffectManager::Instance()->OneStarShow(index);
     if (engine::GameObject* all = effectRef.get()) all->SetActive(false);
     if (engine::GameObject* sp = sparkRef.get()) {
       sp->SetActive(false);

@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/CurveLine.h"
 
 namespace {
 engine::WrapMode WrapOf(AnimationMoveType type) {
@@ -65,11 +66,7 @@ void UIAnimation::SetAnimationCurve(const engine::AnimationCurve& curve, Animati
     ShowUIAnimaition();
 }
 
-engine::Vector3 UIAnimation::ValueAt(float a) const {
-  if (a > 1) return targetV3 + (targetV3 - initialV3) * (a - 1);
-  if (a < 0) return -glm::mix(initialV3, targetV3, engine::Mathf::Clamp01(-a));
-  return glm::mix(initialV3, targetV3, a);
-}
+engine::Vector3 UIAnimation::ValueAt(float a) const { return curveline::At(initialV3, targetV3, a); }
 
 float UIAnimation::AlphaAt(float a) const {
   return initialAlpha + (targetAlpha - initialAlpha) * engine::Mathf::Clamp01(a);

@@ -1,5 +1,9 @@
 // The HUD's feedback: pooled floating numbers for gains and the star bar flash.
+#include <algorithm>
+
 #include "config/G.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Text.h"
 #include "hub/HubFixture.h"
 #include "hud/PlayUI.h"
@@ -84,4 +88,27 @@ TEST_F(HudFeedbackTest, AnOfferPanelShowsItsFullSizeContentAfterAFifthOfASecondA
   EXPECT_TRUE(panel->activeSelf());
   Run(0.24);
   EXPECT_FALSE(panel->activeSelf());
+}
+
+TEST_F(HudFeedbackTest, FlyingRewardsPulseOnceAtTheStartAndOncePerIconReturned) {
+  struct Case {
+    const char* type;
+    int icons;
+    int haptics;  // the "Haptics" setting
+    int pulses;
+  };
+  const Case cases[] = {{"Money", 3, 1, 4}, {"Star", 2, 1, 3}, {"Diamond", 4, 0, 0}};
+  for (const Case& c : cases) {
+    engine::PlayerPrefs::SetInt(G::HAPTICS, c.haptics);
+    engine::LogCapture log;
+    auto pulses = [&log] {
+      return std::count_if(log.lines().begin(), log.lines().end(),
+                           [](const auto& l) { return l.text.find("Haptics: medium feedback") != std::string::npos; });
+    };
+    Hub()->FlyCoins(5, c.icons, engine::Vector3(270, 480, 0), c.type, "test", false);
+    EXPECT_EQ(pulses(), c.pulses ? 1 : 0) << c.type;
+    Run(2);
+    EXPECT_EQ(pulses(), c.pulses) << c.type;
+  }
+  engine::PlayerPrefs::SetInt(G::HAPTICS, 1);
 }

@@ -1,10 +1,13 @@
 // The HUD on a world scene: counters through the number formatter, the level line, and the
 // five-star bar with its one-star-per-check rule.
 #include "config/G.h"
+#include "core/EffectManager.h"
 #include "core/GameEventKey.h"
 #include "engine/ui/Text.h"
 #include "hub/HubFixture.h"
 #include "hud/PlayUI.h"
+#include "managers/DirectorManager.h"
+#include "engine/platform/Log.h"
 
 namespace {
 class HudTest : public HubFixture {
@@ -118,6 +121,32 @@ TEST_F(HudTest, AWorldLoadedWithAllStarsShowsAFullBarAndAwardsNothing) {
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(Lit(i)) << i;
 }
 
+TEST_F(HudTest, AStarPlaysItsSlotsSparkleWhenItsEffectLandsAlsoAtStartUp) {
+  Start();
+  EffectManager* effects = EffectManager::Instance();
+  ASSERT_EQ(effects->StarEffect.size(), 5u);
+  SetProgress(1e7f);
+  // First by an upgrade's check, then by the start sequence's own check (as a scene load runs it
+  // with the bar already full).
+  for (const bool atStartUp : {false, true}) {
+    if (atStartUp) {
+      Hud().InitStartProgress();
+    } else {
+      Hud().AllMapProgress(1);
+    }
+    const int slot = atStartUp ? 1 : 0;
+    ASSERT_EQ(Stars(), slot + 1) << atStartUp;
+    engine::GameObject* sparkle = effects->StarEffect[static_cast<size_t>(slot)]->gameObject();
+    EXPECT_FALSE(Lit(slot)) << atStartUp;
+    EXPECT_FALSE(sparkle->activeSelf()) << atStartUp;
+    Run(1.3);
+    EXPECT_TRUE(Lit(slot)) << atStartUp;
+    EXPECT_TRUE(sparkle->activeSelf()) << atStartUp;
+    Run(2.1);
+    EXPECT_FALSE(sparkle->activeSelf()) << atStartUp;
+  }
+}
+
 TEST(StarFill, NeverDividesByAnEmptyOrReversedRange) {
   struct Case {
     float p, lo, hi, fill;
@@ -155,4 +184,24 @@ TEST_F(HudTest, TheWorldHintShowsWithFourStarsUntilDismissedOnce) {
   Load();
   Step();
   EXPECT_FALSE(Hud().WordTip->activeSelf());
+}
+
+TEST_F(HudTest, StarsFlyFromEveryOriginTheHudCarriesAndAMissingOneIsSaidOnce) {
+  Start();
+  ASSERT_GE(Hud().starpos.size(), 2u);
+  for (const auto& origin : Hud().starpos) EXPECT_TRUE(origin);
+  engine::LogCapture log;
+  Hud().TestFlyStar(0);
+  Hud().TestFlyStar(7);
+  Hud().TestFlyStar(-1);
+  size_t warnings = 0;
+  for (const auto& l : log.lines())
+    if (l.level == engine::LogLevel::Warn && l.text.find("no star origin") != std::string::npos) ++warnings;
+  EXPECT_EQ(warnings, 1u);
+}
+
+TEST_F(HudTest, TheManagersAreBuiltOncePerScene) {
+  Start();
+  Step(3);
+  EXPECT_EQ(DirectorManager::Instance()->timesBuilt(), 1);
 }

@@ -7,6 +7,11 @@
 #include "stillwater/lib/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "services/DesktopReviewManager.h"
+#include "services/ReviewUI.h"
+#include "ui/PanelStatus.h"
 #include "ui/Toast.h"
 
 using namespace startuptest;
@@ -87,6 +92,98 @@ TEST(HeadlessRun, StartsAtTheLoadingSceneAndReachesTheSavedWorld) {
     ASSERT_TRUE(saved->Find("login_count"));
     EXPECT_EQ(std::get<int>(*saved->Find("login_count")), 1);
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "notifications.json"));  // set on closing
+  }
+}
+
+TEST(HeadlessRun, TheLogFileKeepsWholeSdkAnswersOnlyWithTheDebugSwitch) {
+  struct Case {
+    const char* option;  // empty: none
+    const char* env;     // nullptr: unset
+    bool whole;
+  };
+  const Case cases[] = {
+      {"", nullptr, false}, {"--debug-log", nullptr, true}, {"", "1", true}, {"", "0", false}};
+  for (const Case& c : cases) {
+    TempDir dir;
+    if (c.env) {
+      setenv("STILLWATER_DEBUG_LOG", c.env, 1);
+    } else {
+      unsetenv("STILLWATER_DEBUG_LOG");
+    }
+    std::vector<std::string> args = {"--headless", "--seconds", "3", "--data-dir", dir.path().string(), "--resources",
+                                      STILLWATER_SOURCE_DATA_DIR};
+    if (*c.option) args.push_back(c.option);
+    ASSERT_EQ(RunGame(args).status, 0);
+    unsetenv("STILLWATER_DEBUG_LOG");
+    std::ifstream in(dir.path() / "stillwater.log");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The answer's code and result are always there; the answer itself only when asked for.
+    EXPECT_NE(text.find("Zorvik:: answer 1, ret 1"), std::string::npos) << c.option << c.env;
+    EXPECT_EQ(text.find("Zorvik::{") != std::string::npos, c.whole) << c.option << c.env;
+    EXPECT_EQ(text.find(" debug ") != std::string::npos, c.whole) << c.option << c.env;
+  }
+}
+
+// The world scene's rating prompt, opened as the hub opens it, and what a scripted tap on its
+// button does.
+struct ReviewPromptWatch {
+  static constexpr int kOpenAt = 14 * 60;  // frames: the first world is up
+  int frame = 0;
+  std::string problem, question;
+  bool buttonUnderTap = false, closed = false, popUpAfter = true;
+  glm::vec2 tap{270, 405};  // the button's centre on the 540x960 screen, as the generator lays it out
+
+  void operator()(engine::Engine&) {
+    ++frame;
+    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    engine::Transform* node = canvas ? canvas->transform()->Find("Additional/ReviewUI") : nullptr;
+    if (frame == kOpenAt) {
+      ReviewUI* prompt = node ? node->gameObject()->GetComponent<ReviewUI>() : nullptr;
+      if (!prompt) {
+        problem = "no rating prompt in the world scene";
+        return;
+      }
+      prompt->ShowPanel();
+      if (engine::Transform* t = node->Find("Dialog/Text"))
+        if (auto* text = t->gameObject()->GetComponent<engine::Text>()) question = text->text();
+      auto* button = dynamic_cast<engine::RectTransform*>(node->Find("Dialog/ReviewButton"));
+      if (!button || !button->gameObject()->GetComponent<engine::Button>()) {
+        problem = "the rating prompt has no button";
+        return;
+      }
+      const auto c = button->GetWorldCorners();
+      buttonUnderTap = tap.x >= c[0].x && tap.x <= c[3].x && tap.y >= c[0].y && tap.y <= c[1].y;
+    }
+    if (node && frame > kOpenAt) {
+      closed = !node->gameObject()->activeSelf();
+      popUpAfter = PanelStatus::IsPopUpShow();
+    }
+  }
+};
+
+TEST(HeadlessRun, ATapOnTheRatingPromptsButtonAnswersIt) {
+  struct Case {
+    bool tap;
+    int launches;
+  };
+  for (const Case c : {Case{true, 1}, Case{false, 0}}) {
+    TempDir dir;
+    DesktopReviewManager::launches = 0;
+    ReviewPromptWatch watch;
+    std::vector<std::string> args = {"--headless", "--seconds", "17", "--data-dir", dir.path().string(), "--resources",
+                                      STILLWATER_SOURCE_DATA_DIR};
+    const std::filesystem::path script = dir.path() / "tap.txt";
+    if (c.tap) {
+      std::ofstream(script) << "15.0 tap " << watch.tap.x << " " << watch.tap.y << "\n";
+      args.insert(args.end(), {"--script", script.string()});
+    }
+    ASSERT_EQ(RunGame(args, {[&watch](engine::Engine& e) { watch(e); }}).status, 0);
+    ASSERT_TRUE(watch.problem.empty()) << watch.problem;
+    EXPECT_FALSE(watch.question.empty());
+    EXPECT_TRUE(watch.buttonUnderTap);
+    EXPECT_EQ(DesktopReviewManager::launches, c.launches) << c.tap;
+    EXPECT_EQ(watch.closed, c.tap);
+    EXPECT_EQ(watch.popUpAfter, !c.tap);
   }
 }
 

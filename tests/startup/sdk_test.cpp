@@ -80,19 +80,85 @@ TEST_F(Sdk, AnswersAreReadAsJsonNotByPosition) {
   EXPECT_EQ(Count("rewardAdPreload"), 1);
 }
 
-TEST_F(Sdk, AMalformedLoginAnswerCountsAsAFailedAttempt) {
-  const char* bad[] = {"garbage", R"({"event":1,"data":{"ret":"1"}})", R"({"event":1,"data":[1]})", "{\"event\":1"};
+TEST_F(Sdk, AnUnreadableAnswerIsDroppedWhileALoginWaits) {
+  const char* bad[] = {"garbage", R"({"event":1,"data":{"ret":"1"}})", "{\"event\":1", R"({"data":{"ret":1}})"};
   for (const char* m : bad) {
     Bridge().Reset();
     toasts.clear();
     sdk->loginCount = 0;
     sdk->Login();
+    engine::LogCapture log;
     sdk->zorvikSDKCallback(m);
-    EXPECT_EQ(Toasts("login fail"), 1) << m;
+    Frames(3);
+    EXPECT_TRUE(toasts.empty()) << m;
     EXPECT_TRUE(screen->isload) << m;
-    Frames(1);  // the retry
-    EXPECT_EQ(Count("login"), 2) << m;
-    sdk->CancelInvoke();
+    EXPECT_EQ(Count("login"), 1) << m;  // no retry
+    EXPECT_TRUE(log.Contains("dropped", engine::LogLevel::Warn)) << m;
+  }
+}
+
+TEST_F(Sdk, ASuccessfulLoginCancelsARetryStillWaiting) {
+  struct Case {
+    const char* before;
+    int toasts;
+  };
+  const Case cases[] = {
+      {R"({"event":1,"data":{"ret":0}})", 1},  // failed: a retry is due next frame
+      {"garbage", 0},
+      {R"({"event":1,"data":[1]})", 1},  // no record: ret 0
+  };
+  Frames(1);  // the loading screen has started
+  for (const Case& c : cases) {
+    Bridge().Reset();
+    toasts.clear();
+    sdk->loginCount = 0;
+    screen->isload = true;
+    sdk->Login();
+    sdk->zorvikSDKCallback(c.before);
+    sdk->zorvikSDKCallback(R"({"event":1,"data":{"ret":1}})");
+    Frames(5);
+    EXPECT_FALSE(screen->isload) << c.before;
+    EXPECT_EQ(Toasts("login fail"), c.toasts) << c.before;
+    EXPECT_EQ(Count("login"), 1) << c.before;
+    EXPECT_EQ(Count("rewardAdPreload"), 1) << c.before;
+  }
+}
+
+// {"event":1,"data":{"ret":R,"deep":[[[...]]]}} with `depth` levels of nesting inside "deep".
+std::string NestedLoginAnswer(int ret, size_t depth) {
+  return R"({"event":1,"data":{"ret":)" + std::to_string(ret) + R"(,"deep":)" + std::string(depth, '[') +
+         std::string(depth, ']') + "}}";
+}
+
+TEST_F(Sdk, HugeOrDeeplyNestedAnswersAreRefused) {
+  // A data member 100,000 levels deep in a 600 KB message: refused without a crash.
+  std::string huge = R"({"event":1,"data":)";
+  for (int i = 0; i < 100000; ++i) huge += R"({"a":)";
+  huge += "1" + std::string(100000, '}') + "}";
+  ASSERT_GE(huge.size(), 600000u);
+  struct Case {
+    std::string message;
+    const char* logged;  // empty: accepted
+  };
+  const Case cases[] = {
+      {huge, "too large"},
+      {NestedLoginAnswer(1, 30000), "nested deeper"},  // under the size limit, far too deep
+      {NestedLoginAnswer(1, 40), "nested deeper"},
+      {NestedLoginAnswer(1, 20), ""},  // deep enough for any real answer
+  };
+  for (const Case& c : cases) {
+    Bridge().Reset();
+    screen->isload = true;
+    sdk->loginCount = 0;
+    sdk->Login();
+    engine::LogCapture log;
+    sdk->zorvikSDKCallback(c.message);
+    const bool accepted = *c.logged == 0;
+    EXPECT_EQ(!screen->isload, accepted) << c.message.size();
+    EXPECT_EQ(Count("rewardAdPreload"), accepted ? 1 : 0) << c.message.size();
+    if (!accepted) {
+      EXPECT_TRUE(log.Contains(c.logged, engine::LogLevel::Warn)) << c.message.size();
+    }
   }
 }
 

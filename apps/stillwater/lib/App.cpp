@@ -89,6 +89,7 @@ int RunApp(const std::vector<std::string>& args, const std::string& exePath, con
               << ec.message() << "\n";
     return 1;
   }
+  engine::Log::SetFileLevel(ResolveDebugLog(o) ? engine::LogLevel::Debug : engine::LogLevel::Info);
   engine::Log::OpenFile(cfg.dataDir);
 
   if (o.headless && !o.screenshot.empty()) {
@@ -117,6 +118,7 @@ int RunApp(const std::vector<std::string>& args, const std::string& exePath, con
       wo.screenshot = o.screenshot;
       wo.frames = o.frames;
       wo.afterFrame = hooks.afterFrame;
+      wo.script = script;
       std::string werr;
       if (RunWindowed(engine, wo, g_stop, werr)) {
         if (!werr.empty()) {

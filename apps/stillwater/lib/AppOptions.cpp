@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -16,7 +17,7 @@ std::string Usage() {
          "  --headless          run without a window\n"
          "  --seconds N         simulate N seconds (at most 31 days), print a summary line and exit\n"
          "  --seed S            seed of the game's random source (default 24301)\n"
-         "  --script FILE       scripted input (taps, drags, keys) for headless runs\n"
+         "  --script FILE       scripted input (taps, drags, keys), headless or in a window\n"
          "  --speed X           pace a headless run at X simulated seconds per second (0.001 to 1e6)\n"
          "  --data-dir DIR      where saves and logs live\n"
          "                      (default $XDG_DATA_HOME/stillwater or ~/.local/share/stillwater)\n"
@@ -24,6 +25,8 @@ std::string Usage() {
          "  --screenshot FILE   render --frames frames in a window, write a PNG, exit\n"
          "  --frames N          frames before the screenshot (default 1)\n"
          "  --sdk-fail-login N  the publisher SDK refuses the first N logins (default 0)\n"
+         "  --debug-log         the log file keeps debug lines, whole SDK answers included\n"
+         "                      (also STILLWATER_DEBUG_LOG=1)\n"
          "  --help              this text\n"
          "  --version           the version\n";
 }
@@ -64,6 +67,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       o.help = true;
     } else if (a == "--version") {
       o.version = true;
+    } else if (a == "--debug-log") {
+      o.debugLog = true;
     } else if (a == "--seconds") {
       if (!value(v)) return std::nullopt;
       if (!ToDouble(v, o.seconds) || o.seconds < 0 || o.seconds > kMaxSeconds) {
@@ -112,6 +117,12 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
     }
   }
   return o;
+}
+
+bool ResolveDebugLog(const AppOptions& o) {
+  if (o.debugLog) return true;
+  const char* e = std::getenv("STILLWATER_DEBUG_LOG");
+  return e && *e && std::string_view(e) != "0";
 }
 
 std::string ResolveDataDir(const AppOptions& o) {

@@ -17,6 +17,7 @@ struct AppOptions {
   std::string screenshot;  // window mode: write a PNG after --frames frames and quit
   int frames = 1;
   int sdkFailLogins = 0;   // the desktop SDK fails the first N logins
+  bool debugLog = false;   // the log file keeps debug lines (whole SDK answers, event payloads)
   bool help = false;
   bool version = false;
 };
@@ -28,6 +29,8 @@ std::string Usage();
 // --data-dir, then STILLWATER_DATA_DIR, then $XDG_DATA_HOME/stillwater, then
 // ~/.local/share/stillwater.
 std::string ResolveDataDir(const AppOptions& o);
+// --debug-log, or STILLWATER_DEBUG_LOG set to anything but empty or "0".
+bool ResolveDebugLog(const AppOptions& o);
 // --resources, then data/ beside the executable, then the source tree's data/.
 std::string ResolveResourceRoot(const AppOptions& o, const std::string& exePath);
 

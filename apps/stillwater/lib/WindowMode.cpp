@@ -1,6 +1,7 @@
 #include "stillwater/lib/WindowMode.h"
 
 #include <chrono>
+#include <utility>
 
 #include "engine/platform/Log.h"
 #include "engine/audio/Audio.h"
@@ -17,13 +18,15 @@ bool capturingShot(const WindowOptions& o) { return !o.screenshot.empty(); }
 
 class WindowInput final : public engine::InputSource {
  public:
-  explicit WindowInput(render::Window& w) : window_(w) {}
-  void Feed(engine::Engine& engine, engine::InputState&, double) override {
+  WindowInput(render::Window& w, std::shared_ptr<engine::InputSource> script) : window_(w), script_(std::move(script)) {}
+  void Feed(engine::Engine& engine, engine::InputState& input, double unscaledTime) override {
     if (!window_.PumpEvents(engine)) engine.Quit();
+    if (script_) script_->Feed(engine, input, unscaledTime);
   }
 
  private:
   render::Window& window_;
+  std::shared_ptr<engine::InputSource> script_;
 };
 }  // namespace
 
@@ -35,7 +38,7 @@ bool RunWindowed(engine::Engine& engine, const WindowOptions& o, const std::atom
   engine.SetScreenSize(window->drawableWidth(), window->drawableHeight());
   render::Renderer renderer;
   render::UiRenderer ui;
-  engine.SetInputSource(std::make_shared<WindowInput>(*window));
+  engine.SetInputSource(std::make_shared<WindowInput>(*window, o.script));
   if (!capturingShot(o)) {
     std::string audioError;
     if (auto audio = render::SdlAudioBackend::Open(audioError))

@@ -2,10 +2,11 @@
 // The church. Declared with the calls of the game hub; its pews arrive with the facility.
 #include "core/CallBack.h"
 #include "engine/core/Component.h"
+#include "facilities/arrivals/SceneBuildBase.h"
 #include "engine/core/Math.h"
 #include "engine/scene/ComponentRegistry.h"
 
-class Church : public engine::Behaviour {
+class Church : public SceneBuildBase {
  public:
   // Not built yet: no fee is estimated.
   int GetVIpChurchCharge() { return 0; }
@@ -14,4 +15,6 @@ class Church : public engine::Behaviour {
                             CallBack& /*callBack*/) {
     return false;
   }
+
+  static constexpr auto Fields() { return BuildFields<Church>(); }
 };

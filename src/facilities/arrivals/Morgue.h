@@ -2,10 +2,11 @@
 // The morgue. Declared with the calls of the game hub; its dressing rooms arrive with the facility.
 #include "core/CallBack.h"
 #include "engine/core/Component.h"
+#include "facilities/arrivals/SceneBuildBase.h"
 #include "engine/core/Math.h"
 #include "engine/scene/ComponentRegistry.h"
 
-class Morgue : public engine::Behaviour {
+class Morgue : public SceneBuildBase {
  public:
   // Not built yet: no fee is estimated.
   int GetVIpMorgueCharge() { return 0; }
@@ -18,4 +19,6 @@ class Morgue : public engine::Behaviour {
                             CallBack& /*callBack*/) {
     return false;
   }
+
+  static constexpr auto Fields() { return BuildFields<Morgue>(); }
 };

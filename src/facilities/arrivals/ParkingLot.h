@@ -2,10 +2,11 @@
 // The parking lot. Declared with the calls of the game hub; parking arrives with the facility.
 #include "core/CallBack.h"
 #include "engine/core/Component.h"
+#include "facilities/arrivals/SceneBuildBase.h"
 #include "engine/core/Math.h"
 #include "engine/scene/ComponentRegistry.h"
 
-class ParkingLot : public engine::Behaviour {
+class ParkingLot : public SceneBuildBase {
  public:
   // Not built yet: nothing is saved, no car is counted.
   void SaveParkingLotCarCount() {}
@@ -16,4 +17,6 @@ class ParkingLot : public engine::Behaviour {
                             CallBack& /*callBack*/) {
     return false;
   }
+
+  static constexpr auto Fields() { return BuildFields<ParkingLot>(); }
 };

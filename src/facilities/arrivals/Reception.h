@@ -2,10 +2,11 @@
 // The reception. Declared with the calls of the game hub; its desks arrive with the facility.
 #include "core/CallBack.h"
 #include "engine/core/Component.h"
+#include "facilities/arrivals/SceneBuildBase.h"
 #include "engine/core/Math.h"
 #include "engine/scene/ComponentRegistry.h"
 
-class Reception : public engine::Behaviour {
+class Reception : public SceneBuildBase {
  public:
   // Not built yet: no fee is estimated.
   int GetVIpReceptionCharge() { return 0; }
@@ -18,4 +19,6 @@ class Reception : public engine::Behaviour {
                             CallBack& /*callBack*/) {
     return false;
   }
+
+  static constexpr auto Fields() { return BuildFields<Reception>(); }
 };

@@ -3,10 +3,11 @@
 // facility.
 #include "core/CallBack.h"
 #include "engine/core/Component.h"
+#include "facilities/arrivals/SceneBuildBase.h"
 #include "engine/core/Math.h"
 #include "engine/scene/ComponentRegistry.h"
 
-class StaffLounge : public engine::Behaviour {
+class StaffLounge : public SceneBuildBase {
  public:
   // Not built yet: a tap on a room does nothing.
   void ClickRoom(const engine::Vector3& /*position*/, int /*tagId*/) {}
@@ -15,4 +16,6 @@ class StaffLounge : public engine::Behaviour {
                             CallBack& /*callBack*/) {
     return false;
   }
+
+  static constexpr auto Fields() { return BuildFields<StaffLounge>(); }
 };

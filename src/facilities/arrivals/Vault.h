@@ -3,10 +3,11 @@
 // itself follows.
 #include "core/CallBack.h"
 #include "engine/core/Component.h"
+#include "facilities/arrivals/SceneBuildBase.h"
 #include "engine/core/Math.h"
 #include "engine/scene/ComponentRegistry.h"
 
-class Vault : public engine::Behaviour {
+class Vault : public SceneBuildBase {
  public:
   // One visitor's tip = B + sqrt(sum of unit values) x A; 1.0 until the configuration is loaded.
   inline static float gratuityCoefficient_A = 1.0f;
@@ -22,4 +23,6 @@ class Vault : public engine::Behaviour {
                             CallBack& /*callBack*/) {
     return false;
   }
+
+  static constexpr auto Fields() { return BuildFields<Vault>(); }
 };

@@ -2,12 +2,13 @@
 // The cemetery: its VIP counter, and the calls of the game hub; the facility itself follows.
 #include "core/CallBack.h"
 #include "engine/core/Component.h"
+#include "facilities/arrivals/SceneBuildBase.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "facilities/final_rest/ElectricVehicle.h"
 
-class Cemetery : public engine::Behaviour {
+class Cemetery : public SceneBuildBase {
  public:
   // Number of used VIP graves; indexes the VIP money factors.
   inline static int VIPnumber = 0;
@@ -28,5 +29,5 @@ class Cemetery : public engine::Behaviour {
     return false;
   }
 
-  static constexpr auto Fields() { return std::tuple{SW_FIELD(Cemetery, electricVehicle)}; }
+  static constexpr auto Fields() { return std::tuple_cat(BuildFields<Cemetery>(), std::tuple{SW_FIELD(Cemetery, electricVehicle)}); }
 };

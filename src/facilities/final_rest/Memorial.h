@@ -3,10 +3,11 @@
 // game hub; the rooms arrive with the wing.
 #include "core/CallBack.h"
 #include "engine/core/Component.h"
+#include "facilities/arrivals/SceneBuildBase.h"
 #include "engine/core/Math.h"
 #include "engine/scene/ComponentRegistry.h"
 
-class Memorial : public engine::Behaviour {
+class Memorial : public SceneBuildBase {
  public:
   // Not built yet: nothing is set up.
   void Init() {}
@@ -15,4 +16,6 @@ class Memorial : public engine::Behaviour {
                             CallBack& /*callBack*/) {
     return false;
   }
+
+  static constexpr auto Fields() { return BuildFields<Memorial>(); }
 };

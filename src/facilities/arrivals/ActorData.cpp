@@ -1,0 +1,42 @@
+#include "facilities/arrivals/ActorData.h"
+
+#include "core/SpeedManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/motion/Tweens.h"
+#include "engine/physics/PhysicsWorld.h"
+
+float ActorData::Speed() const { return speed * SpeedManager::ActorSpeed; }
+float ActorData::AnimatorSpeed() const { return animatorSpeed * SpeedManager::ActorSpeed; }
+float ActorData::RotateSpeedRatio() const {
+  // A frozen world turns nobody (the ratio is then "infinitely slow", read as not positive).
+  return SpeedManager::ActorSpeed > 0 ? rotateTime / SpeedManager::ActorSpeed : 0.0f;
+}
+
+void ActorData::Awake() { self = transform(); }
+
+void ActorData::FireArrival() {
+  if (action.empty()) return;
+  for (auto& a : action) nowAction.push_back(std::move(a));
+  action.clear();
+  // nowAction is ours for the call: a callback that appends goes to `action`.
+  std::vector<std::function<void()>> firing;
+  firing.swap(nowAction);
+  for (auto& a : firing)
+    if (a) a();
+}
+
+void ActorData::TurnToward(const engine::Vector3& point) {
+  if (RotateSpeedRatio() <= 0) return;
+  engine::Vector3 flat = point - self->position();
+  flat.y = 0;
+  if (glm::dot(flat, flat) < 1e-8f) return;
+  engine::Tweens::LookAt(self, self->position() + flat, rotateTime);
+}
+
+void ActorData::SetMoverLayer(int layer) {
+  auto& world = engine::PhysicsWorld::Get();
+  if (!world.GetIgnoreLayerCollision(kQuietLayer, kQuietLayer))
+    for (int l = 0; l < engine::PhysicsWorld::kLayers; ++l) world.IgnoreLayerCollision(kQuietLayer, l, true);
+  gameObject()->SetLayer(layer);
+}
