@@ -136,6 +136,40 @@ void BM_LoadScene2000Nodes(benchmark::State& state) {
   fs::remove_all(dir);
 }
 BENCHMARK(BM_LoadScene2000Nodes)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// Loading and unloading a scene of N flat roots (a facility holds thousands): the time per
+// root must not grow with N.
+void BM_LoadFlatRoots(benchmark::State& state) {
+  const auto n = static_cast<int>(state.range(0));
+  fs::path dir = MakeTempDir();
+  fs::create_directories(dir / "scenes");
+  {
+    std::string s = R"({"roots": [)";
+    for (int i = 0; i < n; ++i)
+      s += (i ? "," : "") + std::string(R"({"name": "Node_)") + std::to_string(i) +
+           R"(", "transform": {"position": [)" + std::to_string(i % 100) + ", 0, " + std::to_string(i / 100) + "]}}";
+    s += "]}";
+    std::ofstream(dir / "scenes/Flat.json") << s;
+    std::ofstream(dir / "scenes/Empty.json") << R"({"roots": []})";
+  }
+  {
+    engine::EngineConfig cfg;
+    cfg.resourceRoot = dir;
+    engine::Engine e(cfg);
+    std::string err;
+    for (auto _ : state) {
+      if (!engine::SceneManager::LoadSceneNow("Flat", &err)) {
+        state.SkipWithError(err.c_str());
+        break;
+      }
+      engine::SceneManager::LoadSceneNow("Empty", &err);  // and unloading it
+    }
+    state.counters["us_per_root"] = benchmark::Counter(
+        static_cast<double>(n) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  }
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_LoadFlatRoots)->Arg(25000)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 
 BENCHMARK_MAIN();

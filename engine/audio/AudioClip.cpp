@@ -4,6 +4,8 @@
 #include <cstring>
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "engine/audio/Audio.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
@@ -19,6 +21,10 @@ uint16_t U16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1]
 constexpr uint16_t kPcm = 1;
 constexpr uint16_t kFloat = 3;
 constexpr uint16_t kExtensible = 0xFFFE;
+// Beyond these no real recording goes; a header that claims more is damaged or hostile.
+constexpr uint16_t kMaxChannels = 32;
+constexpr uint32_t kMinRate = 1000;
+constexpr uint32_t kMaxRate = 768000;
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) { return Audio::LoadClip(path); }
@@ -70,6 +76,9 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file
   if (!haveData) return bad("no data chunk");
   if (format != kPcm && format != kFloat && format != kExtensible) return bad("not PCM or float samples");
   if (channels == 0 || rate == 0) return bad("no channels or no sample rate");
+  if (channels > kMaxChannels) return bad(fmt::format("{} channels (at most {})", channels, kMaxChannels));
+  if (rate < kMinRate || rate > kMaxRate)
+    return bad(fmt::format("a sample rate of {} Hz (from {} to {})", rate, kMinRate, kMaxRate));
   if (bits != 8 && bits != 16 && bits != 24 && bits != 32 && bits != 64) return bad("odd sample size");
 
   auto clip = std::make_shared<AudioClip>();

@@ -45,10 +45,12 @@ Engine::~Engine() {
   for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) {
     Scene* s = it->get();
     if (s == persistent_) continue;
-    auto roots = s->roots_;
+    std::vector<GameObject*> roots;
+    roots.swap(s->roots_);
     for (GameObject* go : roots) DestroyImmediate(go);
   }
-  auto roots = persistent_->roots_;
+  std::vector<GameObject*> roots;
+  roots.swap(persistent_->roots_);
   for (GameObject* go : roots) DestroyImmediate(go);
   for (auto& r : routines_)
     if (r->h) r->h.destroy();
@@ -87,7 +89,9 @@ void Engine::SetActiveScene(Scene* s) {
 
 void Engine::UnloadScene(Scene* s) {
   if (!s || s == persistent_) return;
-  auto roots = s->roots_;
+  // Taken out first: each root found and erased in a full list made unloading quadratic.
+  std::vector<GameObject*> roots;
+  roots.swap(s->roots_);
   for (GameObject* go : roots)
     if (Alive(go)) DestroyImmediate(go);
   s->loaded_ = false;

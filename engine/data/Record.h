@@ -25,18 +25,13 @@
 
 namespace engine {
 
-// Parses JSON text. On a syntax error returns nullopt and sets `error` to
-// "<source>: JSON parse error at byte N: <reason>".
-inline std::optional<Json> ParseJson(std::string_view text, const std::string& source, std::string& error) {
-  try {
-    return Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
-    error = source + ": JSON parse error at byte " + std::to_string(e.byte) + ": " + e.what();
-  } catch (const Json::exception& e) {
-    error = source + ": JSON parse error: " + e.what();
-  }
-  return std::nullopt;
-}
+// Deeper nesting than any of the game's files (they go to about 15) is refused.
+inline constexpr size_t kMaxJsonDepth = 200;
+
+// Parses JSON text. On any error (syntax, a number out of range, nesting past kMaxJsonDepth)
+// returns nullopt and sets `error` to "<source>: <reason> at /json/pointer"; a syntax error's
+// reason names its byte offset.
+std::optional<Json> ParseJson(std::string_view text, const std::string& source, std::string& error);
 
 // Reads an already parsed document into a T. On failure returns nullopt and sets `error` to
 // "<source>: <reason> at /json/pointer".

@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <random>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -33,9 +36,39 @@ std::string Why(sqlite3* db, const char* what) {
   return fmt::format("{} ({})", what, db ? sqlite3_errmsg(db) : "out of memory");
 }
 
-bool Busy(sqlite3* db) {
-  int rc = db ? (sqlite3_extended_errcode(db) & 0xff) : SQLITE_OK;
-  return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+int PrimaryCode(sqlite3* db) { return db ? (sqlite3_extended_errcode(db) & 0xff) : SQLITE_NOMEM; }
+
+// The file's own first four identity bytes (the header's application id), read past SQLite so
+// that a journal can't change them; 0 if the file is too short or has none.
+uint32_t HeaderIdentity(const fs::path& file) {
+  std::FILE* f = std::fopen(file.c_str(), "rb");
+  if (!f) return 0;
+  unsigned char head[100];
+  const size_t n = std::fread(head, 1, sizeof head, f);
+  std::fclose(f);
+  if (n < sizeof head || std::memcmp(head, "SQLite format 3", 16) != 0) return 0;
+  return (uint32_t{head[68]} << 24) | (uint32_t{head[69]} << 16) | (uint32_t{head[70]} << 8) | head[71];
+}
+
+int64_t PragmaInt(sqlite3* db, const char* sql, bool* ok = nullptr) {
+  sqlite3_stmt* st = nullptr;
+  int64_t v = 0;
+  bool got = false;
+  if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+    v = sqlite3_column_int64(st, 0);
+    got = true;
+  }
+  sqlite3_finalize(st);
+  if (ok) *ok = got;
+  return v;
+}
+
+// A fresh identity for a new store: not game randomness, it only has to differ between files.
+uint32_t NewIdentity() {
+  std::random_device rd;
+  uint32_t id = 0;
+  while (id == 0) id = rd();
+  return id;
 }
 
 // One statement stepped to its end; the first row's first column goes to `firstText`.
@@ -59,22 +92,43 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& dataDir
   if (!clock) clock = &systemClock;
   std::unique_ptr<SqlitePrefsStore> s(new SqlitePrefsStore());
   s->file_ = dataDir / kFileName;
+  s->SetAsideForeignJournal(*clock);
   std::string why;
-  if (s->OpenAndLoad(why)) return s;
-  if (Busy(s->db_)) {
+  Failure f = s->OpenAndLoad(why, false);
+  if (f == Failure::None) return s;
+  s->Close();
+  if (f == Failure::Busy) {
     // Another process holds the file: it is not broken, so leave it alone.
-    s->Close();
     Log::Error("Preference store {} is in use ({}); this session keeps its values in memory only",
                s->file_.string(), why);
     return s;
   }
-  s->Close();
   s->values_.clear();
   std::error_code ec;
   if (!fs::exists(s->file_, ec)) {
     Log::Error("Preference store {} can't be created ({}); this session keeps its values in memory only",
                s->file_.string(), why);
     return s;
+  }
+  if (f == Failure::Other) {
+    // A full disk, a read-only file or folder: the save is intact, so read it and write nothing.
+    std::string readWhy;
+    Failure r = s->OpenAndLoad(readWhy, true);
+    s->Close();
+    if (r == Failure::None) {
+      Log::Error("Preference store {} can't be written ({}); its {} values are used in memory and "
+                 "this session's changes are not saved; the file is left as it is",
+                 s->file_.string(), why, s->values_.size());
+      return s;
+    }
+    s->values_.clear();
+    if (r != Failure::Corrupt) {
+      Log::Error("Preference store {} can't be opened ({}; read-only: {}); the file is left as it is "
+                 "and this session keeps its values in memory only",
+                 s->file_.string(), why, readWhy);
+      return s;
+    }
+    why = readWhy;
   }
   if (!s->MoveAside(*clock)) {
     Log::Error("Preference store {} is unusable ({}) and can't be moved aside; this session keeps "
@@ -85,7 +139,7 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& dataDir
   Log::Error("Preference store {} was unusable ({}); moved it to {} and started empty",
              s->file_.string(), why, s->movedAside_.string());
   std::string again;
-  if (!s->OpenAndLoad(again)) {
+  if (s->OpenAndLoad(again, false) != Failure::None) {
     s->Close();
     s->values_.clear();
     Log::Error("Preference store {} can't be created ({}); this session keeps its values in "
@@ -93,6 +147,31 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& dataDir
                s->file_.string(), again);
   }
   return s;
+}
+
+void SqlitePrefsStore::SetAsideForeignJournal(const Clock& clock) {
+  std::error_code ec;
+  const fs::path wal = file_.string() + "-wal";
+  if (!fs::exists(wal, ec) || fs::file_size(wal, ec) == 0) return;
+  const uint32_t own = HeaderIdentity(file_);
+  if (own == 0) return;  // a store from before identities: nothing to compare
+  // The identity as the journal shows it: every commit rewrites the page that holds it.
+  sqlite3* db = nullptr;
+  bool ok = false;
+  int64_t seen = 0;
+  if (sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+    seen = PragmaInt(db, "PRAGMA application_id", &ok);
+  sqlite3_close(db);
+  if (!ok || static_cast<uint32_t>(seen) == own) return;
+  CivilTime t = clock.LocalNow();
+  const std::string target = fmt::format("{}-wal.foreign-{:04}{:02}{:02}-{:02}{:02}{:02}", file_.string(), t.year,
+                                         t.month, t.day, t.hour, t.minute, t.second);
+  fs::rename(wal, target, ec);
+  if (ec) fs::remove(wal, ec);
+  fs::remove(file_.string() + "-shm", ec);
+  Log::Error("Preference store {}: its journal belongs to another store (identity {:08x}, the store's is "
+             "{:08x}); moved it to {} and kept the store's own values",
+             file_.string(), static_cast<uint32_t>(seen), own, target);
 }
 
 SqlitePrefsStore::~SqlitePrefsStore() { Close(); }
@@ -105,62 +184,85 @@ bool SqlitePrefsStore::Exec(const char* sql, std::string* why) {
   return rc == SQLITE_OK;
 }
 
-bool SqlitePrefsStore::OpenAndLoad(std::string& why) {
-  int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) {
-    why = Why(db_, "can't open");
-    return false;
+SqlitePrefsStore::Failure SqlitePrefsStore::OpenAndLoad(std::string& why, bool readOnly) {
+  // What SQLite says about the file decides: only a damaged file or one that is not a database
+  // may be moved aside.
+  auto failed = [&](const char* what) {
+    why = Why(db_, what);
+    const int rc = PrimaryCode(db_);
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) return Failure::Busy;
+    if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB) return Failure::Corrupt;
+    return Failure::Other;
+  };
+  int rc;
+  if (!readOnly) {
+    rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  } else {
+    rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK && !Query(db_, "SELECT 1 FROM sqlite_master LIMIT 1")) {
+      // A journal can't be used without writing beside the file: read the file as it stands.
+      Close();
+      const std::string uri = "file:" + file_.string() + "?immutable=1";
+      rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    }
   }
+  if (rc != SQLITE_OK) return failed("can't open");
   sqlite3_extended_result_codes(db_, 1);
+  // SQLite quietly opens a file it may not write read-only.
+  if (!readOnly && sqlite3_db_readonly(db_, "main") == 1) {
+    why = "the file is read-only";
+    return Failure::Other;
+  }
   // A debugging session in the sqlite3 shell may hold the write lock for a moment.
   sqlite3_busy_timeout(db_, 20);
 
   std::vector<std::string> check;
-  if (!Query(db_, "PRAGMA integrity_check", &check)) {
-    why = Why(db_, "integrity check failed");
-    return false;
-  }
+  if (!Query(db_, "PRAGMA integrity_check", &check)) return failed("integrity check failed");
   if (check.empty() || check.front() != "ok") {
     why = "integrity check: " + (check.empty() ? std::string("no answer") : check.front());
-    return false;
+    return Failure::Corrupt;
   }
 
   std::vector<std::string> tables;
-  if (!Query(db_, "SELECT name FROM sqlite_master WHERE type = 'table'", &tables)) {
-    why = Why(db_, "can't read the schema");
-    return false;
-  }
+  if (!Query(db_, "SELECT name FROM sqlite_master WHERE type = 'table'", &tables)) return failed("can't read the schema");
   bool hasPrefs = std::find(tables.begin(), tables.end(), "prefs") != tables.end();
   if (!hasPrefs && !tables.empty()) {
     why = "not a preference store (no table 'prefs')";
-    return false;
+    return Failure::Corrupt;
   }
   if (hasPrefs) {
     std::vector<std::string> columns;
-    if (!Query(db_, "SELECT name FROM pragma_table_info('prefs')", &columns)) {
-      why = Why(db_, "can't read the table layout");
-      return false;
-    }
+    if (!Query(db_, "SELECT name FROM pragma_table_info('prefs')", &columns)) return failed("can't read the table layout");
     if (columns != std::vector<std::string>{"key", "type", "value"}) {
       why = "table 'prefs' has the wrong columns";
-      return false;
+      return Failure::Corrupt;
     }
   }
-
-  std::vector<std::string> mode;
-  if (!Query(db_, "PRAGMA journal_mode = WAL", &mode) || mode.empty() || mode.front() != "wal") {
-    why = Why(db_, "can't switch to WAL");
-    return false;
+  if (readOnly && !hasPrefs) {
+    why = "no table 'prefs' yet";
+    return Failure::Other;
   }
-  // In WAL mode NORMAL survives any crash of the game; only a power cut can lose the last frames.
-  if (!Exec("PRAGMA synchronous = NORMAL", &why)) return false;
-  if (!hasPrefs && !Exec(kCreateTable, &why)) return false;
+
+  if (!readOnly) {
+    std::vector<std::string> mode;
+    if (!Query(db_, "PRAGMA journal_mode = WAL", &mode) || mode.empty() || mode.front() != "wal")
+      return failed("can't switch to WAL");
+    // In WAL mode NORMAL survives any crash of the game; only a power cut can lose the last frames.
+    if (!Exec("PRAGMA synchronous = NORMAL", &why)) return failed("can't set synchronous");
+    if (!hasPrefs && !Exec(kCreateTable, &why)) return failed("can't create its table");
+    // Every store carries an identity in its header, so that a journal of another store is
+    // recognised; it must reach the file itself, not only the journal.
+    if (PragmaInt(db_, "PRAGMA application_id") == 0) {
+      if (!Exec(fmt::format("PRAGMA application_id = {}", static_cast<int32_t>(NewIdentity())).c_str(), &why))
+        return failed("can't write its identity");
+    }
+    if (HeaderIdentity(file_) == 0) Query(db_, "PRAGMA wal_checkpoint(TRUNCATE)");
+    generation_ = PragmaInt(db_, "PRAGMA user_version");
+  }
 
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) {
-    why = Why(db_, "can't read the values");
-    return false;
-  }
+  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &st, nullptr) != SQLITE_OK)
+    return failed("can't read the values");
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
     std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(st, 0)));
@@ -199,11 +301,9 @@ bool SqlitePrefsStore::OpenAndLoad(std::string& why) {
     Log::Warn("Preference '{}' has an unreadable value (type '{}'); it reads as missing", key, type);
   }
   sqlite3_finalize(st);
-  if (rc != SQLITE_DONE) {
-    why = Why(db_, "can't read the values");
-    return false;
-  }
-  return Prepare(why);
+  if (rc != SQLITE_DONE) return failed("can't read the values");
+  if (readOnly) return Failure::None;
+  return Prepare(why) ? Failure::None : failed("can't prepare its statements");
 }
 
 bool SqlitePrefsStore::Prepare(std::string& why) {
@@ -268,6 +368,8 @@ bool SqlitePrefsStore::Commit() {
     return rc == SQLITE_DONE || rc == SQLITE_ROW;
   };
   bool ok = step(begin_);
+  // The header page goes into every transaction, so the journal always shows whose it is.
+  if (ok) ok = Exec(fmt::format("PRAGMA user_version = {}", static_cast<int32_t>((generation_ + 1) & 0x7fffffff)).c_str());
   if (ok && cleared_) ok = step(removeAll_);
   for (auto it = changed_.begin(); ok && it != changed_.end(); ++it) {
     const std::string& key = *it;
@@ -306,6 +408,7 @@ bool SqlitePrefsStore::Commit() {
     Log::Info("Preference store committed again after {} failed attempts", failedCommits_);
     failedCommits_ = 0;
   }
+  ++generation_;
   ClearChanges();
   return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,9 +18,12 @@ class Clock;
 // once and Commit() writes the keys changed since the last commit in one transaction, so a
 // crash or kill loses at most the changes of the frame in progress.
 //
-// A file that can't be opened, fails its integrity check or has a different layout is renamed
+// A file that SQLite finds damaged or not a database, or that has a different layout, is renamed
 // to "prefs.sqlite3.corrupt-YYYYMMDD-HHMMSS" (with its -wal and -shm files), the reason is
-// logged and the store starts empty. If even that fails the store keeps values in memory only.
+// logged and the store starts empty. An intact file that can't be written (a full disk, a
+// read-only file or folder) is read and its values kept in memory; nothing is moved. Each store
+// carries an identity in its header; a -wal journal that shows another identity is moved to
+// "prefs.sqlite3-wal.foreign-YYYYMMDD-HHMMSS" before opening, keeping the file's own data.
 class SqlitePrefsStore final : public PrefsStore {
  public:
   static constexpr const char* kFileName = "prefs.sqlite3";
@@ -40,8 +44,11 @@ class SqlitePrefsStore final : public PrefsStore {
 
  private:
   SqlitePrefsStore() = default;
-  // Opens file_, checks it and loads every row; on failure sets `why` and leaves db_ closed.
-  bool OpenAndLoad(std::string& why);
+  enum class Failure { None, Busy, Corrupt, Other };
+  // Opens file_, checks it and loads every row; on failure sets `why` and says what kind of
+  // failure it was. Read-only loads the values and prepares nothing.
+  Failure OpenAndLoad(std::string& why, bool readOnly);
+  void SetAsideForeignJournal(const Clock& clock);
   bool Prepare(std::string& why);
   void Close();
   bool MoveAside(const Clock& clock);
@@ -57,6 +64,7 @@ class SqlitePrefsStore final : public PrefsStore {
   sqlite3_stmt* commit_ = nullptr;
   sqlite3_stmt* rollback_ = nullptr;
   int failedCommits_ = 0;
+  int64_t generation_ = 0;  // commits so far, kept in the header's user version
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -99,14 +100,31 @@ std::shared_ptr<ScriptInput> ScriptInput::Parse(const std::string& text, std::st
 }
 
 std::shared_ptr<ScriptInput> ScriptInput::Load(const std::string& path, std::string& error) {
-  std::ifstream f(path);
+  // A device or a pipe would be read for ever, a directory reads as an empty script.
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(status)) {
+    error = "cannot read " + path;
+    return nullptr;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    error = path + ": not a regular file";
+    return nullptr;
+  }
+  const uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size > kMaxFileBytes) {
+    error = path + ": larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) + " MiB";
+    return nullptr;
+  }
+  std::ifstream f(path, std::ios::binary);
   if (!f) {
     error = "cannot read " + path;
     return nullptr;
   }
-  std::stringstream ss;
-  ss << f.rdbuf();
-  auto s = Parse(ss.str(), error);
+  std::string text(static_cast<size_t>(size), '\0');
+  f.read(text.data(), static_cast<std::streamsize>(size));
+  text.resize(static_cast<size_t>(f.gcount()));
+  auto s = Parse(text, error);
   if (!s) error = path + ": " + error;
   return s;
 }

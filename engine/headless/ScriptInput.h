@@ -10,6 +10,7 @@
 //   5.0  focus 0                  focus lost (1 = gained); "pause 1" / "pause 0"
 //   9.0  quit
 //   # comment
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,7 +32,9 @@ class ScriptInput final : public InputSource {
 
   // Parses a script; on a bad line returns nullptr and sets `error` to "line N: reason".
   static std::shared_ptr<ScriptInput> Parse(const std::string& text, std::string& error);
+  // Reads a script file: a regular file of at most kMaxFileBytes.
   static std::shared_ptr<ScriptInput> Load(const std::string& path, std::string& error);
+  static constexpr uintmax_t kMaxFileBytes = 16u * 1024 * 1024;
 
   void Feed(Engine& engine, InputState& input, double unscaledTime) override;
   const std::vector<Event>& events() const { return events_; }

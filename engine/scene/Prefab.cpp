@@ -28,7 +28,7 @@ std::shared_ptr<const Prefab> Prefab::Load(std::string_view path, std::string* e
   if (auto j = Resources::LoadJson(key, &err)) {
     p->doc_ = std::move(*j);
     try {
-      SceneParser(p->source_).ParseNode(p->doc_, "", p->root_);
+      p->height_ = SceneParser(p->source_).ParseNode(p->doc_, "", p->root_);
       ok = true;
     } catch (const SceneError& e) {
       err = e.Message();

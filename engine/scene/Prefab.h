@@ -21,6 +21,8 @@ class Prefab {
   const std::string& path() const { return path_; }      // "Prefabs/FlyCoin"
   const std::string& source() const { return source_; }  // "Prefabs/FlyCoin.json"
   const NodeDesc& root() const { return root_; }
+  // Levels of objects in one instance, the instances it holds included.
+  int height() const { return height_; }
 
   Prefab(const Prefab&) = delete;
   Prefab& operator=(const Prefab&) = delete;
@@ -31,6 +33,7 @@ class Prefab {
   std::string source_;
   Json doc_;  // the nodes point into it
   NodeDesc root_;
+  int height_ = 1;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/scene/SceneParser.h"
 
+#include <algorithm>
+
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneError.h"
 
@@ -10,6 +12,13 @@ std::string Join(const std::string& pointer, std::string_view key) {
   return pointer + "/" + JsonReader::EscapeToken(key);
 }
 std::string Join(const std::string& pointer, size_t index) { return pointer + "/" + std::to_string(index); }
+
+// Nodes being parsed on this thread, across the prefab files a node pulls in.
+thread_local int t_parseDepth = 0;
+struct DepthStep {
+  DepthStep() { ++t_parseDepth; }
+  ~DepthStep() { --t_parseDepth; }
+};
 }  // namespace
 
 void SceneParser::Fail(const std::string& pointer, const std::string& what) const {
@@ -39,8 +48,14 @@ void SceneParser::ParseScene(const Json& j, std::vector<NodeDesc>& roots) const 
   for (size_t i = 0; i < it->size(); ++i) ParseNode((*it)[i], Join("/roots", i), roots[i]);
 }
 
-void SceneParser::ParseNode(const Json& j, std::string pointer, NodeDesc& out) const {
+int SceneParser::ParseNode(const Json& j, std::string pointer, NodeDesc& out) const {
+  DepthStep step;
+  const auto tooDeep = [&] {
+    Fail(pointer, "objects nested deeper than " + std::to_string(kMaxDepth) + " levels (prefab instances included)");
+  };
+  if (t_parseDepth > kMaxDepth) tooDeep();
   RequireObject(j, pointer);
+  int below = 0;
   out.source = &source_;
   out.pointer = pointer;
   if (auto it = j.find("prefab"); it != j.end()) {
@@ -49,8 +64,12 @@ void SceneParser::ParseNode(const Json& j, std::string pointer, NodeDesc& out) c
     std::string at = Join(pointer, "prefab");
     if (!it->is_string()) Fail(at, std::string("expected a prefab path, found ") + it->type_name());
     std::string err;
+    // The prefab's root is this very object: its parse counts this level.
+    --t_parseDepth;
     out.prefab = Prefab::Load(it->get<std::string>(), &err);
+    ++t_parseDepth;
     if (!out.prefab) Fail(at, "prefab '" + it->get<std::string>() + "' can't be loaded: " + err);
+    below = out.prefab->height() - 1;
     if (auto ov = j.find("overrides"); ov != j.end()) {
       std::string ovAt = Join(pointer, "overrides");
       if (!ov->is_array()) Fail(ovAt, std::string("expected an array, found ") + ov->type_name());
@@ -65,8 +84,11 @@ void SceneParser::ParseNode(const Json& j, std::string pointer, NodeDesc& out) c
     std::string at = Join(pointer, "children");
     if (!it->is_array()) Fail(at, std::string("expected an array, found ") + it->type_name());
     out.children.resize(it->size());
-    for (size_t i = 0; i < it->size(); ++i) ParseNode((*it)[i], Join(at, i), out.children[i]);
+    for (size_t i = 0; i < it->size(); ++i) below = std::max(below, ParseNode((*it)[i], Join(at, i), out.children[i]));
   }
+  // A prefab parsed earlier may be placed deeper than where it was first read.
+  if (below + 1 > kMaxDepth) tooDeep();
+  return below + 1;
 }
 
 void SceneParser::ParseOverride(const Json& j, const std::string& pointer, OverrideDesc& out) const {

@@ -14,7 +14,12 @@ class SceneParser {
   // `source` names the file in errors and must outlive the parsed nodes.
   explicit SceneParser(const std::string& source) : source_(source) {}
 
-  void ParseNode(const Json& j, std::string pointer, NodeDesc& out) const;
+  // Objects nested deeper than this, counting the objects inside prefab instances, are refused:
+  // building walks the tree recursively and the game goes about ten deep.
+  static constexpr int kMaxDepth = 100;
+
+  // Returns the height of the node's tree (1 for a leaf), prefab instances included.
+  int ParseNode(const Json& j, std::string pointer, NodeDesc& out) const;
   // A scene file: {"roots": [node, ...]}.
   void ParseScene(const Json& j, std::vector<NodeDesc>& roots) const;
 

@@ -19,19 +19,19 @@ std::optional<engine::Json> DataManager::ReadJson(std::string_view filename, Rea
     result.status = ReadStatus::Empty;
     return std::nullopt;
   }
-  try {
-    engine::Json j = engine::Json::parse(*text);
-    if (j.is_null()) {
-      result.status = ReadStatus::Empty;
-      return std::nullopt;
-    }
-    result.status = ReadStatus::Ok;
-    return j;
-  } catch (const engine::Json::parse_error& e) {
+  // Every failure of the JSON library (syntax, a number out of range, nesting too deep) is a
+  // load error naming the file and the place in it.
+  std::optional<engine::Json> j = engine::ParseJson(*text, std::string(filename), result.error);
+  if (!j) {
     result.status = ReadStatus::Invalid;
-    result.error = std::string(filename) + ": JSON parse error at byte " + std::to_string(e.byte) + ": " + e.what();
     return std::nullopt;
   }
+  if (j->is_null()) {
+    result.status = ReadStatus::Empty;
+    return std::nullopt;
+  }
+  result.status = ReadStatus::Ok;
+  return j;
 }
 
 void DataManager::LogReadError(const std::string& error) { Log::Error(error); }

@@ -98,17 +98,21 @@ void LocalNotifications::Write() {
     e["intentData"] = opt(n.intentData);
     doc["scheduled"].push_back(std::move(e));
   }
-  // Written beside and renamed, so a reader never sees half a file.
+  // Written beside and renamed, so a reader never sees half a file; the rename only follows a
+  // write that fully reached the file (a full disk must not empty the list).
   const std::filesystem::path tmp = path.string() + ".tmp";
+  std::error_code ec;
   {
     std::ofstream out(tmp, std::ios::trunc | std::ios::binary);
+    if (out) out << doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    if (out) out.flush();
+    if (out) out.close();
     if (!out) {
-      engine::Log::Warn("Cannot write {}", tmp.string());
+      engine::Log::Warn("Cannot write {}; {} is kept as it was", tmp.string(), path.string());
+      std::filesystem::remove(tmp, ec);
       return;
     }
-    out << doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   }
-  std::error_code ec;
   std::filesystem::rename(tmp, path, ec);
   if (ec) engine::Log::Warn("Cannot write {}: {}", path.string(), ec.message());
 }

@@ -125,3 +125,41 @@ TEST_F(LoadTest, ReadObjectGivesNothingForAMissingResourceAndLogsAParseError) {
 }
 
 }  // namespace
+
+// Hostile tables: every failure of the JSON reader is a load error that names the table and
+// the place in it; none of them may abort the game.
+TEST_F(LoadTest, EveryJsonFailureInATableIsALoadErrorNamingTheTableAndThePlace) {
+  const fs::path dir = fs::temp_directory_path() / ("stillwater_hostile_tables_" + std::to_string(::getpid()));
+  struct Case {
+    const char* what;
+    std::string gameData;
+    std::vector<std::string> mustName;
+  };
+  auto nested = [](size_t depth) {
+    return "{\"levels\": [{\"id\": 1, \"mapId\": " + std::string(depth, '[') + std::string(depth, ']') + "}]}";
+  };
+  const std::vector<Case> cases = {
+      {"an id that overflows a double", R"({"levels": [{"id": 1e400, "mapId": 100}]})",
+       {"game_data: JSON parse error at byte", "number overflow", "at /levels/0/id"}},
+      {"a negative overflow in an array", R"({"worldConfigs": [{"id": 1}, {"id": 2, "name": -1e999}]})",
+       {"game_data: JSON parse error", "at /worldConfigs/1/name"}},
+      {"an id past the integers", R"({"levels": [{"id": 99999999999999999999999, "mapId": 100}]})",
+       {"game_data: ", "at /levels/0/id"}},
+      {"nesting a hundred thousand deep", nested(100000),
+       {"game_data: nested deeper than 200 levels", "at /levels/0/mapId/0/0/0"}},
+      {"invalid UTF-8", "{\"worldConfigs\": [{\"id\": 1, \"name\": \"\xff\xfe\"}]}",
+       {"game_data: JSON parse error", "at /worldConfigs/0/name"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::copy(ConfigFixture("two_worlds"), dir, fs::copy_options::recursive);
+    { std::ofstream(dir / "game_data.json", std::ios::trunc) << c.gameData; }
+    engine_.SetResourceRoot(dir);
+    LogCapture log;
+    EXPECT_FALSE(G::dc.Load(1));
+    EXPECT_EQ(G::dc.gd, nullptr);
+    for (const std::string& part : c.mustName) EXPECT_TRUE(log.Contains(part, LogLevel::Error)) << part;
+  }
+  fs::remove_all(dir);
+}

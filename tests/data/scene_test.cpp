@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "data/SceneTestTypes.h"
+#include "data/TempDir.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
@@ -335,4 +338,57 @@ TEST(Scenes, EachEngineKeepsItsOwnPrefabCacheAndListeners) {
   }
   EXPECT_EQ(outerLoads, 0);
   EXPECT_EQ(Prefab::Load("Prefabs/Pew"), pew);
+}
+
+// Building walks a scene recursively, so nesting past a fixed depth (far above the game's) is
+// refused with the file and the place, however it is reached: plain children, a chain of
+// prefab files, or a shallow prefab placed deep.
+TEST(Scenes, NestingPastTheLimitIsRefusedWithTheFileAndThePlace) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "scenes");
+  std::filesystem::create_directories(dir / "Prefabs");
+  auto write = [&](const std::string& file, const std::string& text) { std::ofstream(dir / file) << text; };
+  auto children = [](int depth, const std::string& leaf) {
+    std::string s;
+    for (int i = 0; i < depth; ++i) s += R"({"name": "n", "children": [)";
+    s += leaf;
+    for (int i = 0; i < depth; ++i) s += "]}";
+    return s;
+  };
+  // Chain/P0 holds Chain/P1 ... up to Chain/P20000; Short/P0 ... Short/P59 is a chain of 60.
+  auto chain = [&](const std::string& name, int length) {
+    std::filesystem::create_directories(dir / "Prefabs" / name);
+    for (int i = 0; i < length; ++i)
+      write("Prefabs/" + name + "/P" + std::to_string(i) + ".json",
+            i + 1 < length ? R"({"name": "p", "children": [{"prefab": "Prefabs/)" + name + "/P" + std::to_string(i + 1) + R"("}]})"
+                           : R"({"name": "end"})");
+  };
+  chain("Chain", 20000);
+  chain("Short", 60);
+  const std::string shortRef = R"({"prefab": "Prefabs/Short/P0"})";
+  write("scenes/Deep.json", R"({"roots": [)" + children(60000, "{}") + "]}");
+  write("scenes/Chained.json", R"({"roots": [{"prefab": "Prefabs/Chain/P0"}]})");
+  write("scenes/PlacedDeep.json", R"({"roots": [)" + shortRef + "," + children(60, shortRef) + "]}");
+  write("scenes/JustInside.json", R"({"roots": [)" + shortRef + "," + children(40, shortRef) + "," + children(98, "{}") + "]}");
+  struct Case {
+    const char* scene;
+    std::vector<std::string> error;  // empty: loads
+  };
+  const std::vector<Case> cases = {
+      {"Deep", {"scenes/Deep.json: nested deeper than 200 levels at /roots/0/children/0/children/0/"}},
+      {"Chained", {"scenes/Chained.json: prefab 'Prefabs/Chain/P0' can't be loaded: Prefabs/Chain/P0.json:",
+                   "objects nested deeper than 100 levels (prefab instances included)"}},
+      {"PlacedDeep", {"scenes/PlacedDeep.json: objects nested deeper than 100 levels", "at /roots/1/children/0"}},
+      {"JustInside", {}},
+  };
+  EngineConfig cfg;
+  cfg.resourceRoot = dir.path();
+  Engine e(cfg);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    std::string err;
+    const bool loaded = SceneManager::LoadSceneNow(c.scene, &err);
+    EXPECT_EQ(loaded, c.error.empty()) << err;
+    for (const std::string& part : c.error) EXPECT_NE(err.find(part), std::string::npos) << part << "\n" << err.substr(0, 400);
+  }
 }

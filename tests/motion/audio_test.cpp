@@ -111,6 +111,9 @@ TEST_F(AudioTest, ClipLengthFromTheWaveHeader) {
       {"adpcm", with([](Wav& w) { w.format = 2; }), -1},
       {"no_channels", with([](Wav& w) { w.channels = 0; }), -1},
       {"odd_bits", with([](Wav& w) { w.bits = 12; }), -1},
+      {"channels_65535", with([](Wav& w) { w.channels = 65535; }), -1},
+      {"rate_4294967295", with([](Wav& w) { w.rate = 4294967295u; }), -1},
+      {"rate_1", with([](Wav& w) { w.rate = 1; }), -1},
   };
   for (const Case& c : cases) Write(c.name, Bytes(c.wav));
   Write("tiny", "RIFF");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "StartupFixture.h"
 #include "config/G.h"
 #include "services/NotificationManager.h"
@@ -147,3 +150,36 @@ TEST_F(Reminders, AFireTimeInThePastIsRefused) {
 }
 
 }  // namespace
+
+// The list is written beside and renamed over the old one: a write that fails on the way (a full
+// disk) must keep the old list and say so.
+TEST_F(Reminders, AWriteThatFailsKeepsTheOldListAndIsLogged) {
+  const std::filesystem::path path = LocalNotifications::Path();
+  ASSERT_FALSE(path.empty());
+  const std::filesystem::path tmp = path.string() + ".tmp";
+  struct Case {
+    const char* what;
+    const char* device;  // the temporary file's stand-in
+  };
+  const Case cases[] = {{"a full disk", "/dev/full"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    { std::ofstream(path, std::ios::trunc) << "{\"scheduled\": [\"old\"]}\n"; }
+    std::error_code ec;
+    std::filesystem::remove(tmp, ec);
+    std::filesystem::create_symlink(c.device, tmp);
+    engine::LogCapture log;
+    LocalNotifications::Notification n;
+    n.channel = "reminders";
+    n.title = "t";
+    n.text = "x";
+    n.fireTimeUtcMs = clock->UtcNowMs() + 3600 * 1000;
+    LocalNotifications::Schedule(n);
+    std::ifstream in(path);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "{\"scheduled\": [\"old\"]}\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(tmp)));
+    EXPECT_TRUE(log.Contains("is kept as it was", engine::LogLevel::Warn));
+  }
+}

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include <fmt/format.h>
+
 namespace stillwater {
 
 namespace fs = std::filesystem;
@@ -13,10 +15,10 @@ std::string Usage() {
   return "Usage: stillwater [options]\n"
          "\n"
          "  --headless          run without a window\n"
-         "  --seconds N         simulate N seconds, print a summary line and exit\n"
+         "  --seconds N         simulate N seconds (at most 31 days), print a summary line and exit\n"
          "  --seed S            seed of the game's random source (default 24301)\n"
          "  --script FILE       scripted input (taps, drags, keys), headless or in a window\n"
-         "  --speed X           pace a headless run at X simulated seconds per second\n"
+         "  --speed X           pace a headless run at X simulated seconds per second (0.001 to 1e6)\n"
          "  --data-dir DIR      where saves and logs live\n"
          "                      (default $XDG_DATA_HOME/stillwater or ~/.local/share/stillwater)\n"
          "  --resources DIR     the game's data directory (default: data/ of the install)\n"
@@ -30,6 +32,12 @@ std::string Usage() {
 }
 
 namespace {
+// A headless run longer than a month or paced past these speeds is a typing slip, not a plan:
+// it would run for ever or, paced at almost nothing, never yield a frame.
+constexpr double kMaxSeconds = 31 * 86400.0;
+constexpr double kMinSpeed = 1e-3;
+constexpr double kMaxSpeed = 1e6;
+
 bool ToDouble(const std::string& s, double& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc() && r.ptr == s.data() + s.size() && out == out;
@@ -63,8 +71,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       o.debugLog = true;
     } else if (a == "--seconds") {
       if (!value(v)) return std::nullopt;
-      if (!ToDouble(v, o.seconds) || o.seconds < 0) {
-        error = "--seconds needs a number >= 0, not '" + v + "'";
+      if (!ToDouble(v, o.seconds) || o.seconds < 0 || o.seconds > kMaxSeconds) {
+        error = fmt::format("--seconds needs a number from 0 to {}, not '{}'", kMaxSeconds, v);
         return std::nullopt;
       }
     } else if (a == "--seed") {
@@ -75,8 +83,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       }
     } else if (a == "--speed") {
       if (!value(v)) return std::nullopt;
-      if (!ToDouble(v, o.speed) || o.speed <= 0) {
-        error = "--speed needs a number > 0, not '" + v + "'";
+      if (!ToDouble(v, o.speed) || o.speed < kMinSpeed || o.speed > kMaxSpeed) {
+        error = fmt::format("--speed needs a number from {} to {}, not '{}'", kMinSpeed, kMaxSpeed, v);
         return std::nullopt;
       }
     } else if (a == "--frames") {
