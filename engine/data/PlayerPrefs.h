@@ -15,6 +15,11 @@ class PlayerPrefs {
   static int GetInt(std::string_view key, int defaultValue = 0);
   static float GetFloat(std::string_view key, float defaultValue = 0.0f);
   static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+  // A saved count, level or index: the save is a file the player can edit, so a value outside
+  // [lo, hi] is clamped, written back and logged.
+  static int GetIntIn(std::string_view key, int defaultValue, int lo, int hi);
+  // Adds to a saved counter, saturating at the limits of int; returns the new value.
+  static int AddInt(std::string_view key, int delta, int defaultValue = 0);
   static void SetInt(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);

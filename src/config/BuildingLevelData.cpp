@@ -13,6 +13,8 @@
 using engine::PlayerPrefs;
 
 namespace {
+// Far above any table's last level; a saved level past it is an edit, and would overflow when raised.
+constexpr int kMaxSavedLevel = 1'000'000;
 
 constexpr int kFirstBuilding = 10;
 constexpr int kLastBuilding = 21;
@@ -74,7 +76,7 @@ void BuildingLevelData::InitUnitLevel(int mapID) {
   worldId = mapID;
   HeadStr = std::to_string(mapID) + "_";
   for (int id = kFirstBuilding; id <= kLastBuilding; ++id)
-    idLevelDict[id] = PlayerPrefs::GetInt(HeadStr + std::to_string(id), 1);
+    idLevelDict[id] = PlayerPrefs::GetIntIn(HeadStr + std::to_string(id), 1, 1, kMaxSavedLevel);
   dataIDLevelDict.clear();
   idUnitDataIDDict.clear();
   GameData* gd = Config();
@@ -83,7 +85,7 @@ void BuildingLevelData::InitUnitLevel(int mapID) {
     return;
   }
   for (const UnitData& row : gd->unitData) {
-    dataIDLevelDict[row.id] = PlayerPrefs::GetInt(UnitKey(row.unitID, row.id), 0);
+    dataIDLevelDict[row.id] = PlayerPrefs::GetIntIn(UnitKey(row.unitID, row.id), 0, 0, kMaxSavedLevel);
     idUnitDataIDDict[row.unitID].push_back(row.id);
   }
 }

@@ -1,5 +1,7 @@
 #include "core/GameLinks.h"
 
+#include <limits>
+
 #include "engine/data/PlayerPrefs.h"
 #include "engine/platform/Log.h"
 
@@ -19,7 +21,9 @@ void GameLinks::AddPerSecondAction(std::function<void()> action) {
   if (addPerSecondAction) addPerSecondAction(std::move(action));
 }
 
-int GameLinks::CurLevel() { return curLevel ? curLevel() : engine::PlayerPrefs::GetInt("Level", 1); }
+int GameLinks::CurLevel() {
+  return curLevel ? curLevel() : engine::PlayerPrefs::GetIntIn("Level", 1, 1, std::numeric_limits<int>::max());
+}
 
 void GameLinks::RewardAdSucceeded() {
   if (rewardAdSucceeded) rewardAdSucceeded();

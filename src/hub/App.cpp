@@ -1,6 +1,7 @@
 #include "hub/App.h"
 
 #include <algorithm>
+#include <limits>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -19,6 +20,7 @@
 using engine::PlayerPrefs;
 
 namespace {
+constexpr int64_t kMaxSavedMs = 1'000'000'000'000'000;
 // A stored number of seconds or milliseconds; the store is a file the player can edit, so a
 // text that is not a whole number reads as absent.
 std::optional<int64_t> ReadInt64(const char* key) {
@@ -26,7 +28,8 @@ std::optional<int64_t> ReadInt64(const char* key) {
   int64_t v = 0;
   auto r = std::from_chars(s.data(), s.data() + s.size(), v);
   if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
-  return v;
+  // Times and sums are added to; beyond the year 30,000 a value is an edit, not a time.
+  return std::clamp<int64_t>(v, 0, kMaxSavedMs);
 }
 }  // namespace
 
@@ -168,7 +171,7 @@ void App::NotificationMsgs() {
   daily(sc.onClock12Tips, 12);
   daily(sc.onClock19Tips, 19);
 
-  const int unlockLeft = PlayerPrefs::GetInt("crematorium_unlock_time", 0);
+  const int unlockLeft = PlayerPrefs::GetIntIn("crematorium_unlock_time", 0, 0, std::numeric_limits<int>::max());
   if (unlockLeft >= 1 && !GameLinks::IsCrematoriumUnlocked()) after(sc.cremationUnlockTips, unlockLeft);
 
   if (IsOnGameScene && !GameLinks::IsNewbieGuide()) {

@@ -4,6 +4,7 @@
 #include "engine/headless/HeadlessDriver.h"
 
 #include <algorithm>
+#include <limits>
 #include <climits>
 #include <cstdint>
 
@@ -145,7 +146,7 @@ void GameManager::Awake() {
   Instance();  // this is the scene's hub
   if (!login) {
     login = true;
-    PlayerPrefs::SetInt("LoginCount", PlayerPrefs::GetInt("LoginCount", 0) + 1);
+    PlayerPrefs::AddInt("LoginCount", 1);
   }
   if (Prepareloading* boot = Prepareloading::Instance()) boot->CloseLoading();
   if (Switchmaploading* screen = SwitchScreen())
@@ -172,7 +173,7 @@ void GameManager::LinkStartupServices() {
   GameLinks::addPerSecondAction = [](std::function<void()> act) { perSecondUpdataAction.Add(std::move(act)); };
   GameLinks::curLevel = [] {
     GameManager* hub = Existing();
-    return hub ? hub->curLevel : PlayerPrefs::GetInt(G::LEVEL, 1);
+    return hub ? hub->curLevel : PlayerPrefs::GetIntIn(G::LEVEL, 1, 1, std::numeric_limits<int>::max());
   };
   GameLinks::isNewbieGuide = [] {
     GameManager* hub = Existing();
@@ -184,7 +185,7 @@ void GameManager::Start() {
   gameSceneManager = GameSceneManager::Instance();
   factory = gameSceneManager->factory;
 
-  curLevel = PlayerPrefs::GetInt(G::LEVEL, 1);
+  curLevel = PlayerPrefs::GetIntIn(G::LEVEL, 1, 1, std::numeric_limits<int>::max());
   curLevelData = nullptr;
   if (GameData* gd = G::dc.gd.get()) {
     if (auto it = gd->levelDict.find(curLevel); it != gd->levelDict.end()) {
@@ -579,7 +580,7 @@ int GameManager::GetCurResources(ResourcesType type) const {
     case ResourcesType::Diamond: return curDiamonds;
     case ResourcesType::Coin: return curCoin;
     case ResourcesType::Ticket: return curTickets;
-    case ResourcesType::Star: return PlayerPrefs::GetInt(WorldKey(G::SCENE_STAR), 0);
+    case ResourcesType::Star: return PlayerPrefs::GetIntIn(WorldKey(G::SCENE_STAR), 0, 0, std::numeric_limits<int>::max());
     case ResourcesType::OfflineTime: return curTime;
     default: return -1;
   }

@@ -49,4 +49,4 @@ void Prepare::DayLogin() {
   }
 }
 
-void Prepare::LoginCount() { PlayerPrefs::SetInt("login_count", PlayerPrefs::GetInt("login_count", 0) + 1); }
+void Prepare::LoginCount() { PlayerPrefs::AddInt("login_count", 1); }

@@ -9,6 +9,7 @@
 #include "engine/data/PlayerPrefs.h"
 #include "engine/motion/Tweens.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/AsyncOperation.h"
 #include "engine/scene/SceneManager.h"
 
 // Not bound to the image: a bar removed early must not keep its completion (which unfreezes the
@@ -67,13 +68,26 @@ engine::Routine Prepareloading::LoadScene() {
   co_await engine::NextFrame();
   co_await engine::WaitForSeconds(0.15);
   while (!Prepare::IsCanLoadScene) co_await engine::NextFrame();
-  const float minTime = G::dc.gd ? G::dc.gd->loadingConfig.MinLoadtime : 0.0f;
+  const float minTime = MinLoadSeconds(G::dc.gd ? G::dc.gd->loadingConfig.MinLoadtime : 0.0f);
   if (progress) FillBar(progress.get(), 0.9f, minTime);
   co_await engine::WaitForSeconds(minTime);
   co_await engine::WaitWhile([this] { return isload; });
   const std::string scene = Scenes::GetSceneName(engine::PlayerPrefs::GetInt("World", 1));
   engine::Log::Info("Loading {}", scene);
-  engine::SceneManager::LoadScene(scene);
+  std::shared_ptr<engine::AsyncOperation> op = engine::SceneManager::LoadSceneAsync(scene);
+  co_await engine::WaitUntil([op] { return op->isDone(); });
+  // Without its world the game would sit on this screen for ever.
+  if (!op->error().empty())
+    App::Fatal("The world scene '" + scene + "' could not be loaded (" + op->error() + "); the game cannot start.");
+}
+
+float Prepareloading::MinLoadSeconds(float configured) {
+  if (!(configured >= 0.0f)) return 0.0f;  // negative or NaN
+  if (configured > kMaxMinLoadSeconds) {
+    engine::Log::Warn("Minimum loading time {} s is past {} s; using {} s", configured, kMaxMinLoadSeconds, kMaxMinLoadSeconds);
+    return kMaxMinLoadSeconds;
+  }
+  return configured;
 }
 
 void Prepareloading::CloseLoading() {

@@ -36,6 +36,9 @@ class Prepareloading : public SingletonMono<Prepareloading> {
   bool isfinish = false;
 
   static constexpr float kCloseSeconds = 3.0f;
+  // The configured minimum time on the loading screen, bounded: a table can't hold the game there.
+  static constexpr float kMaxMinLoadSeconds = 10.0f;
+  static float MinLoadSeconds(float configured);
 
   void CloseLoading();
 

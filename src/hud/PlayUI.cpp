@@ -73,7 +73,9 @@ void PlayUI::UpdateCoin(int coin) {
   if (coin > 0) ShowGroupOf(coinText);
 }
 
-int PlayUI::SavedStars(int world) { return engine::PlayerPrefs::GetInt(G::SCENE_STAR + std::to_string(world), 0); }
+int PlayUI::SavedStars(int world) {
+  return engine::PlayerPrefs::GetIntIn(G::SCENE_STAR + std::to_string(world), 0, 0, kStarSlots);
+}
 
 int PlayUI::StarsOfBothWorlds() { return SavedStars(1) + SavedStars(2); }
 

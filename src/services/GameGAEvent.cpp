@@ -45,8 +45,7 @@ void GameGAEvent::GALogComplete(int curLevel) {
 }
 
 void GameGAEvent::WatchRewardedAdEvent() {
-  const int count = PlayerPrefs::GetInt("WatchRewardedAdCount", 0) + 1;
-  PlayerPrefs::SetInt("WatchRewardedAdCount", count);
+  const int count = PlayerPrefs::AddInt("WatchRewardedAdCount", 1);
   if (SDKManager::TakeWatchRewardedFlag(count)) Event("watch_rewarded_" + std::to_string(count));
 }
 

@@ -1,5 +1,6 @@
 #include "upgrades/BuildingBase.h"
 
+#include <limits>
 #include <algorithm>
 #include <cmath>
 
@@ -76,7 +77,7 @@ BuildingBase::~BuildingBase() {
 
 int BuildingBase::GetBuildingID() const { return buildingDataBuffer ? buildingDataBuffer->buildingID : 0; }
 
-int BuildingBase::Stars() { return PlayerPrefs::GetInt(G::SCENE_STAR + std::to_string(Hub().WorldID()), 0); }
+int BuildingBase::Stars() { return PlayerPrefs::GetIntIn(G::SCENE_STAR + std::to_string(Hub().WorldID()), 0, 0, std::numeric_limits<int>::max()); }
 
 // ---- reading the level row ----------------------------------------------------------------------
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <limits>
+
 #include "StartupFixture.h"
 #include "config/G.h"
 #include "engine/data/SqlitePrefsStore.h"
@@ -196,6 +200,97 @@ TEST(HeadlessRun, WithoutItsConfigurationTheGameDoesNotStart) {
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(err.find("configuration could not be loaded"), std::string::npos) << err;
   EXPECT_TRUE(r.summary.is_discarded());  // no run, no summary
+}
+
+// A save is a file the player can edit: counts, levels and indices out of range, and counters
+// at their limits, must neither crash the game nor overflow; they are clamped or saturate.
+TEST(HeadlessRun, HostileSavedValuesAreClampedAndCountersSaturate) {
+  using Value = engine::PrefsStore::Value;
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, Value>> saved;
+    std::vector<std::pair<std::string, Value>> after;  // what the save holds after the run
+  };
+  const std::vector<Case> cases = {
+      {"a star count below 0", {{"Scene_Star1", -1}}, {{"Scene_Star1", 0}}},
+      {"a star count past the bar", {{"Scene_Star1", kMax}}, {{"Scene_Star1", 5}}},
+      {"a level of INT_MIN", {{"Level", kMin}}, {{"Level", 1}}},
+      // Any world but 2 is world 1, as it always was.
+      {"a world that does not exist", {{"World", 7}}, {{"World", 7}}},
+      {"login counters at INT_MAX", {{"LoginCount", kMax}, {"login_count", kMax}}, {{"LoginCount", kMax}, {"login_count", kMax}}},
+      {"play time near the 64-bit limit",
+       {{"login_time_stamp", std::string("9223372036854775000")}, {"sum_all_time", std::string("9223372036854775807")},
+        {"sum_day_time", std::string("-9223372036854775807")}},
+       {}},
+      // The start of a new game resets building levels, so only the run itself is checked here.
+      {"building levels out of range", {{"1_10", kMin}, {"1_11", kMax}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    {
+      auto store = Saved(dir.path());
+      for (const auto& [key, value] : c.saved) store->Set(key, value);
+      ASSERT_TRUE(store->Commit());
+    }
+    const GameRun r = RunGame({"--headless", "--seconds", "3", "--data-dir", dir.path().string(), "--resources",
+                               STILLWATER_SOURCE_DATA_DIR});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_FALSE(r.summary.is_discarded());
+    auto saved = Saved(dir.path());
+    for (const auto& [key, value] : c.after) {
+      ASSERT_TRUE(saved->Find(key)) << key;
+      EXPECT_EQ(*saved->Find(key), value) << key;
+    }
+    if (const auto* all = saved->Find("sum_all_time"); all && std::holds_alternative<std::string>(*all)) {
+      const long long ms = std::stoll(std::get<std::string>(*all));
+      EXPECT_GE(ms, 0);
+      EXPECT_LE(ms, 1'000'000'000'000'001LL);
+    }
+  }
+}
+
+// Without its world the game can't go on: it says so and a headless run fails, rather than
+// sitting on the loading screen and reporting success. A minimum loading time too long to
+// wait is bounded.
+TEST(HeadlessRun, AWorldSceneThatCantLoadStopsTheGameWithAnError) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> spoil;
+    int status;
+    const char* error;
+  };
+  auto setMinLoad = [](const std::filesystem::path& root, double seconds) {
+    std::ifstream in(root / "game_data.json");
+    nlohmann::json j = nlohmann::json::parse(in);
+    j["loadingConfig"]["MinLoadtime"] = seconds;
+    std::ofstream(root / "game_data.json", std::ios::trunc) << j.dump();
+  };
+  const std::vector<Case> cases = {
+      {"a missing world scene", [](const std::filesystem::path& root) { std::filesystem::remove(root / "scenes/PlayScene.json"); },
+       1, "The world scene 'PlayScene' could not be loaded (scenes/PlayScene.json: no such resource)"},
+      {"a broken world scene",
+       [](const std::filesystem::path& root) { std::ofstream(root / "scenes/PlayScene.json", std::ios::trunc) << "{\"roots\": [{]}"; },
+       1, "The world scene 'PlayScene' could not be loaded (scenes/PlayScene.json: JSON parse error"},
+      {"a minimum loading time of 1e308", [&](const std::filesystem::path& root) { setMinLoad(root, 1e308); }, 0,
+       "Minimum loading time"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir data, resources;
+    std::filesystem::copy(STILLWATER_SOURCE_DATA_DIR, resources.path(), std::filesystem::copy_options::recursive);
+    c.spoil(resources.path());
+    testing::internal::CaptureStderr();
+    const GameRun r = RunGame({"--headless", "--seconds", "20", "--data-dir", data.path().string(), "--resources",
+                               resources.path().string()});
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_NE(err.find(c.error), std::string::npos) << err.substr(0, 2000);
+    if (c.status == 0) {
+      EXPECT_EQ(r.summary.value("scene", ""), "PlayScene");
+    }
+  }
 }
 
 }  // namespace
