@@ -75,7 +75,7 @@ engine::Routine Prepareloading::LoadScene() {
   const std::string scene = Scenes::GetSceneName(engine::PlayerPrefs::GetInt("World", 1));
   engine::Log::Info("Loading {}", scene);
   std::shared_ptr<engine::AsyncOperation> op = engine::SceneManager::LoadSceneAsync(scene);
-  co_await engine::WaitUntil([op] { return op->isDone(); });
+  while (!op->isDone()) co_await engine::NextFrame();
   // Without its world the game would sit on this screen for ever.
   if (!op->error().empty())
     App::Fatal("The world scene '" + scene + "' could not be loaded (" + op->error() + "); the game cannot start.");
