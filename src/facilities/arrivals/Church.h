@@ -17,6 +17,10 @@ class Church : public SceneBuildBase {
   bool ApplyIntoChurch(Actor* /*visitor*/) { return false; }
   // Not built yet: no fee is estimated.
   int GetVIpChurchCharge() { return 0; }
+  // Not built yet: pews, charge and leaving are not applied.
+  void SetChurchSeat(int /*count*/, int /*charge*/) {}
+  void UpdateCharge(int /*charge*/) {}
+  void LeaveChurch(Actor* /*visitor*/, bool /*vip*/) {}
   // No framing yet: the camera stays where it is.
   bool TryGetCameraPosition(int /*unitId*/, int /*purpose*/, engine::Vector3& /*point*/, float& /*orthoSize*/,
                             CallBack& /*callBack*/) {

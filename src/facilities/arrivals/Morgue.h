@@ -7,6 +7,7 @@
 #include <vector>
 #include "engine/scene/ComponentRegistry.h"
 
+#include "facilities/arrivals/SeatActor.h"
 class Actor;
 
 class Morgue : public SceneBuildBase {
@@ -23,6 +24,11 @@ class Morgue : public SceneBuildBase {
   void SetNpcAniamtionSpeed(float /*speed*/) {}
   void NpcWorkHard() {}
   void NpcWorkNormal() {}
+  // Not built yet: no dressing room is opened.
+  void AddMorgueRoom(const SeatActor& /*sa*/, bool /*isInit*/) {}
+  void MorgueRoomUpgrade(const SeatActor& /*sa*/) {}
+  void MorgueRoomUpdataCharge(float /*time*/) {}
+  bool TryGetUpgradeFxPosition(int /*dataId*/, engine::Vector3& /*position*/) { return false; }
   // No framing yet: the camera stays where it is.
   bool TryGetCameraPosition(int /*unitId*/, int /*purpose*/, engine::Vector3& /*point*/, float& /*orthoSize*/,
                             CallBack& /*callBack*/) {

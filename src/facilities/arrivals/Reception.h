@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/ComponentRegistry.h"
 
+#include "facilities/arrivals/SeatActor.h"
 class Actor;
 namespace engine { class Transform; }
 
@@ -20,6 +21,17 @@ class Reception : public SceneBuildBase {
   void SetNpcAniamtionSpeed(float /*speed*/) {}
   void NpcWorkHard() {}
   void NpcWorkNormal() {}
+  // Base flower charge, written by the hall's upgrade model.
+  int flowerCharge = 0;
+  // Not built yet: counters, billboards and the flower stand are not placed.
+  void AddReceptionistCount(const SeatActor& /*sa*/, bool /*isShow*/) {}
+  bool ReceptionistUpgrade(const SeatActor& /*sa*/) { return false; }
+  void AddFlowersNpc(bool /*isInit*/) {}
+  void AddParkingBillboard(bool /*init*/) {}
+  void AddParkingBillboard2() {}
+  void UpgreateParkingBillboard(float /*time*/) {}
+  void UpgreateParkingBillboard2(float /*time*/) {}
+  bool TryGetUpgradeFxPosition(int /*unitId*/, int /*dataId*/, engine::Vector3& /*position*/) { return false; }
   // No framing yet: the camera stays where it is.
   bool TryGetCameraPosition(int /*unitId*/, int /*purpose*/, engine::Vector3& /*point*/, float& /*orthoSize*/,
                             CallBack& /*callBack*/) {

@@ -16,6 +16,12 @@ class Vault : public SceneBuildBase {
   // Tips waiting in the vault.
   float gratuitySum = 0;
 
+  float gratuityMax = 0;
+  float offlineRevenueMax = 0;
+  // Not built yet: the saved tips are not loaded.
+  void InitVault() {}
+  float GetACustomerTip() const { return gratuityCoefficient_B; }
+  bool TryGetUpgradeFxPosition(engine::Vector3& /*position*/) { return false; }
   // Not built yet: a visitor's tip is not added.
   void VisitorGiveGratuity() {}
   // Not built yet: no tip is collected.
