@@ -18,12 +18,6 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 enum class Fault { None, DiskFull, ReadOnlyFile, ReadOnlyFolder };
 
