@@ -137,7 +137,9 @@ void TasksPanel::ShowTaskPanel() {
 }
 
 void TasksPanel::CloseBtnOnClick() {
-  LogicNodeMgr::Instance()->SendEvent(GameEventKey::TaskCloseOnClick);
+  // The hand tour and the tutorial listen to it once they run; until then nobody is told.
+  if (LogicNodeMgr* root = LogicNodeMgr::Instance(); root->HasListener(GameEventKey::TaskCloseOnClick))
+    root->SendEvent(GameEventKey::TaskCloseOnClick);
   if (AudioManager* audio = Audio()) audio->Close_UI();
   HideGuide();
   SetUsable(closeBtn.get(), false);
