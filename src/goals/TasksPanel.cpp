@@ -65,6 +65,8 @@ void TasksPanel::Init() {
   LogicNodeMgr* root = LogicNodeMgr::Instance();
   for (uint32_t key : kKeys) root->AttachListener(key, this);
   attached_ = true;
+  // The missions' first refresh went out before anyone listened; take it now.
+  UpdateStatus();
 }
 
 void TasksPanel::OnDestroy() {

@@ -221,6 +221,55 @@ void TasksPanelTest::ClaimTheFirstBatch(int multiple) {
 TEST_F(TasksPanelTest, ThePlainBatchClaimPaysOnceAndThePanelMovesOnToTheNextBatch) { ClaimTheFirstBatch(1); }
 TEST_F(TasksPanelTest, TheDoubledBatchClaimPaysTwiceForFreeAndThePanelMovesOn) { ClaimTheFirstBatch(2); }
 
+// Batches of other lengths (the shipped ones all hold three): a batch of five clones two more rows
+// and scrolls, a later batch of two hides rows 3 to 5; after the last batch the switch ends at once
+// and the next refresh shows the empty view and hides the banner.
+TEST_F(TasksPanelTest, RowsGrowAndHideWithTheBatchAndTheLastBatchLeavesTheEmptyView) {
+  Begin();
+  MissionMgr* missions = MissionMgr::Instance();
+  std::vector<BatchMission*> batches = missions->BatchMissions();
+  ASSERT_GE(batches.size(), 3u);
+  batches[1]->missionIds = {104, 105, 106, 107, 108};
+  batches[2]->missionIds = {109, 110};
+  auto finishActiveBatch = [&] {
+    BatchMission* active = missions->ActiveBatch();
+    ASSERT_NE(active, nullptr);
+    for (int id : active->missionIds) missions->ModifyMissionState(id, MissionState::HasGotRewards);
+    Report(MissionConditionType::MissionComplete, 1);
+    ASSERT_EQ(active->m_missionState, MissionState::HasFinishedButNoGetRewards);
+    LogicNodeMgr::Instance()->SendEvent(GameEventKey::GetBatchMissionReward, ParamList{active->id, 1});
+    Step(90);  // the next batch opens and the panel animates onto it
+  };
+  auto shownRows = [&] {
+    size_t n = 0;
+    for (size_t i = 0; panel->Row(i); ++i) n += panel->Row(i)->gameObject()->activeSelf() ? 1 : 0;
+    return n;
+  };
+  EXPECT_FALSE(panel->taskScroll->vertical());
+  finishActiveBatch();
+  EXPECT_EQ(panel->normalTaskList.size(), 5u);
+  EXPECT_EQ(shownRows(), 5u);
+  EXPECT_TRUE(panel->taskScroll->vertical());
+  EXPECT_EQ(Row(4)->TaskID(), 108);
+  EXPECT_NE(Row(4)->transform()->parent(), nullptr);
+  EXPECT_EQ(Row(4)->transform()->parent(), Row(0)->transform()->parent());
+  finishActiveBatch();
+  EXPECT_EQ(panel->normalTaskList.size(), 5u);
+  EXPECT_EQ(shownRows(), 2u);
+  EXPECT_FALSE(panel->taskScroll->vertical());
+  EXPECT_EQ(Row(1)->TaskID(), 110);
+
+  for (BatchMission* b : batches)
+    if (b != missions->ActiveBatch()) b->m_missionState = MissionState::HasGotRewards;
+  finishActiveBatch();
+  EXPECT_EQ(missions->ActiveBatch(), nullptr);
+  EXPECT_FALSE(panel->IsAnimating());
+  Report(MissionConditionType::EarnMoney, 0);
+  EXPECT_TRUE(panel->notMission->activeSelf());
+  EXPECT_FALSE(panel->taskItemRoot->activeSelf());
+  EXPECT_EQ(panel->taskTips->Status(), TaskTips::kHidden);
+}
+
 // Go buttons close the panel and ask for the camera; "NOT YET" rows still guide.
 TEST_F(TasksPanelTest, TheGoButtonClosesThePanelAndFramesTheTasksPlace) {
   Begin();
@@ -265,6 +314,7 @@ TEST_F(TasksPanelTest, NotYetRowsAndTheBannerWhileClosed) {
   // Closed: the banner names the first accepted task, then the first finished one.
   TaskTips* tips = panel->taskTips.get();
   ASSERT_NE(tips, nullptr);
+  EXPECT_EQ(tips->Status(), 1);  // from the start
   Report(MissionConditionType::EarnMoney, 0);
   EXPECT_EQ(tips->Status(), 1);
   EXPECT_EQ(Label(tips->taskDes), MissionMgr::Instance()->GetMission(101)->desc);
