@@ -274,17 +274,21 @@ engine::Routine TasksPanel::SetPanelByBatchMissionAnimation() {
   const size_t n = ids.size();
   EnsureRows(n);
   if (engine::GridLayoutGroup* grid = layoutGroup.get()) grid->SetEnabled(false);
-  // Row 1 at once, each later row 0.15 s after the one before.
+  // Rows past the batch go at once; the batch's rows come in, row 1 at once and each later row
+  // 0.15 s after the one before.
   std::vector<engine::Ref<TaskItemBase>> appearing;
   for (size_t i = 0; i < normalTaskList.size(); ++i) {
     TaskItemBase* row = Row(i);
     if (!row) continue;
-    row->gameObject()->SetActive(i < n);
     if (i < n) appearing.emplace_back(row);
+    else row->gameObject()->SetActive(false);
   }
   for (size_t i = 0; i < appearing.size(); ++i) {
     if (i > 0) co_await engine::WaitForSeconds(0.15);
-    PlayAnimation(appearing[i].get(), kTaskItemAnimation);
+    if (TaskItemBase* row = appearing[i].get()) {
+      row->gameObject()->SetActive(true);
+      PlayAnimation(row, kTaskItemAnimation);
+    }
   }
   co_await engine::WaitForSeconds(0.2);
   for (size_t i = 0; i < n; ++i) InitRow(Row(i), ids[i]);
