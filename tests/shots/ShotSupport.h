@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -64,9 +65,28 @@ struct Picture {
   // The largest channel difference from `c` at a pixel (0 to 255).
   float Distance(int x, int y, const engine::Color& c) const {
     const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-    return std::max({std::abs(rgba[i] - c.r * 255), std::abs(rgba[i + 1] - c.g * 255), std::abs(rgba[i + 2] - c.b * 255)});
+    return std::max(
+        {std::abs(rgba[i] - c.r * 255), std::abs(rgba[i + 1] - c.g * 255), std::abs(rgba[i + 2] - c.b * 255)});
   }
 };
+
+// Counts the pixels at fractions of a box (`down` its height, `across` its width) that show
+// `colour`; false when one of them falls outside the picture.
+inline bool CountMatching(const Picture& p, const PixelBox& box, const engine::Color& colour,
+                          std::initializer_list<float> down, std::initializer_list<float> across, int& matching,
+                          int& samples) {
+  const glm::ivec2 tl = box.topLeft, br = box.bottomRight;
+  for (float f : down) {
+    for (float g : across) {
+      const int x = tl.x + static_cast<int>(static_cast<float>(br.x - tl.x) * g);
+      const int y = tl.y + static_cast<int>(static_cast<float>(br.y - tl.y) * f);
+      if (x < 0 || y < 0 || x >= p.width || y >= p.height) return false;
+      ++samples;
+      if (p.Distance(x, y, colour) <= 20) ++matching;
+    }
+  }
+  return true;
+}
 
 // Skips the test where no GL display can be opened.
 #define SHOTS_SKIP_WITHOUT_GL()                                                                        \
@@ -103,8 +123,16 @@ inline int RunTappedShot(const std::string& file, double tapAt, int x, int y, in
                             "stillwater", hooks);
 }
 
-inline bool ReadPicture(const std::filesystem::path& file, Picture& out, std::string& err) {
-  return render::ReadPng(file.string(), out.width, out.height, out.rgba, err);
+// RunTappedShot, then the 540x960 picture read back into `out`; fails the test otherwise (check
+// HasFatalFailure after it).
+inline void TakeTappedShot(const std::string& file, double tapAt, int x, int y, int frames,
+                           std::function<void(engine::Engine&)> afterFrame, Picture& out,
+                           std::filesystem::path& written) {
+  ASSERT_EQ(RunTappedShot(file, tapAt, x, y, frames, std::move(afterFrame), written), 0);
+  std::string err;
+  ASSERT_TRUE(render::ReadPng(written.string(), out.width, out.height, out.rgba, err)) << err;
+  ASSERT_EQ(out.width, 540);
+  ASSERT_EQ(out.height, 960);
 }
 
 }  // namespace shots

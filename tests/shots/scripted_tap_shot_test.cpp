@@ -68,30 +68,19 @@ TEST(Shots, AScriptedTapOpensTheSettingsPanelInAWindowRun) {
   SHOTS_SKIP_WITHOUT_GL();
   Watch watch;
   std::filesystem::path file;
-  const int status = shots::RunTappedShot(
-      "settings_after_tap.png", kTapAt, kTapX, kTapY, kFrames, [&watch](engine::Engine& e) { watch(e); }, file);
-  ASSERT_EQ(status, 0);
+  shots::Picture picture;
+  shots::TakeTappedShot("settings_after_tap.png", kTapAt, kTapX, kTapY, kFrames,
+                        [&watch](engine::Engine& e) { watch(e); }, picture, file);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(watch.problem.empty()) << watch.problem;
   ASSERT_TRUE(watch.buttonUnderTap) << "the scripted tap misses the settings button";
   EXPECT_TRUE(watch.panelOpen);
 
-  shots::Picture picture;
-  std::string err;
-  ASSERT_TRUE(shots::ReadPicture(file, picture, err)) << err;
-  ASSERT_EQ(picture.width, 540);
-  ASSERT_EQ(picture.height, 960);
   // The background shows its colour along its sides, clear of its rounded corners, texts and
   // switches.
   int matching = 0, samples = 0;
-  const glm::ivec2 tl = watch.bg.topLeft, br = watch.bg.bottomRight;
-  for (float f : {0.25f, 0.35f, 0.85f, 0.92f}) {
-    for (float g : {0.06f, 0.94f}) {
-      const int x = tl.x + static_cast<int>(static_cast<float>(br.x - tl.x) * g);
-      const int y = tl.y + static_cast<int>(static_cast<float>(br.y - tl.y) * f);
-      ASSERT_TRUE(x >= 0 && y >= 0 && x < picture.width && y < picture.height) << x << "," << y;
-      ++samples;
-      if (picture.Distance(x, y, watch.bgColour) <= 20) ++matching;
-    }
-  }
+  ASSERT_TRUE(shots::CountMatching(picture, watch.bg, watch.bgColour, {0.25f, 0.35f, 0.85f, 0.92f}, {0.06f, 0.94f},
+                                   matching, samples))
+      << "the box leaves the picture";
   EXPECT_EQ(matching, samples) << matching << " of " << samples << " pixels show the panel";
 }

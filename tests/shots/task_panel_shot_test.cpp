@@ -66,30 +66,19 @@ TEST(Shots, AScriptedTapOnTasksOpensTheTaskPanelInAWindowRun) {
   SHOTS_SKIP_WITHOUT_GL();
   Watch watch;
   std::filesystem::path file;
-  const int status = shots::RunTappedShot(
-      "tasks_after_tap.png", kTapAt, kTapX, kTapY, kFrames, [&watch](engine::Engine& e) { watch(e); }, file);
-  ASSERT_EQ(status, 0);
+  shots::Picture picture;
+  shots::TakeTappedShot("tasks_after_tap.png", kTapAt, kTapX, kTapY, kFrames,
+                        [&watch](engine::Engine& e) { watch(e); }, picture, file);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(watch.problem.empty()) << watch.problem;
   ASSERT_TRUE(watch.buttonUnderTap) << "the scripted tap misses the task button";
   EXPECT_TRUE(watch.panelOpen);
 
-  shots::Picture picture;
-  std::string err;
-  ASSERT_TRUE(shots::ReadPicture(file, picture, err)) << err;
-  ASSERT_EQ(picture.width, 540);
-  ASSERT_EQ(picture.height, 960);
   // The window shows its colour down both sides, clear of its rounded corners, header and rows.
   int matching = 0, samples = 0;
-  const glm::ivec2 tl = watch.window.topLeft, br = watch.window.bottomRight;
-  for (float f : {0.25f, 0.35f, 0.5f, 0.6f}) {
-    for (float g : {0.02f, 0.98f}) {
-      const int x = tl.x + static_cast<int>(static_cast<float>(br.x - tl.x) * g);
-      const int y = tl.y + static_cast<int>(static_cast<float>(br.y - tl.y) * f);
-      ASSERT_TRUE(x >= 0 && y >= 0 && x < picture.width && y < picture.height) << x << "," << y;
-      ++samples;
-      if (picture.Distance(x, y, watch.windowColour) <= 20) ++matching;
-    }
-  }
+  ASSERT_TRUE(shots::CountMatching(picture, watch.window, watch.windowColour, {0.25f, 0.35f, 0.5f, 0.6f},
+                                   {0.02f, 0.98f}, matching, samples))
+      << "the box leaves the picture";
   EXPECT_EQ(matching, samples) << matching << " of " << samples << " pixels show the panel";
   // Row 1's button reads "CLAIM": light text pixels on its face.
   EXPECT_EQ(watch.label, TaskItem::kClaim);
