@@ -12,6 +12,7 @@
 #include "core/UpdateCanmeraMsg.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/RectTransform.h"
+#include "facilities/arrivals/Vault.h"
 #include "goals/BatchTaskItem.h"
 #include "goals/MissionMgr.h"
 #include "goals/TaskItem.h"
@@ -220,6 +221,38 @@ void TasksPanelTest::ClaimTheFirstBatch(int multiple) {
 
 TEST_F(TasksPanelTest, ThePlainBatchClaimPaysOnceAndThePanelMovesOnToTheNextBatch) { ClaimTheFirstBatch(1); }
 TEST_F(TasksPanelTest, TheDoubledBatchClaimPaysTwiceForFreeAndThePanelMovesOn) { ClaimTheFirstBatch(2); }
+
+// What a row reads for a reward and for kinds that can't be hurried: a task row shortens its
+// reward, the batch row does not; a tip task is a go button only while the vault holds tips.
+TEST_F(TasksPanelTest, RewardTextsAndTheTipTasksGoButtonFollowTheVault) {
+  Begin();
+  OpenByTap();
+  Row(0)->InitValue(101, "d", 15000, "d", MissionState::HasAccepedButNoFinish, ResourcesType::Money);
+  BatchRow()->InitValue(11, "d", 15000, "d", MissionState::NotUnLock, ResourcesType::Diamond);
+  EXPECT_EQ(Label(Row(0)->rewardDesc), "x 15.0K");
+  EXPECT_EQ(Label(BatchRow()->rewardDesc), "x 15000");
+  EXPECT_TRUE(BatchRow()->rewardIcons[1].iconObj->activeSelf());  // Diamond
+  EXPECT_FALSE(BatchRow()->rewardIcons[0].iconObj->activeSelf());
+
+  Vault* vault = engine::GameObject::FindObjectOfType<Vault>();
+  ASSERT_NE(vault, nullptr);
+  struct Case {
+    float tips;
+    bool go;
+  };
+  for (const Case& c : {Case{0, false}, Case{5, true}}) {
+    vault->gratuitySum = c.tips;
+    TaskItem* row = Row(2);
+    row->InitValue(111, "tips", 3000, "tips", MissionState::HasAccepedButNoFinish, ResourcesType::Money);
+    row->UpdateTask("0 / 5", 0, MissionState::HasAccepedButNoFinish, true);
+    EXPECT_EQ(Shown(row->btnText.get()), c.go) << c.tips;
+    EXPECT_EQ(Shown(row->rewardBtnText.get()), !c.go) << c.tips;
+    if (!c.go) {
+      EXPECT_EQ(Label(row->rewardBtnText), TaskItem::kNotYet);
+    }
+    EXPECT_EQ(row->BtnLight->activeSelf(), c.go) << c.tips;
+  }
+}
 
 // Batches of other lengths (the shipped ones all hold three): a batch of five clones two more rows
 // and scrolls, a later batch of two hides rows 3 to 5; after the last batch the switch ends at once
