@@ -1,12 +1,16 @@
-// A window-mode picture of the task panel: a script tap on the HUD's "Tasks" button opens it, and
-// the drawn frame shows its window and row 1's button with its label. The picture goes to
+// A window-mode picture of the task panel: the first task is done (reported on the bus as the
+// visitor factory reports it), a script tap on the HUD's "Tasks" button opens the panel, and the
+// drawn frame shows its window and row 1's lit claim button with its label. The picture goes to
 // $STILLWATER_SHOT_DIR (default ./shots) for people to look at.
 #include <gtest/gtest.h>
 
 #include <iostream>
 #include <string>
 
+#include "core/GameEventKey.h"
+#include "core/LogicNodeMgr.h"
 #include "engine/core/GameObject.h"
+#include "goals/MissionConditionType.h"
 #include "engine/ui/Text.h"
 #include "goals/TaskItem.h"
 #include "goals/TasksPanel.h"
@@ -26,12 +30,16 @@ struct Watch {
   bool buttonUnderTap = false;
   bool panelOpen = false;
   shots::PixelBox window, button;
-  engine::Color windowColour;
+  engine::Color windowColour, faceColour;
   std::string label;
+  bool claimOffered = false;
   int frame = 0;
 
   void operator()(engine::Engine& e) {
     ++frame;
+    if (frame == static_cast<int>(kTapAt * 60) - 30)
+      LogicNodeMgr::Instance()->SendEvent(GameEventKey::UpdateMission,
+                                          ParamList{MissionConditionType::ClickNewCustomer, 1});
     TasksPanel* panel = frame == static_cast<int>(kTapAt * 60) - 1 || frame == kFrames
                             ? engine::GameObject::FindObjectOfType<TasksPanel>()
                             : nullptr;
@@ -56,7 +64,9 @@ struct Watch {
       return;
     }
     button = shots::BoxOf(row->getRewardsBtn->transform(), e.screenHeight());
+    faceColour = shots::Painted(row->rewardBtnImg.get());
     label = row->rewardBtnText ? row->rewardBtnText->text() : "";
+    claimOffered = row->BtnStatus();
   }
 };
 
@@ -80,13 +90,19 @@ TEST(Shots, AScriptedTapOnTasksOpensTheTaskPanelInAWindowRun) {
                                    {0.02f, 0.98f}, matching, samples))
       << "the box leaves the picture";
   EXPECT_EQ(matching, samples) << matching << " of " << samples << " pixels show the panel";
-  // Row 1's button reads "CLAIM": light text pixels on its face.
+  // Row 1's button is the lit claim: its face colour beside the label, and light text pixels.
+  EXPECT_TRUE(watch.claimOffered);
   EXPECT_EQ(watch.label, TaskItem::kClaim);
+  int face = 0, faces = 0;
+  ASSERT_TRUE(shots::CountMatching(picture, watch.button, watch.faceColour, {0.2f, 0.5f, 0.8f}, {0.1f, 0.9f}, face,
+                                   faces));
+  EXPECT_EQ(face, faces) << face << " of " << faces << " pixels show the lit button";
   int light = 0;
   for (int y = watch.button.topLeft.y; y <= watch.button.bottomRight.y; ++y)
     for (int x = watch.button.topLeft.x; x <= watch.button.bottomRight.x; ++x)
       if (picture.Distance(x, y, engine::Color(0.96f, 0.93f, 0.89f, 1)) <= 40) ++light;
   EXPECT_GT(light, 20) << "no label drawn on row 1's button";
-  std::cout << "task panel shot: " << matching << " of " << samples << " window pixels, " << light
+  std::cout << "task panel shot: " << matching << " of " << samples << " window pixels, " << face << " of "
+            << faces << " lit button pixels, " << light
             << " label pixels on row 1's button, " << file.string() << "\n";
 }
