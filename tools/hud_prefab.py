@@ -145,7 +145,7 @@ def hud_prefab():
             "startButton": "StartButton",
             "newGuest": "NewGuest",
             "managerButton": "ManagerButton",
-            "taskOpenBtn": "TaskButton",
+            "taskOpenBtn": "TasksPanel/TaskButton",
             "diamondShopBtn": "CurrencyBar/DiamondGroup/ShopBtn",
             "ticketsShopBtn": "CurrencyBar/TicketGroup/ShopBtn",
             "moneyShopBtn": "CurrencyBar/MoneyGroup/ShopBtn",
@@ -218,7 +218,6 @@ def hud_prefab():
                           {"name": "FirstGuide", "active": False,
                            "components": [rect((0.0, 0.5), (-60, 0), (72, 72)), _image("UI/circle", "#F2C230")]}]},
             _button("CollectionBtn", (0.0, 0.0), (116, 420), "Book", active=False, size=(190, 90)),
-            _button("TaskButton", (0.0, 0.0), (116, 300), "Tasks", size=(190, 90)),
             {"name": "ShopButton", "active": False,
              "components": [rect((0.0, 0.0), (116, 180), (190, 90)), _image("UI/panel", BUTTON), {"type": "Button"}],
              "children": [{"name": "RedNode", "active": False,
@@ -248,5 +247,8 @@ def hud_prefab():
             {"name": "DailyLogin", "active": False, "components": [rect(stretch=True), {"type": "DailyLogin"}]},
             {"name": "MoneyProfit", "components": [rect((0.5, 1.0), (-402, -140), (120, 60))]},
             {"name": "DiamondProfit", "components": [rect((0.5, 1.0), (-134, -140), (120, 60))]},
+            # The task button and its pop-up (tools/tasks_panel_prefab.py), last so the pop-up
+            # covers the HUD.
+            {"prefab": "UI/TasksPanel", "name": "TasksPanel"},
         ],
     }

@@ -58,3 +58,9 @@ bool UIServices::IsVIPEndOfProcess() const { return true; }
 int64_t UIServices::PlayTimeCounter() const { return 0; }
 void UIServices::GetReward(ResourcesType, int, const std::string&, int) {}
 void UIServices::MissionRewardUnlock(int) {}
+void UIServices::SetCameraUnFollow() {}
+uint64_t UIServices::AddTouchCallback(std::function<void()>, const engine::Object*) { return 0; }
+void UIServices::RemoveTouchCallback(uint64_t) {}
+void UIServices::ButtonPerform(engine::Transform*, float) {}
+void UIServices::WiggleIcon(engine::Transform*) {}
+void UIServices::ShowFirstHandbookTip() {}

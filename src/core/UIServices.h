@@ -105,4 +105,17 @@ class UIServices {
   virtual void GetReward(ResourcesType type, int value, const std::string& channel, int rewardId);
   // The HUD switches on the feature tied to this rewarded mission.
   virtual void MissionRewardUnlock(int missionId);
+
+  // ---- what the task panel asks of the hub and the HUD ----
+  // The camera stops following a visitor.
+  virtual void SetCameraUnFollow();
+  // `handler` runs at the start of every scene touch until removed or its owner is destroyed;
+  // the id removes it (0: nothing was added).
+  virtual uint64_t AddTouchCallback(std::function<void()> handler, const engine::Object* owner);
+  virtual void RemoveTouchCallback(uint64_t id);
+  // The HUD's press feel on a button, and its wiggle of an icon.
+  virtual void ButtonPerform(engine::Transform* button, float scale);
+  virtual void WiggleIcon(engine::Transform* icon);
+  // The handbook shows the first of its queued new-entry tips.
+  virtual void ShowFirstHandbookTip();
 };

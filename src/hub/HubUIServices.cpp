@@ -231,3 +231,33 @@ engine::GameObject* HubUIServices::ShopWindow() const {
   if (SingleInstance<ShopPanel>::InstanceNull()) return nullptr;
   return ShopPanel::Instance()->panel.get();
 }
+
+void HubUIServices::SetCameraUnFollow() {
+  if (GameManager* hub = Hub()) hub->m_bIsUnFollow = true;
+}
+
+uint64_t HubUIServices::AddTouchCallback(std::function<void()> handler, const engine::Object* owner) {
+  GameManager* hub = Hub();
+  if (!hub || !handler) return 0;
+  if (touchHub_.get() != hub) {
+    touchCallbacks_.Clear();
+    touchHub_ = engine::Ref<engine::Object>(hub);
+    hub->ClickCallBack = Combine(std::move(hub->ClickCallBack), [] { Instance().touchCallbacks_.Invoke(); });
+  }
+  return touchCallbacks_.Add(std::move(handler), owner);
+}
+
+void HubUIServices::RemoveTouchCallback(uint64_t id) { touchCallbacks_.Remove(id); }
+
+void HubUIServices::ButtonPerform(engine::Transform* button, float scale) {
+  if (PlayUI* hud = Hud()) hud->BTNPerform(button, scale);
+}
+
+void HubUIServices::WiggleIcon(engine::Transform* icon) {
+  if (PlayUI* hud = Hud()) hud->NewSPerform(icon);
+}
+
+void HubUIServices::ShowFirstHandbookTip() {
+  if (PlayUI* hud = Hud())
+    if (HandBookCtrl* book = hud->handBookCtrl.get()) book->showfirsttip();
+}

@@ -1,7 +1,9 @@
 #pragma once
 // The game's answers to what the lower floors ask of the hub and the HUD: the hub of the running
 // scene answers, a scene without one (the loading scene) gets an empty wallet.
+#include "core/Action.h"
 #include "core/UIServices.h"
+#include "engine/core/Object.h"
 
 class HubUIServices : public UIServices {
  public:
@@ -50,4 +52,16 @@ class HubUIServices : public UIServices {
   bool IsADSReduceCosts() const override;
   bool IsVIPEndOfProcess() const override;
   int64_t PlayTimeCounter() const override;
+  void SetCameraUnFollow() override;
+  uint64_t AddTouchCallback(std::function<void()> handler, const engine::Object* owner) override;
+  void RemoveTouchCallback(uint64_t id) override;
+  void ButtonPerform(engine::Transform* button, float scale) override;
+  void WiggleIcon(engine::Transform* icon) override;
+  void ShowFirstHandbookTip() override;
+
+ private:
+  // The hub's touch callback is one function; the handlers added here hang on it together, so
+  // each can be taken off again. A new hub starts with none.
+  Action touchCallbacks_;
+  engine::Ref<engine::Object> touchHub_;
 };

@@ -53,6 +53,10 @@
 #include "ui/UIOrder.h"
 #include "ui/UI_Animation.h"
 #include "hub/HubUIServices.h"
+#include "goals/BatchTaskItem.h"
+#include "goals/TaskItem.h"
+#include "goals/TaskTips.h"
+#include "goals/TasksPanel.h"
 
 void UIComponents::Register() {
   RegisterAll<BulletCharPanel, CapacityText, Emoji, ExplainPanel, FPSCounter, Icons, ResItemUI, ResourcesTips,
@@ -63,6 +67,8 @@ void UIComponents::Register() {
               UI_Animation, UIBox, Page, PageSign, Item, BoxMask, UIManager, UIOrder, UIEffect, ChildeInterval,
               ChildrenSizeFitter, ChangeTextAir, CheckView, DoublePgAni, ExhibitionManager, MaskCover, MaskWH,
               PreviewObject, ScrollViewLimit>();
+  // The task panel and its rows.
+  RegisterAll<TasksPanel, TaskTips, TaskItem, BatchTaskItem>();
   UIServices::SetGame(&HubUIServices::Instance());
   GameLinks::showToast = [](const std::string& text, float seconds) { ToastManager::Show(text, seconds); };
   GameLinks::setPopUpShow = [](bool show) { PanelStatus::IsPopUpShow(show); };

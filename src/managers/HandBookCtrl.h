@@ -19,6 +19,8 @@ class HandBookCtrl : public engine::Behaviour {
   void AddNewVisitorModel(engine::GameObject* /*obj*/) {}
   // Not built yet: no entry waits on a condition.
   void TestConditions(const std::string& /*unlocktype*/, int /*unlocklevel*/) {}
+  // Not built yet: no new-entry tip is queued, so none shows.
+  void showfirsttip() {}
 
   static constexpr auto Fields() { return std::tuple{SW_FIELD(HandBookCtrl, handBookPanel)}; }
 };

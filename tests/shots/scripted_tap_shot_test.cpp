@@ -3,25 +3,11 @@
 // (default ./shots) for people to look at.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
-#include "data/TempDir.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/SqlitePrefsStore.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Sprite.h"
 #include "hub/GameManager.h"
-#include "render/Png.h"
-#include "render/Window.h"
-#include "stillwater/lib/App.h"
+#include "shots/ShotSupport.h"
 #include "ui/SettingsUI.h"
 
 namespace {
@@ -31,26 +17,13 @@ constexpr double kTapAt = 15.0;  // seconds; the first world is up well before
 // The settings button's centre on the 540x960 window (origin bottom left), as the HUD lays it out.
 constexpr int kTapX = 498, kTapY = 802;
 
-std::filesystem::path ShotDir() {
-  const char* dir = std::getenv("STILLWATER_SHOT_DIR");
-  return dir && *dir ? std::filesystem::path(dir) : std::filesystem::current_path() / "shots";
-}
-
-engine::RectTransform* RectOf(engine::Transform* t) { return dynamic_cast<engine::RectTransform*>(t); }
-
-engine::Color Painted(const engine::Image* image) {
-  const engine::Color tint = image->color();
-  const engine::Color base = image->sprite() ? image->sprite()->color : engine::Color::White();
-  return {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a};
-}
-
 // What the game shows: where the settings button is when the tap comes, and at the shot whether
 // the panel is open and which pixels its background covers.
 struct Watch {
   std::string problem;
   bool buttonUnderTap = false;
   bool panelOpen = false;
-  glm::ivec2 bgTopLeft{0, 0}, bgBottomRight{0, 0};  // picture rows, top first
+  shots::PixelBox bg;  // picture rows, top first
   engine::Color bgColour;
   int frame = 0;
 
@@ -64,13 +37,11 @@ struct Watch {
   void FindButton() {
     engine::GameObject* canvas = engine::GameObject::Find("Canvas");
     engine::Transform* button = canvas ? canvas->transform()->Find("PlayUI/SettingButton") : nullptr;
-    auto* rect = button ? RectOf(button) : nullptr;
-    if (!rect) {
+    if (!shots::RectOf(button)) {
       problem = "no settings button on the HUD before the tap";
       return;
     }
-    const auto c = rect->GetWorldCorners();  // screen-space canvas: world units are pixels
-    buttonUnderTap = kTapX >= c[0].x && kTapX <= c[3].x && kTapY >= c[0].y && kTapY <= c[1].y;
+    buttonUnderTap = shots::Covers(button, kTapX, kTapY);
   }
 
   void Measure(engine::Engine& e) {
@@ -81,78 +52,35 @@ struct Watch {
       return;
     }
     panelOpen = settings->panel->activeInHierarchy();
-    engine::Transform* bg = settings->panel->transform()->Find("bg");
-    if (!bg) {
+    engine::Transform* t = settings->panel->transform()->Find("bg");
+    if (!t) {
       problem = "the settings panel has no background";
       return;
     }
-    const auto c = RectOf(bg)->GetWorldCorners();
-    const int h = e.screenHeight();
-    bgTopLeft = {static_cast<int>(c[1].x), h - 1 - static_cast<int>(c[1].y)};
-    bgBottomRight = {static_cast<int>(c[3].x), h - 1 - static_cast<int>(c[3].y)};
-    bgColour = Painted(bg->gameObject()->GetComponent<engine::Image>());
+    bg = shots::BoxOf(t, e.screenHeight());
+    bgColour = shots::Painted(t->gameObject()->GetComponent<engine::Image>());
   }
 };
 
 }  // namespace
 
 TEST(Shots, AScriptedTapOpensTheSettingsPanelInAWindowRun) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  {
-    std::string why;
-    engine::Engine probe;
-    if (!render::Window::Open("probe", 64, 64, false, why)) GTEST_SKIP() << "no GL display: " << why;
-  }
-  const std::filesystem::path dir = ShotDir();
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path file = dir / "settings_after_tap.png";
-  std::filesystem::remove(file);
-
-  TempDir data;
-  {
-    // A player past the first world's tutorial: the HUD shows its settings button.
-    engine::Engine e;
-    auto store = engine::SqlitePrefsStore::Open(data.path());
-    store->Set("NewbieGuide1", 1);
-    store->Commit();
-  }
-  const std::filesystem::path script = data.path() / "tap.txt";
-  std::ofstream(script) << kTapAt << " tap " << kTapX << " " << kTapY << "\n";
+  SHOTS_SKIP_WITHOUT_GL();
   Watch watch;
-  stillwater::AppHooks hooks;
-  hooks.afterFrame = [&watch](engine::Engine& e) { watch(e); };
-  const int status = stillwater::RunApp({"--screenshot", file.string(), "--frames", std::to_string(kFrames), "--script",
-                                         script.string(), "--data-dir", data.path().string(), "--resources",
-                                         STILLWATER_SOURCE_DATA_DIR},
-                                        "stillwater", hooks);
-  ASSERT_EQ(status, 0);
+  std::filesystem::path file;
+  shots::Picture picture;
+  shots::TakeTappedShot("settings_after_tap.png", kTapAt, kTapX, kTapY, kFrames,
+                        [&watch](engine::Engine& e) { watch(e); }, picture, file);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(watch.problem.empty()) << watch.problem;
   ASSERT_TRUE(watch.buttonUnderTap) << "the scripted tap misses the settings button";
   EXPECT_TRUE(watch.panelOpen);
 
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgba;
-  std::string err;
-  ASSERT_TRUE(render::ReadPng(file.string(), width, height, rgba, err)) << err;
-  ASSERT_EQ(width, 540);
-  ASSERT_EQ(height, 960);
   // The background shows its colour along its sides, clear of its rounded corners, texts and
   // switches.
-  auto distance = [&](int x, int y) {
-    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-    const engine::Color& c = watch.bgColour;
-    return std::max({std::abs(rgba[i] - c.r * 255), std::abs(rgba[i + 1] - c.g * 255), std::abs(rgba[i + 2] - c.b * 255)});
-  };
   int matching = 0, samples = 0;
-  const glm::ivec2 tl = watch.bgTopLeft, br = watch.bgBottomRight;
-  for (float f : {0.25f, 0.35f, 0.85f, 0.92f}) {
-    for (float g : {0.06f, 0.94f}) {
-      const int x = tl.x + static_cast<int>(static_cast<float>(br.x - tl.x) * g);
-      const int y = tl.y + static_cast<int>(static_cast<float>(br.y - tl.y) * f);
-      ASSERT_TRUE(x >= 0 && y >= 0 && x < width && y < height) << x << "," << y;
-      ++samples;
-      if (distance(x, y) <= 20) ++matching;
-    }
-  }
+  ASSERT_TRUE(shots::CountMatching(picture, watch.bg, watch.bgColour, {0.25f, 0.35f, 0.85f, 0.92f}, {0.06f, 0.94f},
+                                   matching, samples))
+      << "the box leaves the picture";
   EXPECT_EQ(matching, samples) << matching << " of " << samples << " pixels show the panel";
 }
