@@ -3,6 +3,7 @@
 // past the slots, the fee estimate and the camera framing.
 #include <glm/glm.hpp>
 
+#include <algorithm>
 #include <set>
 
 #include "ChurchSupport.h"
@@ -207,6 +208,36 @@ TEST_F(ChurchTest, CameraFramingFollowsTheUnitAndThePurpose) {
     else
       EXPECT_TRUE(guides.empty()) << r.unit << "/" << r.purpose;
   }
+}
+
+
+TEST_F(ChurchTest, TheLevelModelsPewsFollowTheirSlotsAcrossALevelChange) {
+  Church* c = MakeChurch(14);
+  for (int lv = 1; lv <= 2; ++lv) {
+    engine::Transform* root = Node("Level_" + std::to_string(lv), c->transform(), {});
+    root->gameObject()->SetActive(false);
+    c->scenes.emplace_back(root->gameObject());
+    c->scenesName.push_back("Farewell_" + std::to_string(lv));
+  }
+  c->SetChurchSeat(3, 5);
+  for (int lv = 1; lv <= 2; ++lv) {
+    c->UpgradeScene(lv, true);
+    Step();  // the old model goes at the end of the frame
+    engine::Transform* seats = c->scenes[static_cast<size_t>(lv - 1)]->transform()->GetChild(0)->Find("Seat");
+    ASSERT_TRUE(seats) << lv;
+    for (int k = 0; k < 14; ++k) {
+      auto* show = c->builds[static_cast<size_t>(k)].build->gameObject()->GetComponent<SeatShowWithLevel>();
+      engine::GameObject* seat = seats->GetChild(k)->gameObject();
+      EXPECT_TRUE(std::find(show->seatsList.begin(), show->seatsList.end(), seat) != show->seatsList.end())
+          << "level " << lv << " pew " << k;
+      EXPECT_EQ(seat->activeSelf(), k < 3) << "level " << lv << " pew " << k;
+      EXPECT_EQ(std::count_if(show->seatsList.begin(), show->seatsList.end(), [](const auto& s) { return !!s; }), 1)
+          << "one live seat per slot";
+    }
+  }
+  c->SetChurchSeat(4, 5);
+  EXPECT_TRUE(c->scenes[1]->transform()->GetChild(0)->Find("Seat")->GetChild(3)->gameObject()->activeSelf())
+      << "a pew opened later shows its seat";
 }
 
 }  // namespace

@@ -200,7 +200,7 @@ struct Picture {
 
 }  // namespace
 
-TEST(Shots, TheChurchWithFamiliesInItsPewsAndBirdsOnItsWalls) {
+TEST(Shots, TheChurchWithFamiliesInItsPewsAndBirds) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   {
     std::string why;
