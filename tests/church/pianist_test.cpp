@@ -120,6 +120,29 @@ TEST_F(PianistTest, ANoteGoesBackToThePoolOfItsNamesFifthCharacter) {
   }
 }
 
+TEST_F(PianistTest, APlacedNotePausesThePianistAndFailedAttemptsRetryEveryRenewTime) {
+  MakePianist(6, 6);
+  piano->IntervalTime = 3;
+  piano->RenewTime = 2;
+  piano->PianoNoteratio = -1;  // no draw from 0 to 99 is at or below it
+  piano->ShowPianoPlayer();
+  EXPECT_TRUE(piano->Player->activeSelf());
+  EXPECT_EQ(piano->number, 0);
+  EXPECT_TRUE(piano->isRenewtimer) << "a failed first attempt starts the attempt timer";
+  Run(1.9);
+  piano->PianoNoteratio = 100;
+  EXPECT_EQ(piano->number, 0);
+  Run(0.2);
+  EXPECT_EQ(piano->number, 1) << "the attempt after RenewTime succeeds";
+  EXPECT_FALSE(piano->isRenewtimer);
+  EXPECT_TRUE(piano->isStarttimer) << "and the pause starts";
+  Run(2.8);
+  EXPECT_EQ(piano->number, 1) << "no note during the pause";
+  Run(0.3);
+  EXPECT_EQ(piano->number, 2) << "the pianist plays again with an attempt at once";
+  EXPECT_TRUE(piano->isStarttimer);
+}
+
 TEST(PianistChance, EachChurchLevelReadsItsRowAndLevelsPastTheTableTakeTheLast) {
   const std::vector<float> table{0.2f, 0.25f, 0.3f};
   struct Row {
