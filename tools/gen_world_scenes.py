@@ -913,7 +913,7 @@ x {lc0}..{lc1}, z {lc2}..{lc3} when zoomed in.
 `GameSceneManager` (the registry), `DirectorManager`, `SceneCanvas` (the world-space overlay,
 data/UI/SceneCanvas.json: bar, countdown board, emoji bubble and money label templates, the capacity
 counters), `EffectManager` (the effects, data/UI/Effects/EffectManager.json), `TimeManager` (the day
-clock), `Props` (tappable props, inactive until the tutorial shows them), `Planes`, `BuildUpgrade`,
+clock), `Birds` (the bird pool: its template and the perches), `Props` (tappable props, inactive until the tutorial shows them), `Planes`, `BuildUpgrade`,
 `Site/VIPAdsPos`, `Canvas` (the HUD canvas, in draw order: `PlayUI` (the HUD prefab data/UI/PlayUI.json:
 counters, level, star bar, buttons, the offer controller, the stick; its `SafeArea_All` keeps it
 clear of the screen's cut-out), `DirectorPlane`, `Additional/ReviewUI` (the rating prompt), the
