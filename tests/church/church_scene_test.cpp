@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "../hub/HubFixture.h"
+#include "config/G.h"
 #include "core/GameLinks.h"
 #include "engine/core/Transform.h"
 #include "facilities/arrivals/Bird.h"
@@ -19,6 +20,7 @@ namespace {
 class ChurchSceneTest : public HubFixture {
  protected:
   ~ChurchSceneTest() override {
+    G::dc.gd.reset();  // the world's tables stay with the world
     GameLinks::Reset();
     Church::full = false;
   }

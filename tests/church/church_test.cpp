@@ -125,7 +125,7 @@ TEST_F(ChurchTest, TheThreeSitInARowAlongThePewMirroredBySide) {
   }
 }
 
-TEST_F(ChurchTest, TheTutorialSeatsAtPewSevenOrAtTheLastPewOfASmallerChurch) {
+TEST_F(ChurchTest, TheTutorialSeatsAtPewSevenOrTheLastPewOfASmallerChurchButNeverTwoFamiliesOnOne) {
   GameLinks::isNewbieGuide = [] { return true; };
   struct Row {
     int pews;
@@ -137,6 +137,12 @@ TEST_F(ChurchTest, TheTutorialSeatsAtPewSevenOrAtTheLastPewOfASmallerChurch) {
     Actor* v = MakeFamily();
     ASSERT_TRUE(c->ApplyIntoChurch(v)) << r.pews;
     EXPECT_EQ(c->seatActors[r.want]->actor.get(), v) << r.pews << " pews";
+    if (r.pews > 1) {
+      Actor* next = MakeFamily();
+      ASSERT_TRUE(c->ApplyIntoChurch(next));
+      EXPECT_EQ(c->seatActors[r.want]->actor.get(), v) << "the framed pew keeps its family";
+      EXPECT_NE(PewOf(c, next), nullptr) << "the next family sits elsewhere";
+    }
     engine::Destroy(c->gameObject());
     Step();
   }

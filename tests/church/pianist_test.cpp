@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ChurchSupport.h"
+#include "config/G.h"
 #include "facilities/arrivals/Pianoplayer.h"
 #include "facilities/arrivals/Prop.h"
 #include "facilities/arrivals/Vault.h"
@@ -16,6 +17,8 @@ namespace {
 
 struct PianistTest : ChurchTest {
   Pianoplayer* piano = nullptr;
+
+  PianistTest() { G::dc.gd.reset(); }  // chances as the test sets them, not the tables'
 
   // Four note templates "Note1".."Note4", each with a tappable child carrying the prop, and
   // `spots` note spots under the spot root.

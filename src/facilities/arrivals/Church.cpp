@@ -102,10 +102,11 @@ bool Church::ApplyIntoChurch(Actor* visitor) {
     return false;
   }
   ChurchSeat* pew = *found;
-  if (GameLinks::IsNewbieGuide() && !seatActors.empty()) {
-    // The tutorial frames pew 7; a church with fewer pews seats at its last one.
-    const size_t idx = std::min<size_t>(kTutorialPew, seatActors.size() - 1);
-    pew = seatActors[idx].get();
+  if (GameLinks::IsNewbieGuide()) {
+    // The tutorial frames pew 7; a church with fewer pews seats at its last one. A family
+    // already there keeps it: a pew holds one family, or the first would leave unpaid.
+    ChurchSeat* framed = seatActors[std::min<size_t>(kTutorialPew, seatActors.size() - 1)].get();
+    if (!framed->actor && framed->unlock) pew = framed;
   }
   const engine::Transform* at = pew->seat.get();
   if (!at) return false;
