@@ -13,7 +13,11 @@
 #include "facilities/arrivals/Pianoplayer.h"
 #include "facilities/arrivals/Prop.h"
 #include "facilities/arrivals/SeatShowWithLevel.h"
+#include "engine/ui/Text.h"
+#include "facilities/arrivals/Actor.h"
 #include "hub/GameManager.h"
+#include "hub/GameSceneManager.h"
+#include "ui/SceneCanvas.h"
 
 namespace {
 
@@ -113,6 +117,21 @@ TEST_F(ChurchSceneTest, SixBirdsPerchAndTakeOffByTheirIdleClip) {
       }
   }
   EXPECT_GE(flew, 3) << "most birds changed perch within 25 s (waits of 3 to 20 s after a 1.9 s clip)";
+}
+
+TEST_F(ChurchSceneTest, TheOverlaysChurchCounterShowsSeatedFamiliesOfOpenPews) {
+  Start();
+  Church* church = engine::GameObject::FindObjectOfType<Church>();
+  SceneCanvas* overlay = Hub()->gameSceneManager->sceneCanvas.get();
+  ASSERT_TRUE(church && overlay && overlay->capacityText && overlay->capacityText->churchText);
+  church->SetChurchSeat(8, 5);
+  engine::Text* counter = overlay->capacityText->churchText.get();
+  EXPECT_EQ(counter->text(), "00/08");
+  Actor* visitor = engine::GameObject::Create("Visitor")->AddComponent<Actor>();
+  ASSERT_TRUE(church->ApplyIntoChurch(visitor));
+  EXPECT_EQ(counter->text(), "01/08");
+  church->LeaveChurch(visitor, false);
+  EXPECT_EQ(counter->text(), "00/08");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "config/G.h"
 #include "facilities/arrivals/Pianoplayer.h"
 #include "facilities/arrivals/Prop.h"
+#include "engine/motion/Tweens.h"
 #include "facilities/arrivals/Vault.h"
 #include "managers/DirectorManager.h"
 
@@ -100,8 +101,18 @@ TEST_F(PianistTest, ATappedNotePaysOnceAndFreesTheSpotItWasSentToEvenInFlight) {
   ASSERT_EQ(piano->showtrans.size(), 1u);
   EXPECT_LT(glm::length(piano->showtrans[0] - spot), 1e-4f) << "the spot, not where the note was caught";
   EXPECT_FALSE(note->activeSelf());
+  const engine::Vector3 caught = note->transform()->position();
   Run(1.5);
-  EXPECT_FALSE(note->activeSelf()) << "its flight ended with the tap";
+  EXPECT_FALSE(note->activeSelf());
+  EXPECT_EQ(note->transform()->position(), caught) << "its flight ended with the tap";
+  for (int i = 0; i < 6; ++i) {  // caught half grown, again and again: three pools recycle
+    piano->ShowRewardNote();
+    Run(0.1);
+    piano->GetNoteReward(NotesOnShow().at(0));
+  }
+  piano->ShowRewardNote();
+  Run(1.5);
+  EXPECT_EQ(NotesOnShow().at(0)->transform()->localScale(), engine::Vector3(1)) << "a recycled note grows to full size";
   Vault::gratuityCoefficient_A = Vault::gratuityCoefficient_B = 1.0f;
 }
 

@@ -135,10 +135,13 @@ void Pianoplayer::ShowRewardNote() {
 void Pianoplayer::noteAni(engine::Transform* note, const engine::Vector3& spot) {
   using engine::Ease;
   using engine::Tweens;
-  const engine::Vector3 full = note->localScale() == engine::Vector3(0) ? engine::Vector3(1) : note->localScale();
+  // The template's size: a recycled note may have been caught half grown.
+  const engine::GameObject* tmpl = static_cast<size_t>(index) < Notes.size() ? Notes[static_cast<size_t>(index)].get() : nullptr;
+  const engine::Vector3 full = tmpl ? tmpl->transform()->localScale() : engine::Vector3(1);
   note->SetLocalScale(engine::Vector3(0));
   note->SetPosition(Player ? Player->transform()->position() : transform()->position());
   auto seq = Tweens::CreateSequence();
+  seq->SetTarget(note);  // a tap ends the flight with the note
   seq->Insert(0, Tweens::Scale(note, full, 0.2f));
   seq->Insert(0, Tweens::MoveY(note, spot.y + 3, 0.3f));
   seq->Insert(0.3f, Tweens::MoveY(note, spot.y, 0.3f)->SetEase(Ease::OutElastic).shared_from_this());
