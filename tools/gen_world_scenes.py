@@ -2,8 +2,9 @@
 """Writes the two world scenes and the models of their facility placeholders.
 
     python3 tools/gen_world_scenes.py   # writes data/scenes/PlayScene.json, PlayScene_2.json and
-                                        # README.md, data/Prefabs/Fly*.json and the placeholder
-                                        # entries of data/models.json
+                                        # README.md, data/Prefabs/Fly*.json, the placeholder
+                                        # entries of data/models.json, the church's level models
+                                        # and the pianist's and birds' animator data
 
 Both worlds share one site plan (data/scenes/README.md lists it); world 2 has no crematorium
 wing. The committed JSON is what the game reads.
@@ -871,7 +872,10 @@ README_HEAD = """# World scenes
 
 `PlayScene.json` (world 1) and `PlayScene_2.json` (world 2) are written by
 `tools/gen_world_scenes.py` together with the placeholder models in `models.json` and the
-flying reward icons in `Prefabs/`; edit the generator and run it again rather than the JSON.
+flying reward icons in `Prefabs/`, the church's level models `Model/World<w>_Scenes/Farewell_<n>`
+(each with its "Seat" child: seat k for pew slot k) and the animator data of the pianist and the
+birds (`animation/Pianist.json`, `animation/Bird.json`); edit the generator and run it again rather
+than the JSON.
 
 ## Site plan
 
