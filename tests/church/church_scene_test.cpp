@@ -4,7 +4,9 @@
 #include <glm/glm.hpp>
 
 #include "../hub/HubFixture.h"
+#include "config/BuildingLevelData.h"
 #include "config/G.h"
+#include "engine/data/PlayerPrefs.h"
 #include "core/GameLinks.h"
 #include "engine/core/Transform.h"
 #include "facilities/arrivals/Bird.h"
@@ -132,6 +134,24 @@ TEST_F(ChurchSceneTest, TheOverlaysChurchCounterShowsSeatedFamiliesOfOpenPews) {
   EXPECT_EQ(counter->text(), "01/08");
   church->LeaveChurch(visitor, false);
   EXPECT_EQ(counter->text(), "00/08");
+}
+
+TEST_F(ChurchSceneTest, FromChurchLevelTwoTheLevelModelBringsThePianistWhoTriesANoteEachTime) {
+  struct Row {
+    int level;
+    bool pianist;
+  } rows[] = {{1, false}, {2, true}, {3, true}};
+  for (const Row& r : rows) {
+    engine::PlayerPrefs::SetInt("1_12", r.level);  // the church's saved building level
+    Start();
+    Church* church = engine::GameObject::FindObjectOfType<Church>();
+    Pianoplayer* piano = engine::GameObject::FindObjectOfType<Pianoplayer>(true);
+    ASSERT_TRUE(church && piano);
+    ASSERT_EQ(BuildingLevelData::ChurchLevel(), r.level);
+    church->UpgradeScene(r.level, true);
+    EXPECT_EQ(piano->Player->activeSelf(), r.pianist) << "level " << r.level;
+    EXPECT_EQ(piano->isStarttimer || piano->isRenewtimer, r.pianist) << "an attempt at level " << r.level;
+  }
 }
 
 }  // namespace
