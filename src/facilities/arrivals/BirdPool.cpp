@@ -37,9 +37,9 @@ void BirdPool::CreatePatrolBird() {
   const float a = rnd.Range(-2.0f, 2.0f);
   const float b = rnd.Range(-2.0f, 2.0f);
   if (perch) go->transform()->SetPosition(perch->position() + engine::Vector3(a, 0, b));
-  if (Bird* b2 = BirdOf(go)) {
-    b2->SetPath(path);
-    b2->Idle();
+  if (Bird* perched = BirdOf(go)) {
+    perched->SetPath(path);
+    perched->Idle();
   }
 }
 

@@ -58,8 +58,9 @@ class Church : public SceneBuildBase {
   bool TryGetCameraPosition(int unitKey, int purpose, engine::Vector3& point, float& orthoSize, CallBack& callBack);
   bool GetNextUpgradeTipPostion(engine::Vector3& position) const;
 
-  // The walk to a pew: the way in, the aisle, the pew's front, the pew (`side` +1 or -1).
+  // The walk to a pew: the way in, the aisle beside its row, the pew's front, the pew.
   std::vector<engine::Vector3> GetIntoChurchPath(const engine::Transform* pew) const;
+  // +1 for a pew left of the aisle (local x below 0): its family sits towards +right.
   static float SideOf(const engine::Transform* pew);
   int UsedPews() const;
 
