@@ -2,8 +2,9 @@
 """Writes the two world scenes and the models of their facility placeholders.
 
     python3 tools/gen_world_scenes.py   # writes data/scenes/PlayScene.json, PlayScene_2.json and
-                                        # README.md, data/Prefabs/Fly*.json and the placeholder
-                                        # entries of data/models.json
+                                        # README.md, data/Prefabs/Fly*.json, the placeholder
+                                        # entries of data/models.json, the church's level models
+                                        # and the pianist's and birds' animator data
 
 Both worlds share one site plan (data/scenes/README.md lists it); world 2 has no crematorium
 wing. The committed JSON is what the game reads.
@@ -89,8 +90,8 @@ SITES = [
     Site("reception", "Reception", "Reception", (-12, 0, 2), (10, 10), 4.0, "reception", "#E8DCC4",
          roof="#9C4A3C"),
     Site("vault", "Vault", "Vault", (-12, 0, 14), (4, 4), 2.5, "vault", "#D4AF37"),
-    Site("church", "Church", "Church", (4, 0, 2), (10, 12), 5.0, "church", "#F2F0EA", roof="#5B6C8F"),
-    Site("pianoplayer", "Pianist", "Pianoplayer", (4, 0, 9.5), (2, 1.5), 1.2, None, "#202020"),
+    Site("church", "Church", "Church", (4, 0, 2), (12, 14), 5.0, "church", "#F2F0EA", roof="#5B6C8F"),
+    Site("pianoplayer", "Pianist", "Pianoplayer", (8.6, 0, 8.0), (2, 1.5), 1.2, None, "#202020"),
     Site("morgue", "Morgue", "Morgue", (20, 0, 2), (10, 10), 4.0, "morgue", "#9AA6B2", roof="#46505A"),
     Site("jewel", "Relics", "Jewel", (20, 0, 9), (1.5, 1.5), 1.5, None, "#B05CC8"),
     Site("staffLounge", "StaffLounge", "StaffLounge", (20, 0, -10), (8, 8), 3.0, "staff", "#C8B08C",
@@ -132,10 +133,7 @@ def model_of(site):
         parts.append({"shape": 0, "size": vec(w + 0.6, 0.5, d + 0.6), "offset": vec(0, h + 0.25, 0),
                       "color": site.roof})
     if site.key == "church":
-        parts.append({"shape": 0, "size": vec(2, 4, 2), "offset": vec(0, h + 2.5, -d / 2 + 1.5),
-                      "color": site.color})
-        parts.append({"shape": 1, "size": vec(0.4, 1.6, 0.4), "offset": vec(0, h + 5.3, -d / 2 + 1.5),
-                      "color": "#C8A040"})
+        parts = church_shell(w, h, d, site.color, site.roof)
     if site.key == "parkingLot":
         for i in range(3):
             parts.append({"shape": 0, "size": vec(0.3, 0.05, d - 2), "offset": vec(-w / 2 + 3.5 * (i + 1), 0.18, 0),
@@ -412,6 +410,189 @@ def lounge_layout():
 LAYOUTS["staffLounge"] = lounge_layout()
 
 
+# The church, relative to its centre (4, 2): a hall cut away on the camera's sides (-x, +z), the
+# door in the far wall (-z), seven rows of two pews either side of the aisle (x 0), facing the
+# altar (+z). Pew k of the slots is seat object k of every level model's "Seat" child.
+CHURCH_ROWS = 7
+CHURCH_PEW_X = 2.8  # the pew's middle, either side of the aisle
+CHURCH_LEVELS = 5   # building levels of the church's level table
+CHURCH_LEVEL_COLORS = ["#8A6A4A", "#7A5A3A", "#6A4A2E", "#5A3C24", "#4A2E1A"]
+
+
+def church_shell(w, h, d, color, roof):
+    wall = 0.4
+    parts = [{"shape": 0, "size": vec(w, 0.1, d), "offset": vec(0, 0.05, 0), "color": "#D8D0C0"},
+             # the far walls stand full height: the back (-z) with its door gap, and the +x side
+             {"shape": 0, "size": vec(w / 2 - 1, h, wall), "offset": vec(-w / 4 - 0.5, h / 2, -d / 2), "color": color},
+             {"shape": 0, "size": vec(w / 2 - 1, h, wall), "offset": vec(w / 4 + 0.5, h / 2, -d / 2), "color": color},
+             {"shape": 0, "size": vec(2, h - 3, wall), "offset": vec(0, 3 + (h - 3) / 2, -d / 2), "color": color},
+             {"shape": 0, "size": vec(wall, h, d), "offset": vec(w / 2, h / 2, 0), "color": color},
+             {"shape": 0, "size": vec(w + 0.6, 0.4, 1.2), "offset": vec(0, h + 0.2, -d / 2), "color": roof},
+             # the near walls only as a low sill
+             {"shape": 0, "size": vec(wall, 0.6, d), "offset": vec(-w / 2, 0.3, 0), "color": color},
+             {"shape": 0, "size": vec(w, 0.6, wall), "offset": vec(0, 0.3, d / 2), "color": color},
+             # the altar and the tower over the door
+             {"shape": 0, "size": vec(3, 1.1, 1), "offset": vec(0, 0.55, d / 2 - 1.2), "color": "#E8E0D0"},
+             {"shape": 0, "size": vec(2, 4, 2), "offset": vec(0, h + 2, -d / 2 - 0.6), "color": color},
+             {"shape": 1, "size": vec(0.4, 1.6, 0.4), "offset": vec(0, h + 4.8, -d / 2 - 0.6), "color": "#C8A040"}]
+    return parts
+
+
+def church_pews():
+    """(x, z) of every pew slot, rows from the door towards the altar, left pew first."""
+    return [(side * CHURCH_PEW_X, -4.5 + 1.5 * row) for row in range(CHURCH_ROWS) for side in (-1, 1)]
+
+
+def church_layout():
+    root = "Site/Church"
+    pews = church_pews()
+    slots = {"name": "Pews", "children": [
+        {"name": "Pew_%d" % i, "transform": {"position": vec(x, 0, z)}, "components": [{"type": "SeatShowWithLevel"}]}
+        for i, (x, z) in enumerate(pews)]}
+    levels = {"name": "Levels", "children": [{"name": "Level_%d" % (i + 1), "active": False}
+                                             for i in range(CHURCH_LEVELS)]}
+    return {
+        # 0 in from the reception's side to the head of the aisle; 1 out from the pews;
+        # 2 on towards the morgue and the cemetery after the church
+        "paths": [[(-8, -9), (0, -9), (0, -6), (0, -5.5)],
+                  [(0, -5.5), (0, -7.5), (2, -9)],
+                  [(2, -9), (10, -9), (14, -6)]],
+        "nodes": [slots, levels, {"name": "CameraOffset", "transform": {"position": vec(4.12, 0, -3.94)}}],
+        "fields": {
+            "builds": [{"build": "%s/Pews/Pew_%d" % (root, i), "unitId": 0} for i in range(len(pews))],
+            "actorInPath": [root + "/Path/0"],
+            "actorOutPath": [root + "/Path/1", root + "/Path/2"],
+            "camerOffsetPoint": root + "/CameraOffset",
+            "scenes": ["%s/Levels/Level_%d" % (root, i + 1) for i in range(CHURCH_LEVELS)],
+            "scenesName": ["Farewell_%d" % (i + 1) for i in range(CHURCH_LEVELS)],
+        },
+    }
+
+
+def church_level_model(level):
+    """Level model "Farewell_<level>": the pews of that level, in slot order under "Seat"."""
+    return {"name": "Farewell_%d" % level, "children": [
+        {"name": "Seat", "children": [
+            {"name": "Seat_%d" % i, "transform": {"position": vec(x, 0, z)},
+             "components": [{"type": "ModelRenderer", "fields": {"model": "Model/Props/Pew_%d" % level}}]}
+            for i, (x, z) in enumerate(church_pews())]}]}
+
+
+LAYOUTS["church"] = church_layout()
+
+# The pianist, relative to its piano (8.6, 8): the player beside the piano, four note templates
+# (pool number as the fifth character of the name) whose tappable child carries the prop on the
+# props' tap layer, and the note spots in the church's side aisles and before the altar.
+PROP_LAYER = 13
+NOTE_COLORS = ["#202028", "#3A3AA8", "#A83A6A", "#2A8A5A"]
+PIANO_AT = (8.6, 8.0)
+CHURCH_AT = (4, 2)
+
+
+def pianist_layout():
+    root = "Site/Pianist"
+    notes = []
+    for i, color in enumerate(NOTE_COLORS):
+        notes.append({"name": "Note%d" % (i + 1), "active": False, "children": [
+            {"name": "Glyph", "components": [{"type": "ModelRenderer", "fields": {"model": "Model/Props/Note_%d" % (i + 1)}}]},
+            {"name": "Tap", "layer": PROP_LAYER, "transform": {"position": vec(0, 0.6, 0)},
+             "components": [{"type": "BoxCollider", "fields": {"isTrigger": True, "size": vec(1.2, 1.2, 1.2)}},
+                            {"type": "Prop", "fields": {"propType": 0}}]}]})
+    # spots in church coordinates: the side aisles and the space before the altar
+    spots = [(-5.0, -3.0), (-5.0, 0.0), (-5.0, 3.0), (5.0, -2.0), (5.0, 1.0), (-1.2, 5.6), (1.6, 5.6),
+             (-3.6, 5.8), (0.0, 1.5), (0.0, -2.5)]
+    ox, oz = CHURCH_AT[0] - PIANO_AT[0], CHURCH_AT[1] - PIANO_AT[1]
+    spot_nodes = [point("Spot_%d" % i, x + ox, z + oz) for i, (x, z) in enumerate(spots)]
+    return {
+        "nodes": [
+            {"name": "Player", "transform": {"position": vec(-1.4, 0, 0), "rotation": vec(0, 90, 0)},
+             "components": [{"type": "ModelRenderer", "fields": {"model": "Model/People/Pianist"}},
+                            {"type": "Animator", "fields": {"controller": "Pianist"}}]},
+            {"name": "FX_note", "active": False, "transform": {"position": vec(0, 2.2, 0)},
+             "components": [{"type": "ModelRenderer", "fields": {"model": "Model/Props/Note_1"}}]},
+            {"name": "Notes", "children": notes},
+            {"name": "NoteSpots", "children": spot_nodes},
+        ],
+        "fields": {
+            "Notes": ["%s/Notes/Note%d" % (root, i + 1) for i in range(len(NOTE_COLORS))],
+            "transparent": root + "/NoteSpots",
+            "FX_note": root + "/FX_note",
+            "Player": root + "/Player",
+            "pianoplayer": root + "/Player",
+        },
+    }
+
+
+LAYOUTS["pianoplayer"] = pianist_layout()
+
+# The birds: a template (root, then the model with the bird and its animator) and the perches
+# on the roofs and lawns of the site, in world coordinates.
+BIRD_PERCHES = [(-12, 4.6, 0), (-10, 4.6, 5), (-14, 4.6, -2), (-12, 2.6, 14), (9, 5.4, -3), (9, 5.4, 6),
+                (20, 4.6, 0), (22, 4.6, 4), (20, 3.1, -10), (32, 0.3, -6), (44, 0.3, 10), (-2, 0, 12),
+                (-24, 0, 16), (10, 0, 14)]
+
+
+def bird_pool_node():
+    template = {"name": "BirdTemplate", "active": False, "children": [
+        {"name": "Model", "components": [
+            {"type": "ModelRenderer", "fields": {"model": "Model/Props/Bird"}},
+            {"type": "Animator", "fields": {"controller": "Bird"}},
+            {"type": "Bird", "fields": {"flySpeed": 10}}]}]}
+    perches = {"name": "Perches", "children": [
+        {"name": "Perch_%d" % i, "transform": {"position": vec(*p)}} for i, p in enumerate(BIRD_PERCHES)]}
+    return {"name": "Birds", "components": [{"type": "BirdPool", "fields": {
+        "bird": "Birds/BirdTemplate",
+        "path": ["Birds/Perches/Perch_%d" % i for i in range(len(BIRD_PERCHES))]}}],
+            "children": [template, perches]}
+
+
+def church_models():
+    m = {}
+    for lv, color in enumerate(CHURCH_LEVEL_COLORS, 1):
+        m["Model/Props/Pew_%d" % lv] = {"parts": [
+            {"shape": 0, "size": vec(3.6, 0.12, 0.6), "offset": vec(0, 0.45, 0), "color": color},
+            {"shape": 0, "size": vec(3.6, 0.7, 0.12), "offset": vec(0, 0.8, -0.32), "color": color},
+            {"shape": 0, "size": vec(0.12, 0.45, 0.5), "offset": vec(-1.74, 0.22, 0), "color": color},
+            {"shape": 0, "size": vec(0.12, 0.45, 0.5), "offset": vec(1.74, 0.22, 0), "color": color}]}
+    for i, color in enumerate(NOTE_COLORS, 1):
+        m["Model/Props/Note_%d" % i] = {"parts": [
+            {"shape": 3, "size": vec(0.5, 0.4, 0.4), "offset": vec(0, 0.3, 0), "color": color},
+            {"shape": 0, "size": vec(0.08, 0.9, 0.08), "offset": vec(0.22, 0.75, 0), "color": color},
+            {"shape": 0, "size": vec(0.35, 0.12, 0.08), "offset": vec(0.38, 1.15, 0), "color": color}]}
+    m["Model/People/Pianist"] = person_model("#2A2A3A", hat="#E0E0E0")
+    m["Model/Props/Bird"] = {"parts": [
+        {"shape": 3, "size": vec(0.45, 0.35, 0.7), "offset": vec(0, 0.3, 0), "color": "#3A3A44"},
+        {"shape": 3, "size": vec(0.28, 0.28, 0.28), "offset": vec(0, 0.55, 0.3), "color": "#3A3A44"},
+        {"shape": 0, "size": vec(0.08, 0.06, 0.18), "offset": vec(0, 0.55, 0.5), "color": "#E0A030"},
+        {"shape": 0, "size": vec(0.9, 0.05, 0.3), "offset": vec(0, 0.38, -0.05), "color": "#2A2A30"}]}
+    return m
+
+
+def animation_controllers():
+    """The pianist's and the birds' animator data (data/animation/)."""
+    pianist = {"defaultState": "Idle",
+               "parameters": [{"name": "playpiano", "type": "Bool", "defaultValue": 0}],
+               "states": [{"name": "Idle", "clip": "idle", "speed": 1, "loop": True},
+                          {"name": "Play", "clip": "play", "speed": 1, "loop": True}],
+               "clips": [{"name": "idle", "length": 1.0, "events": []}, {"name": "play", "length": 1.0, "events": []}],
+               "transitions": [
+                   {"from": "Idle", "to": "Play", "hasExitTime": False, "exitTime": 1,
+                    "conditions": [{"parameter": "playpiano", "mode": "If", "threshold": 0}]},
+                   {"from": "Play", "to": "Idle", "hasExitTime": False, "exitTime": 1,
+                    "conditions": [{"parameter": "playpiano", "mode": "IfNot", "threshold": 0}]}]}
+    # A new bird flies (the fly-through ones keep that); a perching bird is set to "idle", whose
+    # clip plays once and asks for the next flight at its end.
+    bird = {"defaultState": "fly_1", "parameters": [],
+            "states": [{"name": "idle", "clip": "idle", "speed": 1, "loop": False},
+                       {"name": "idle_2", "clip": "idle_2", "speed": 1, "loop": True},
+                       {"name": "fly_1", "clip": "fly", "speed": 1, "loop": True}],
+            "clips": [{"name": "idle", "length": 2.0, "events": [{"time": 1.9, "function": "IdleEnd"}]},
+                      {"name": "idle_2", "length": 0.5, "events": []},
+                      {"name": "fly", "length": 0.6, "events": []}],
+            "transitions": []}
+    return {"Pianist": pianist, "Bird": bird}
+
+
 def layout_children(layout):
     nodes = []
     if layout.get("paths"):
@@ -642,6 +823,7 @@ def scene(world):
             {"path": ".", "components": [{"type": "EffectManager", "fields": {"StarEffect": [
                 "Canvas/PlayUI/StarProgress/bg/starfx/fx" + str(i) for i in range(5)]}}]}]},
         {"name": "TimeManager", "components": [{"type": "TimeManager"}]},
+        bird_pool_node(),
         {"name": "Props", "active": False},
         {"name": "Planes"},
         {"name": "BuildUpgrade"},
@@ -690,7 +872,10 @@ README_HEAD = """# World scenes
 
 `PlayScene.json` (world 1) and `PlayScene_2.json` (world 2) are written by
 `tools/gen_world_scenes.py` together with the placeholder models in `models.json` and the
-flying reward icons in `Prefabs/`; edit the generator and run it again rather than the JSON.
+flying reward icons in `Prefabs/`, the church's level models `Model/World<w>_Scenes/Farewell_<n>`
+(each with its "Seat" child: seat k for pew slot k) and the animator data of the pianist and the
+birds (`animation/Pianist.json`, `animation/Bird.json`); edit the generator and run it again rather
+than the JSON.
 
 ## Site plan
 
@@ -732,7 +917,7 @@ x {lc0}..{lc1}, z {lc2}..{lc3} when zoomed in.
 `GameSceneManager` (the registry), `DirectorManager`, `SceneCanvas` (the world-space overlay,
 data/UI/SceneCanvas.json: bar, countdown board, emoji bubble and money label templates, the capacity
 counters), `EffectManager` (the effects, data/UI/Effects/EffectManager.json), `TimeManager` (the day
-clock), `Props` (tappable props, inactive until the tutorial shows them), `Planes`, `BuildUpgrade`,
+clock), `Birds` (the bird pool: its template and the perches), `Props` (tappable props, inactive until the tutorial shows them), `Planes`, `BuildUpgrade`,
 `Site/VIPAdsPos`, `Canvas` (the HUD canvas, in draw order: `PlayUI` (the HUD prefab data/UI/PlayUI.json:
 counters, level, star bar, buttons, the offer controller, the stick; its `SafeArea_All` keeps it
 clear of the screen's cut-out), `DirectorPlane`, `Additional/ReviewUI` (the rating prompt), the
@@ -773,6 +958,11 @@ def main():
     write_json("UI/PlayUI.json", hud_prefab())
     for name, rng, color in FLY_ICONS:
         write_json("Prefabs/" + name + ".json", fly_prefab(name, rng, color))
+    for world in (1, 2):
+        for level in range(1, CHURCH_LEVELS + 1):
+            write_json("Model/World%d_Scenes/Farewell_%d.json" % (world, level), church_level_model(level))
+    for name, controller in animation_controllers().items():
+        write_json("animation/%s.json" % name, controller)
 
     models_path = os.path.join(DATA, "models.json")
     models = {}
@@ -785,6 +975,7 @@ def main():
     models.update(extra_models())
     models = {k: v for k, v in models.items() if not k.startswith(("Model/People/", "Model/Cars/", "Model/Props/"))}
     models.update(people_models())
+    models.update(church_models())
     write_json("models.json", dict(sorted(models.items())))
 
 

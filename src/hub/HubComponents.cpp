@@ -56,6 +56,8 @@
 #include "core/GameLinks.h"
 #include "facilities/arrivals/EffectEvent.h"
 #include "facilities/arrivals/WeightResetNode.h"
+#include "facilities/arrivals/Bird.h"
+#include "facilities/arrivals/BirdPool.h"
 
 void HubComponents::Register() {
   RegisterAll<GameManager, GameSceneManager, CameraManager, CameraDepthMode, Cam360View, FlyCoin, PlayUI,
@@ -68,6 +70,7 @@ void HubComponents::Register() {
               Ads_MoneyUI, Ads_CoinUI, HandBookCtrl, HandBookPanel, NewbieGuide, HandGuide, EffectEvent, ProfitAni>();
   RegisterAll<ActorCar, SeatShowWithLevel>();
   RegisterAll<WeightResetNode>();
+  RegisterAll<Bird, BirdPool>();
   ConnectLinks();
 }
 

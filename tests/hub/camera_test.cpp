@@ -176,8 +176,9 @@ TEST_F(CameraTest, IgnoredWhileTheCameraUpdatesAreOff) {
 TEST_F(CameraTest, ACameraRequestNoFacilityFramesLeavesTheViewButStopsFollowing) {
   const Vector3 start = Root();
   Hub()->m_bIsUnFollow = false;
+  // Special places (22) have no facility to frame them.
   LogicNodeMgr::Instance()->SendEvent(GameEventKey::UpdateCamera,
-                                      ParamList{UpdateCanmeraMsg(12, 12, CameraFocusPurpose::Overview)});
+                                      ParamList{UpdateCanmeraMsg(22, 22, CameraFocusPurpose::Overview)});
   Step(40);
   EXPECT_TRUE(Hub()->m_bIsUnFollow);
   EXPECT_EQ(Root(), start);

@@ -1,6 +1,8 @@
 #pragma once
-// A tappable scene prop (a piano note, a relic). Declared with what a tap calls; the rewards
-// arrive with the props.
+// A tappable scene prop (a piano note, a relic) on the tappable child of its pick-up: it tells
+// the tap whom the pick-up is for.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -10,8 +12,11 @@ class Prop : public engine::Behaviour {
  public:
   PropType propType = PropType::PianoNote;
 
-  // Not built yet: a tap gives nothing.
-  virtual void TriggerEffect() {}
+  // The note goes to the pianist with its pick-up (the prop's parent); a relic goes to the relic
+  // display with the dressing room number read from its great-grandparent's name.
+  virtual void TriggerEffect();
+  // The twelfth character of the room's name as a digit; -1 when it has none.
+  static int RoomOf(const std::string& roomName);
 
   static constexpr auto Fields() { return std::tuple{SW_FIELD(Prop, propType)}; }
 };
