@@ -11,7 +11,6 @@
 #include "core/GameEventKey.h"
 #include "core/GameLinks.h"
 #include "core/Log.h"
-#include "core/LogicNodeMgr.h"
 #include "core/ResourcesChannel.h"
 #include "core/SpeedManager.h"
 #include "core/UIServices.h"
@@ -24,6 +23,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Random.h"
 #include "facilities/arrivals/Actor.h"
+#include "facilities/arrivals/BusSend.h"
 #include "facilities/arrivals/Church.h"
 #include "facilities/arrivals/Fees.h"
 #include "facilities/arrivals/FlagHold.h"
@@ -63,13 +63,6 @@ void SetChildActive(engine::Transform* t, int index, bool active) {
   if (engine::Transform* c = t ? t->GetChild(index) : nullptr) c->gameObject()->SetActive(active);
 }
 
-void Send(uint32_t key, ParamList params, bool now) {
-  if (!LogicNodeMgr::IsInitialized()) return;
-  if (now)
-    LogicNodeMgr::Instance()->SendEventNow(key, std::move(params));
-  else
-    LogicNodeMgr::Instance()->SendEvent(key, std::move(params));
-}
 
 // Removes a body from the crew queue when its dressing routine ends, however it ends.
 class CrewQueueLeave {
@@ -628,8 +621,8 @@ bool Morgue::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& poin
     point = anchor + kStandardOffset;
     lastTargetPosition = point;
     callBack = Combine(std::move(callBack), [anchor] {
-      Send(GameEventKey::TaskGoGuide, ParamList{anchor}, true);
-      Send(GameEventKey::SetForceSelecteUnitUI, ParamList{13, kTimeUnitDataId}, true);
+      BusSend(GameEventKey::TaskGoGuide, ParamList{anchor}, true);
+      BusSend(GameEventKey::SetForceSelecteUnitUI, ParamList{13, kTimeUnitDataId}, true);
     });
     return true;
   }
@@ -656,8 +649,8 @@ bool Morgue::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& poin
     lastTargetPosition = point;
     const bool queued = dataid == 3;
     callBack = Combine(std::move(callBack), [at, id, queued] {
-      Send(GameEventKey::TaskGoGuide, ParamList{at}, !queued);
-      Send(GameEventKey::SetForceSelecteUnitUI, ParamList{13, id}, true);
+      BusSend(GameEventKey::TaskGoGuide, ParamList{at}, !queued);
+      BusSend(GameEventKey::SetForceSelecteUnitUI, ParamList{13, id}, true);
     });
     return true;
   }
@@ -672,8 +665,8 @@ bool Morgue::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& poin
     lastTargetPosition = point;
     if (dataid == 1)
       callBack = Combine(std::move(callBack), [anchor] {
-        Send(GameEventKey::TaskGoGuide, ParamList{anchor}, true);
-        Send(GameEventKey::SetForceSelecteUnitUI, ParamList{13, 13}, true);
+        BusSend(GameEventKey::TaskGoGuide, ParamList{anchor}, true);
+        BusSend(GameEventKey::SetForceSelecteUnitUI, ParamList{13, 13}, true);
       });
     return true;
   }

@@ -9,12 +9,12 @@
 #include "core/EffectManager.h"
 #include "core/GameEventKey.h"
 #include "core/GameLinks.h"
-#include "core/LogicNodeMgr.h"
 #include "core/ObjectsShowOrHide.h"
 #include "core/ResourcesChannel.h"
 #include "core/UIServices.h"
 #include "engine/core/Transform.h"
 #include "engine/data/PlayerPrefs.h"
+#include "facilities/arrivals/BusSend.h"
 #include "goals/MissionConditionType.h"
 #include "managers/DirectorManager.h"
 
@@ -29,13 +29,6 @@ int WholeMoney(float v) {
   return static_cast<int>(std::clamp(std::trunc(static_cast<double>(v)), -2147483648.0, 2147483647.0));
 }
 
-void Send(uint32_t key, ParamList params, bool now) {
-  if (!LogicNodeMgr::IsInitialized()) return;
-  if (now)
-    LogicNodeMgr::Instance()->SendEventNow(key, std::move(params));
-  else
-    LogicNodeMgr::Instance()->SendEvent(key, std::move(params));
-}
 }  // namespace
 
 void Vault::Awake() {
@@ -108,7 +101,7 @@ std::optional<float> Vault::MaxOfflineGratuityTime() const {
 
 void Vault::ReceiveGratuity() {
   if (AudioManager* audio = AudioManager::instance.get()) audio->Money();
-  Send(GameEventKey::UpdateMission, ParamList{static_cast<int>(MissionConditionType::ClickGetTips), 1}, false);
+  BusSend(GameEventKey::UpdateMission, ParamList{static_cast<int>(MissionConditionType::ClickGetTips), 1}, false);
   const int amount = WholeMoney(gratuitySum);
   UIServices::Current().AddMoney(amount, ResourcesChannel::Vault, true);
   gratuitySum = 0;
@@ -154,8 +147,8 @@ bool Vault::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& point
       point += kCloser;
       orthoSize = 16;
       callBack = Combine(std::move(callBack), [anchor, guideId] {
-        Send(GameEventKey::TaskGoGuide, ParamList{anchor + engine::Vector3(0, 1, 0)}, true);
-        Send(GameEventKey::SetForceSelecteUnitUI, ParamList{16, guideId}, true);
+        BusSend(GameEventKey::TaskGoGuide, ParamList{anchor + engine::Vector3(0, 1, 0)}, true);
+        BusSend(GameEventKey::SetForceSelecteUnitUI, ParamList{16, guideId}, true);
       });
       break;
     default:
