@@ -11,6 +11,7 @@
 #include "facilities/arrivals/Jewel.h"
 #include "facilities/arrivals/Morgue.h"
 #include "facilities/arrivals/NPC.h"
+#include "facilities/arrivals/Prop.h"
 #include "facilities/arrivals/StaffLounge.h"
 #include "facilities/arrivals/Vault.h"
 #include "hub/GameSceneManager.h"
@@ -70,6 +71,53 @@ TEST_F(MorgueSceneTest, BothWorldsBindRoomsDoctorsRoutesRelicSpotsAndTheVault) {
     ASSERT_TRUE(vault);
     EXPECT_TRUE(vault->moneyModel && vault->triangularPyramid && vault->cameraOffsetPoint && vault->upgradeFxPoint);
   }
+}
+
+TEST_F(MorgueSceneTest, WorkHardKeepsTheDoctorsBubbleUpUntilOneStopEndsEveryRepetition) {
+  Start();
+  Morgue* m = Registry()->morgue.get();
+  SeatActor sa;
+  sa.unitId = 13011;
+  m->AddMorgueRoom(sa, true);
+  NPC* doctor = Morgue::DoctorOf(m->builds[0].build.get());
+  auto visible = [&] { return doctor->emoji && doctor->emoji->activeSelf(); };
+  m->NpcWorkHard();
+  Step();
+  bool always = true;
+  for (int i = 0; i < 500; ++i) {  // 10 s: the bubble would fade after 3 s without the repeats
+    Step();
+    always = always && visible();
+  }
+  EXPECT_TRUE(always);
+  m->NpcWorkHard();  // a second start without a stop adds a repetition
+  Step();
+  m->NpcWorkNormal();
+  EXPECT_FALSE(visible());
+  Step(300);
+  EXPECT_FALSE(visible()) << "one stop ends both repetitions";
+}
+
+TEST_F(MorgueSceneTest, ATappedRelicIsCollectedFromTheRoomItsHolderNames) {
+  Start();
+  Jewel* jewel = Registry()->jewel.get();
+  ASSERT_TRUE(jewel);
+  jewel->GetShowJewel("Relic_1");
+  jewel->ShowRewardNote(2, {20, 1, 2});
+  ASSERT_EQ(jewel->number, 1);
+  EXPECT_EQ(jewel->showtrans[2].size(), 3u);
+  engine::GameObject* relic = jewel->Jewelobj.get();
+  ASSERT_TRUE(relic);
+  Prop* prop = relic->GetComponent<Prop>();
+  ASSERT_TRUE(prop);
+  EXPECT_EQ(prop->propType, PropType::Jewel);
+  ASSERT_TRUE(relic->transform()->GetChild(0));
+  EXPECT_EQ(relic->transform()->GetChild(0)->name(), "Relic_1");
+  Step(30);  // it lands
+  const int64_t moneyBefore = Hub()->curMoney;
+  jewel->CollectTapped(relic);
+  EXPECT_EQ(jewel->number, 0);
+  EXPECT_EQ(jewel->showtrans[2].size(), 4u);
+  EXPECT_GT(Hub()->curMoney, moneyBefore);
 }
 
 TEST_F(MorgueSceneTest, ABodyIsFetchedDressedPaidCarriedOutAndWaitsAtTheRoutingPoint) {

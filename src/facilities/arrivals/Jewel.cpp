@@ -188,6 +188,17 @@ void Jewel::GetNoteReward(int listid, engine::GameObject* obj) {
     showtrans[static_cast<size_t>(listid - 1)].push_back(at);
 }
 
+void Jewel::CollectTapped(engine::GameObject* relic) {
+  engine::Transform* anchor = relic ? relic->transform()->parent() : nullptr;
+  engine::Transform* holder = anchor ? anchor->parent() : nullptr;
+  const std::string name = holder ? holder->name() : std::string();
+  if (name.size() <= kRoomDigitAt || name[kRoomDigitAt] < '1' || name[kRoomDigitAt] > '9') {
+    Log::Warn("Jewel: no room number in the relic holder's name \"" + name + "\"");
+    return;
+  }
+  GetNoteReward(name[kRoomDigitAt] - '0', relic);
+}
+
 int Jewel::JewelCharge(int baseCharge) const {
   const float ratio = DirectorManager::InstanceNull() ? 1.0f : DirectorManager::Instance()->JewelChargeRatio;
   const double v = std::trunc(static_cast<double>(ratio * static_cast<float>(baseCharge)));

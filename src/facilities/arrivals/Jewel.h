@@ -3,6 +3,7 @@
 // free spot of that room, within the star level's cap and after a cooldown; a tap collects it
 // for a tip-sized reward. Only relics the handbook has made droppable appear. Nothing is saved.
 #include <array>
+#include <cstddef>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -57,6 +58,10 @@ class Jewel : public engine::Behaviour {
   // The player tapped relic `obj` lying in room `listid` (from 1).
   void GetNoteReward(int listid, engine::GameObject* obj);
   int JewelCharge(int baseCharge) const;
+  // A tapped relic prop: its room is the digit at position 12 of its anchor's parent's name
+  // ("RelicsOfRoom3"); a relic without one is logged and left lying.
+  void CollectTapped(engine::GameObject* relic);
+  static constexpr size_t kRoomDigitAt = 12;
 
   static constexpr auto Fields() { return std::tuple{SW_FIELD(Jewel, TransbuildId)}; }
 
