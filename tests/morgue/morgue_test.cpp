@@ -651,6 +651,16 @@ TEST_F(MorgueTest, VaultFillTimeCountsWholeTipsAndAZeroTipNeverFills) {
   vault->gratuitySum = 0;
   Vault::gratuityCoefficient_A = Vault::gratuityCoefficient_B = 1;
   EXPECT_FLOAT_EQ(vault->OfflineGiveGratuity(4), 4);
+
+  // The next scene's vault keeps the link when the old one goes after it came.
+  Vault* next = engine::GameObject::Create("NextVault")->AddComponent<Vault>();
+  next->gratuityMax = 3;
+  engine::Destroy(vault->gameObject());
+  Step();
+  EXPECT_EQ(GameLinks::VaultSecondsToFull(), std::optional<float>(90.0f));
+  engine::Destroy(next->gameObject());
+  Step();
+  EXPECT_EQ(GameLinks::VaultSecondsToFull(), std::nullopt);
 }
 
 TEST_F(MorgueTest, VaultCameraFramings) {

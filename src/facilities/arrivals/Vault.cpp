@@ -35,13 +35,19 @@ void Vault::Awake() {
   SceneBuildBase::Awake();
   if (engine::Transform* heap = transform()->FindDeep("Fx_Mesh_money")) moneyModel = heap->gameObject();
   engine::Ref<Vault> self = this;
+  linked_ = this;
   GameLinks::vaultSecondsToFull = [self]() -> std::optional<float> {
     const Vault* v = self.get();
     return v ? v->MaxOfflineGratuityTime() : std::nullopt;
   };
 }
 
-void Vault::OnDestroy() { GameLinks::vaultSecondsToFull = nullptr; }
+void Vault::OnDestroy() {
+  // The next scene's vault may have taken the link already.
+  if (linked_.get() != this) return;
+  GameLinks::vaultSecondsToFull = nullptr;
+  linked_ = nullptr;
+}
 
 std::string Vault::SaveKey() const { return GRATUITY + std::to_string(UIServices::Current().WorldID()); }
 

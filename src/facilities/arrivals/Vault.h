@@ -63,6 +63,7 @@ class Vault : public SceneBuildBase {
   void OnDestroy() override;
 
  private:
+  inline static engine::Ref<Vault> linked_;  // the vault whose fill time the link answers
   float TipWithBonus() const;
   engine::Vector3 HeapPosition() const;
 };
