@@ -516,6 +516,18 @@ LAYOUTS["vault"] = {
                "upgradeFxPoint": "Site/Vault/UpgradeFx"}}
 
 
+HINTS = [("PointHand", "the vault's tip hint"), ("RemainsGuide", "the first relic's hint")]
+
+
+def hints_node():
+    """The registry of hints that game code shows and hides by key, each hidden until asked for."""
+    return {"name": "ObjectsShowOrHide",
+            "components": [{"type": "ObjectsShowOrHide", "fields": {"objectItems": [
+                {"key": key, "obj": "ObjectsShowOrHide/" + key} for key, _ in HINTS]}}],
+            "children": [{"name": key, "active": False, "components": [{"type": "ModelRenderer", "fields": {
+                "model": "Model/Placeholder/" + key}}]} for key, _ in HINTS]}
+
+
 def morgue_models():
     """Placeholders of the morgue's rooms, the vault's money heap and empty marker, and the relics."""
     m = {"Model/Placeholder/MorgueRoom": {"parts": [
@@ -524,6 +536,11 @@ def morgue_models():
             {"shape": 0, "size": vec(2.8, 0.1, 2.8), "offset": vec(0, 4.3, 0), "color": "#3A3F45"}]},
          "Model/Placeholder/MoneyHeap": {"parts": [
             {"shape": 0, "size": vec(1.6, 0.6, 1.2), "offset": vec(0, 0.3, 0), "color": "#F2C230"}]},
+         "Model/Placeholder/PointHand": {"parts": [
+            {"shape": 0, "size": vec(0.4, 1.2, 0.4), "offset": vec(0, 2.2, 0), "color": "#F4F4F4"},
+            {"shape": 3, "size": vec(0.6, 0.6, 0.6), "offset": vec(0, 3.0, 0), "color": "#F4F4F4"}]},
+         "Model/Placeholder/RemainsGuide": {"parts": [
+            {"shape": 1, "size": vec(1.4, 0.05, 1.4), "offset": vec(0, 0.05, 0), "color": "#F0E060"}]},
          "Model/Placeholder/EmptyMarker": {"parts": [
             {"shape": 1, "size": vec(0.6, 0.8, 0.6), "offset": vec(0, 0.4, 0), "color": "#5080C0"}]}}
     hues = ["#C8A040", "#D8D8E0", "#E0E0D0", "#C08A30", "#C0C0C8", "#6A4A2A", "#A0A0B0", "#8A8A9A", "#B08040"]
@@ -763,6 +780,7 @@ def scene(world):
             {"path": ".", "components": [{"type": "EffectManager", "fields": {"StarEffect": [
                 "Canvas/PlayUI/StarProgress/bg/starfx/fx" + str(i) for i in range(5)]}}]}]},
         {"name": "TimeManager", "components": [{"type": "TimeManager"}]},
+        hints_node(),
         {"name": "Props", "active": False},
         {"name": "Planes"},
         {"name": "BuildUpgrade"},

@@ -58,3 +58,4 @@ bool UIServices::IsVIPEndOfProcess() const { return true; }
 int64_t UIServices::PlayTimeCounter() const { return 0; }
 void UIServices::GetReward(ResourcesType, int, const std::string&, int) {}
 void UIServices::MissionRewardUnlock(int) {}
+void UIServices::AtNextTouch(std::function<void()>) {}

@@ -105,4 +105,8 @@ class UIServices {
   virtual void GetReward(ResourcesType type, int value, const std::string& channel, int rewardId);
   // The HUD switches on the feature tied to this rewarded mission.
   virtual void MissionRewardUnlock(int missionId);
+
+  // ---- what the facilities ask of the hub ----
+  // Runs `action` once at the start of the next touch (a hint that goes with it). No hub: never.
+  virtual void AtNextTouch(std::function<void()> action);
 };

@@ -15,6 +15,7 @@
 #include "facilities/arrivals/Church.h"
 #include "facilities/arrivals/Factory.h"
 #include "facilities/arrivals/HighWay.h"
+#include "core/ObjectsShowOrHide.h"
 #include "facilities/arrivals/Jewel.h"
 #include "facilities/arrivals/Morgue.h"
 #include "facilities/arrivals/NPC.h"
@@ -68,6 +69,7 @@ void HubComponents::Register() {
               Ads_MoneyUI, Ads_CoinUI, HandBookCtrl, HandBookPanel, NewbieGuide, HandGuide, EffectEvent, ProfitAni>();
   RegisterAll<ActorCar, SeatShowWithLevel>();
   RegisterAll<WeightResetNode>();
+  RegisterAll<ObjectsShowOrHide>();
   ConnectLinks();
 }
 

@@ -231,3 +231,14 @@ engine::GameObject* HubUIServices::ShopWindow() const {
   if (SingleInstance<ShopPanel>::InstanceNull()) return nullptr;
   return ShopPanel::Instance()->panel.get();
 }
+
+void HubUIServices::AtNextTouch(std::function<void()> action) {
+  GameManager* hub = Hub();
+  if (!hub || !action) return;
+  // The touch's callback runs this once and puts back what was there before.
+  hub->ClickCallBack = [before = hub->ClickCallBack, action = std::move(action)] {
+    if (GameManager* h = Hub()) h->ClickCallBack = before;
+    if (before) before();
+    action();
+  };
+}

@@ -50,4 +50,5 @@ class HubUIServices : public UIServices {
   bool IsADSReduceCosts() const override;
   bool IsVIPEndOfProcess() const override;
   int64_t PlayTimeCounter() const override;
+  void AtNextTouch(std::function<void()> action) override;
 };

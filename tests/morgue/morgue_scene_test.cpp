@@ -5,6 +5,7 @@
 
 #include "core/Counters.h"
 #include "core/GameLinks.h"
+#include "core/ObjectsShowOrHide.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "facilities/arrivals/Actor.h"
@@ -97,6 +98,32 @@ TEST_F(MorgueSceneTest, WorkHardKeepsTheDoctorsBubbleUpUntilOneStopEndsEveryRepe
   EXPECT_FALSE(visible()) << "one stop ends both repetitions";
 }
 
+TEST_F(MorgueSceneTest, TheVaultsTapTaskHintEndsAtTheNextTouchOnce) {
+  Start();
+  Vault* vault = Registry()->vault.get();
+  ASSERT_TRUE(vault);
+  int before = 0;
+  Hub()->ClickCallBack = [&before] { ++before; };
+  vault->gratuityMax = 50;
+  vault->GetGratuity(5);
+  engine::Vector3 point;
+  float size = 0;
+  CallBack arrived;
+  ASSERT_TRUE(vault->TryGetCameraPosition(16, 4, point, size, arrived));
+  ASSERT_TRUE(arrived);
+  engine::GameObject* hand = engine::GameObject::Find("ObjectsShowOrHide")->transform()->Find("PointHand")->gameObject();
+  EXPECT_FALSE(hand->activeSelf());
+  arrived();
+  EXPECT_TRUE(hand->activeSelf());
+  Tap({270, 480});
+  EXPECT_FALSE(hand->activeSelf());
+  EXPECT_EQ(before, 1) << "the hub's own callback still runs";
+  ObjectsShowOrHide::Instance()->ShowObj("PointHand");
+  Tap({270, 480});
+  EXPECT_TRUE(hand->activeSelf()) << "the hint's step ran once and went";
+  EXPECT_EQ(before, 2) << "the hub's callback stays";
+}
+
 TEST_F(MorgueSceneTest, ATappedRelicIsCollectedFromTheRoomItsHolderNames) {
   Start();
   Jewel* jewel = Registry()->jewel.get();
@@ -114,10 +141,15 @@ TEST_F(MorgueSceneTest, ATappedRelicIsCollectedFromTheRoomItsHolderNames) {
   EXPECT_EQ(relic->transform()->GetChild(0)->name(), "Relic_1");
   Step(30);  // it lands
   const int64_t moneyBefore = Hub()->curMoney;
+  engine::GameObject* hint = engine::GameObject::Find("ObjectsShowOrHide")->transform()->Find("RemainsGuide")->gameObject();
+  EXPECT_TRUE(hint->activeSelf()) << "the first relic of the scene shows its hint";
   jewel->CollectTapped(relic);
+  EXPECT_FALSE(hint->activeSelf());
   EXPECT_EQ(jewel->number, 0);
   EXPECT_EQ(jewel->showtrans[2].size(), 4u);
   EXPECT_GT(Hub()->curMoney, moneyBefore);
+  jewel->ShowRewardNote(2, {20, 1, 2});
+  EXPECT_FALSE(hint->activeSelf()) << "later relics show no hint";
 }
 
 TEST_F(MorgueSceneTest, ABodyIsFetchedDressedPaidCarriedOutAndWaitsAtTheRoutingPoint) {

@@ -145,7 +145,12 @@ bool Vault::TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& point
       if (gratuitySum > 0) {
         engine::Ref<Vault> self = this;
         callBack = Combine(std::move(callBack), [self] {
-          if (Vault* v = self.get()) ObjectsShowOrHide::Instance()->ShowObj(kPointHand, v->HeapPosition());
+          Vault* v = self.get();
+          if (!v) return;
+          ObjectsShowOrHide::Instance()->ShowObj(kPointHand, v->HeapPosition());
+          UIServices::Current().AtNextTouch([self] {
+            if (Vault* w = self.get()) w->HideGetTips();
+          });
         });
       }
       break;

@@ -45,6 +45,7 @@ class Vault : public SceneBuildBase {
   void ReceiveGratuity();
   void SetGratuityModel(bool show);
   void InvokeMoney();
+  // Hides the hint hand; after a tap-task framing the next touch anywhere does it once.
   void HideGetTips();
   bool TryGetCameraPosition(int unitKey, int dataid, engine::Vector3& point, float& orthoSize, CallBack& callBack);
   bool TryGetUpgradeFxPosition(engine::Vector3& position);
