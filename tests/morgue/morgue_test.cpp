@@ -404,6 +404,38 @@ TEST_F(MorgueTest, CremationIsDrawnOnlyForOrdinaryBodiesWhileTheWingIsOpen) {
     EXPECT_EQ(Morgue::DrawDemand(c.vip, c.open, c.ratio, c.r, AcotrDemand::Burial), c.want) << c.what;
 }
 
+TEST_F(MorgueTest, TheTutorialsSpeedUpLessonStopsTheMoversThenDoublesThemAndAStoppedLessonFreesThem) {
+  for (bool stopMidway : {false, true}) {
+    Morgue* m = MakeMorgue(1);
+    GameLinks::isNewbieGuide = [] { return true; };
+    Actor* body = MakeBody(1);
+    int talks = 0;
+    m->StartRoutine(m->ActorGather(body), "ActorGather");
+    Run(0.5);
+    EXPECT_EQ(SpeedManager::ActorSpeed, 1) << "no hook yet: nothing stops";
+    m->newbieGuideTipClickAddSpeed = [&talks, m] {
+      ++talks;
+      m->newbieGuideTipClickAddSpeed = nullptr;
+    };
+    Step();
+    EXPECT_EQ(talks, 1);
+    EXPECT_EQ(SpeedManager::ActorSpeed, 0);
+    if (stopMidway) {
+      m->StopAllRoutines();
+      EXPECT_EQ(SpeedManager::ActorSpeed, 1) << "a stopped lesson lets the movers walk";
+    } else {
+      SpeedManager::ActorSpeed = 1;  // the tutorial's talk ends
+      Step();
+      EXPECT_EQ(SpeedManager::ActorSpeed, 0);
+      Run(2.1);
+      EXPECT_EQ(SpeedManager::ActorSpeed, 2);
+    }
+    engine::Destroy(m->gameObject());
+    Step();
+    SpeedManager::ActorSpeed = 1;
+  }
+}
+
 // ---- camera and estimates --------------------------------------------------------------------------
 
 TEST_F(MorgueTest, CameraFramesTheSevenCases) {

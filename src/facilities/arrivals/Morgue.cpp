@@ -442,19 +442,19 @@ engine::Routine Morgue::PutOnMakeup(DressingRoomSeat* seatActor, engine::Ref<Act
   }
   body->SetPath(route, true, false, true);
   engine::Ref<Morgue> self = this;
-  body->action.push_back([self, seatActor, corpse, npc] {
-    if (Morgue* m = self.get()) m->CarryCoffinOut(seatActor, corpse, npc);
+  body->action.push_back([self, corpse, npc] {
+    if (Morgue* m = self.get()) m->CarryCoffinOut(corpse, npc);
   });
 }
 
-void Morgue::CarryCoffinOut(DressingRoomSeat* room, engine::Ref<Actor> body, engine::Ref<NPC> npc) {
+void Morgue::CarryCoffinOut(engine::Ref<Actor> body, engine::Ref<NPC> npc) {
   Actor* b = body.get();
   if (!b) return;
   ActorModel* model = ModelOf(b);
   model->LifterIdleWithLift();
   engine::Ref<Morgue> self = this;
   // The last step of the carry, with or without a doctor to lay the body in.
-  auto layIn = [self, room, body] {
+  auto layIn = [self, body] {
     Morgue* m = self.get();
     Actor* c = body.get();
     if (!m || !c) return;
@@ -481,7 +481,6 @@ void Morgue::CarryCoffinOut(DressingRoomSeat* room, engine::Ref<Actor> body, eng
       ModelOf(d)->LifterIdleWithLift();
       m2->StartRoutine(m2->ActorGather(body), "ActorGather");
     });
-    (void)room;
   };
   NPC* d = npc.get();
   if (!d) {
@@ -558,6 +557,12 @@ engine::Routine Morgue::ActorGather(engine::Ref<Actor> corpse) {
 
 engine::Routine Morgue::SpeedUpLesson(engine::Ref<Actor> corpse) {
   while (!newbieGuideTipClickAddSpeed) co_await engine::NextFrame();
+  // A lesson stopped while every mover stands (its morgue gone) lets them walk again.
+  struct Release {
+    ~Release() {
+      if (SpeedManager::ActorSpeed == 0) SpeedManager::ActorSpeed = 1;
+    }
+  } release;
   SpeedManager::ActorSpeed = 0;
   {
     CallBack hook = newbieGuideTipClickAddSpeed;

@@ -7,7 +7,7 @@
 //
 // `findmening` is held by a scope guard inside the dressing routine, so a routine stopped
 // between setting and clearing it (the morgue deactivated or destroyed, the body gone) still
-// releases the crew queue.
+// releases the crew queue; a tutorial lesson stopped while every mover stands lets them walk.
 #include <deque>
 #include <map>
 #include <memory>
@@ -129,7 +129,7 @@ class Morgue : public SceneBuildBase {
   int workHardRuns_ = 0;  // repetitions of the work show started since the last stop
   int RoomIndex(const DressingRoomSeat* room) const;
   void FetchBody(DressingRoomSeat* room, engine::Ref<Actor> body);
-  void CarryCoffinOut(DressingRoomSeat* room, engine::Ref<Actor> body, engine::Ref<NPC> npc);
+  void CarryCoffinOut(engine::Ref<Actor> body, engine::Ref<NPC> npc);
   void RouteBody(engine::Ref<Actor> body);
   engine::Routine SpeedUpLesson(engine::Ref<Actor> body);
 };
