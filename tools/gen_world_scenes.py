@@ -593,6 +593,144 @@ def animation_controllers():
     return {"Pianist": pianist, "Bird": bird}
 
 
+# The morgue, relative to its centre (20, 2): six dressing rooms in two rows of three (data ids
+# 13011 to 13016, room order), the hearse's stop beside the west wall, the holding point where the
+# lounge's bearer routes end (south wall), and the routes on from the routing point.
+MORGUE_ROOMS = 6
+MORGUE_DOOR = (-7, 5)      # where hearses stop
+MORGUE_HOLD = (0, -4.5)    # the hidden holding point, at the end of the lounge's bearer routes
+MORGUE_ROUTING = (-2, -7)  # the end of exit path 4
+
+
+def morgue_room_pos(i):
+    return (-3.3 + 3.3 * (i % 3), 2.5 - 3.5 * (i // 3))
+
+
+def morgue_layout():
+    """The morgue: per room slot child 0 the closed look (its child 0 the unlock-effect anchor),
+    child 1 the open look, and its doctor (worker "Doctor", hidden until the room opens) whose
+    path 0 leads to the hearse door and path 1 to the coffin point. Paths 0 and 1 of the facility
+    lead to the VIP graves and to the crematorium wing; drive-in 0 brings the hearse from the
+    parking lot, exit paths 0 to 4 are the cemetery, bearers to the doctor, hearse away, coffin
+    out of the room and on to the routing point."""
+    root = "Site/Morgue"
+    rooms = []
+    for i in range(MORGUE_ROOMS):
+        x, z = morgue_room_pos(i)
+        doctor = worker_node("Doctor")
+        doctor["active"] = False
+        npc = next(c for c in doctor["components"] if c["type"] == "NPC")
+        base = "%s/Rooms/Room_%d" % (root, i)
+        npc["fields"]["path"] = [{"pathList": ["%s/DoctorPath_0/p%d" % (base, k) for k in range(2)]},
+                                 {"pathList": ["%s/DoctorPath_1/p0" % base]}]
+        # Doctor paths are children of the room, so their points are relative to it.
+        door_rel = (MORGUE_DOOR[0] + 1 - x, MORGUE_DOOR[1] - z)
+        coffin_rel = (-x * 0.5, -1.2)
+        rooms.append({"name": "Room_%d" % i, "transform": {"position": vec(x, 0, z)}, "children": [
+            {"name": "Closed", "components": [{"type": "ModelRenderer", "fields": {
+                "model": "Model/Placeholder/MorgueRoomClosed"}}],
+             "children": [{"name": "UnlockFx", "transform": {"position": vec(0, 1, 0)}}]},
+            {"name": "Open", "active": False, "components": [{"type": "ModelRenderer", "fields": {
+                "model": "Model/Placeholder/MorgueRoom"}}]},
+            doctor,
+            {"name": "DoctorPath_0", "children": [point("p0", 0, door_rel[1]), point("p1", *door_rel)]},
+            {"name": "DoctorPath_1", "children": [point("p0", *coffin_rel)]}]})
+    hx, hz = MORGUE_HOLD
+    rx, rz = MORGUE_ROUTING
+    routes = lambda name, paths: {"name": name, "children": [
+        {"name": "%s_%d" % (name, i), "children": [point("p%d" % k, x, z) for k, (x, z) in enumerate(pts)]}
+        for i, pts in enumerate(paths)]}
+    drive_in = routes("In", [[(-56, 5), (-56, 16), (-7, 16), MORGUE_DOOR]])
+    drive_out = routes("Out", [
+        [(rx, rz), (10, rz), (10, 0), (16, 0)],       # 0 to the cemetery
+        [(hx, hz), (hx, hz + 1.0)],                    # 1 holding point to the doctor
+        [(-7, 16), (-59, 16), (-59, 1.5), (-83, 1.5)],  # 2 the hearse away
+        [(hx, hz + 0.5), (hx, -6)],                    # 3 the coffin out of the room
+        [(hx, -6), (rx, rz)]])                         # 4 on to the routing point
+    return {
+        "paths": [[(rx, rz), (14, rz), (14, 8)],              # 0 to the VIP graves
+                  [(rx, rz), (rx, -26), (-16, -26)]],         # 1 to the crematorium wing
+        "nodes": [{"name": "Rooms", "children": rooms}, drive_in, drive_out,
+                  point("BlackHouse", hx, hz), {"name": "CameraOffset", "transform": {"position": vec(0, 0, 0)}}],
+        "fields": {
+            "builds": [{"build": "%s/Rooms/Room_%d" % (root, i), "unitId": 13011 + i} for i in range(MORGUE_ROOMS)],
+            "actorInPath": [root + "/In/In_0"],
+            "actorOutPath": ["%s/Out/Out_%d" % (root, i) for i in range(5)],
+            "blackHouse": root + "/BlackHouse",
+            "staffLounge": "Site/StaffLounge",
+            "camerOffsetPoint": root + "/CameraOffset",
+            "upgradePointList": [{"build": "%s/Rooms/Room_%d" % (root, i), "unitId": 13011 + i}
+                                 for i in range(MORGUE_ROOMS)] + [{"build": root + "/CameraOffset", "unitId": 13021}],
+        },
+    }
+
+
+LAYOUTS["morgue"] = morgue_layout()
+
+
+def relics_layout():
+    """Relic spots, relative to the relics' centre (20, 9), in front of the morgue: one anchor per
+    room, each under a holder named "Relics_Room<n>" (the twelfth character is the room, from
+    1, as a tapped relic reads it), with four spots."""
+    holders = []
+    for i in range(MORGUE_ROOMS):
+        x = -5 + 2 * i
+        holders.append({"name": "Relics_Room%d" % (i + 1), "children": [
+            {"name": "Anchor", "children": [point("Spot_%d" % k, x + 0.8 * (k % 2), -0.6 + 1.2 * (k // 2))
+                                            for k in range(4)]}]})
+    return {"nodes": holders,
+            "fields": {"TransbuildId": ["Site/Relics/Relics_Room%d/Anchor" % (i + 1) for i in range(MORGUE_ROOMS)]}}
+
+
+LAYOUTS["jewel"] = relics_layout()
+
+# The vault, relative to its centre (-12, 14): the money heap (shown while it holds tips), the
+# empty marker, the camera anchor and the upgrade sparkle.
+LAYOUTS["vault"] = {
+    "nodes": [{"name": "Fx_Mesh_money", "active": False, "transform": {"position": vec(0, 2.5, 0)},
+               "components": [{"type": "ModelRenderer", "fields": {"model": "Model/Placeholder/MoneyHeap"}}]},
+              {"name": "EmptyMarker", "transform": {"position": vec(0, 2.5, 0)},
+               "components": [{"type": "ModelRenderer", "fields": {"model": "Model/Placeholder/EmptyMarker"}}]},
+              {"name": "CameraOffset"},
+              {"name": "UpgradeFx", "transform": {"position": vec(0, 3, 0)}}],
+    "fields": {"triangularPyramid": "Site/Vault/EmptyMarker", "cameraOffsetPoint": "Site/Vault/CameraOffset",
+               "upgradeFxPoint": "Site/Vault/UpgradeFx"}}
+
+
+HINTS = [("PointHand", "the vault's tip hint"), ("RemainsGuide", "the first relic's hint")]
+
+
+def hints_node():
+    """The registry of hints that game code shows and hides by key, each hidden until asked for."""
+    return {"name": "ObjectsShowOrHide",
+            "components": [{"type": "ObjectsShowOrHide", "fields": {"objectItems": [
+                {"key": key, "obj": "ObjectsShowOrHide/" + key} for key, _ in HINTS]}}],
+            "children": [{"name": key, "active": False, "components": [{"type": "ModelRenderer", "fields": {
+                "model": "Model/Placeholder/" + key}}]} for key, _ in HINTS]}
+
+
+def morgue_models():
+    """Placeholders of the morgue's rooms, the vault's money heap and empty marker, and the relics."""
+    m = {"Model/Placeholder/MorgueRoom": {"parts": [
+            {"shape": 0, "size": vec(2.8, 0.1, 2.8), "offset": vec(0, 4.3, 0), "color": "#E8F0F4"}]},
+         "Model/Placeholder/MorgueRoomClosed": {"parts": [
+            {"shape": 0, "size": vec(2.8, 0.1, 2.8), "offset": vec(0, 4.3, 0), "color": "#3A3F45"}]},
+         "Model/Placeholder/MoneyHeap": {"parts": [
+            {"shape": 0, "size": vec(1.6, 0.6, 1.2), "offset": vec(0, 0.3, 0), "color": "#F2C230"}]},
+         "Model/Placeholder/PointHand": {"parts": [
+            {"shape": 0, "size": vec(0.4, 1.2, 0.4), "offset": vec(0, 2.2, 0), "color": "#F4F4F4"},
+            {"shape": 3, "size": vec(0.6, 0.6, 0.6), "offset": vec(0, 3.0, 0), "color": "#F4F4F4"}]},
+         "Model/Placeholder/RemainsGuide": {"parts": [
+            {"shape": 1, "size": vec(1.4, 0.05, 1.4), "offset": vec(0, 0.05, 0), "color": "#F0E060"}]},
+         "Model/Placeholder/EmptyMarker": {"parts": [
+            {"shape": 1, "size": vec(0.6, 0.8, 0.6), "offset": vec(0, 0.4, 0), "color": "#5080C0"}]}}
+    hues = ["#C8A040", "#D8D8E0", "#E0E0D0", "#C08A30", "#C0C0C8", "#6A4A2A", "#A0A0B0", "#8A8A9A", "#B08040"]
+    for i, color in enumerate(hues, 1):
+        m["Model/Jewel/Relic_%d" % i] = {"parts": [
+            {"shape": 3, "size": vec(0.5, 0.5, 0.5), "offset": vec(0, 0.25, 0), "color": color}]}
+    return m
+
+
 def layout_children(layout):
     nodes = []
     if layout.get("paths"):
@@ -824,6 +962,7 @@ def scene(world):
                 "Canvas/PlayUI/StarProgress/bg/starfx/fx" + str(i) for i in range(5)]}}]}]},
         {"name": "TimeManager", "components": [{"type": "TimeManager"}]},
         bird_pool_node(),
+        hints_node(),
         {"name": "Props", "active": False},
         {"name": "Planes"},
         {"name": "BuildUpgrade"},
@@ -969,10 +1108,11 @@ def main():
     if os.path.exists(models_path):
         with open(models_path, encoding="utf-8") as f:
             models = json.load(f)
-    models = {k: v for k, v in models.items() if not k.startswith("Model/Placeholder/")}
+    models = {k: v for k, v in models.items() if not k.startswith(("Model/Placeholder/", "Model/Jewel/"))}
     for s in SITES:
         models[s.model] = model_of(s)
     models.update(extra_models())
+    models.update(morgue_models())
     models = {k: v for k, v in models.items() if not k.startswith(("Model/People/", "Model/Cars/", "Model/Props/"))}
     models.update(people_models())
     models.update(church_models())

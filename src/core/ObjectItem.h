@@ -1,7 +1,10 @@
 #pragma once
 #include <string>
 
+#include <tuple>
+
 #include "engine/core/Object.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
 class GameObject;
@@ -11,4 +14,5 @@ class GameObject;
 struct ObjectItem {
   std::string key;
   engine::Ref<engine::GameObject> obj;
+  static constexpr auto Fields() { return std::tuple{SW_FIELD(ObjectItem, key), SW_FIELD(ObjectItem, obj)}; }
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +19,8 @@ class ObjectsShowOrHide final : public SingletonAutoMono<ObjectsShowOrHide> {
   void Hide(const std::string& key);
 
   void Awake() override;
+
+  static constexpr auto Fields() { return std::tuple{SW_FIELD(ObjectsShowOrHide, objectItems)}; }
 
  private:
   engine::GameObject* Lookup(const std::string& key) const;

@@ -64,3 +64,4 @@ void UIServices::RemoveTouchCallback(uint64_t) {}
 void UIServices::ButtonPerform(engine::Transform*, float) {}
 void UIServices::WiggleIcon(engine::Transform*) {}
 void UIServices::ShowFirstHandbookTip() {}
+void UIServices::AtNextTouch(std::function<void()>) {}

@@ -118,4 +118,7 @@ class UIServices {
   virtual void WiggleIcon(engine::Transform* icon);
   // The handbook shows the first of its queued new-entry tips.
   virtual void ShowFirstHandbookTip();
+  // ---- what the facilities ask of the hub ----
+  // Runs `action` once at the start of the next touch (a hint that goes with it). No hub: never.
+  virtual void AtNextTouch(std::function<void()> action);
 };

@@ -131,7 +131,7 @@ namespace {
 void ReportRunFiguresOf(engine::Ref<GameManager> hub) {
   Counters::Reset();
   engine::Report::SetFigure("money", [hub] { return hub ? static_cast<double>(hub->curMoney) : 0.0; });
-  for (const char* name : {"spawned", "parked", "left_angry", "served_reception", "fees", "seated_church"})
+  for (const char* name : {"spawned", "parked", "left_angry", "served_reception", "fees", "seated_church", "dressed"})
     engine::Report::SetFigure(name, [n = std::string(name)] { return static_cast<double>(Counters::Get(n)); });
 }
 }  // namespace

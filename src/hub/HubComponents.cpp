@@ -15,6 +15,7 @@
 #include "facilities/arrivals/Church.h"
 #include "facilities/arrivals/Factory.h"
 #include "facilities/arrivals/HighWay.h"
+#include "core/ObjectsShowOrHide.h"
 #include "facilities/arrivals/Jewel.h"
 #include "facilities/arrivals/Morgue.h"
 #include "facilities/arrivals/NPC.h"
@@ -71,6 +72,7 @@ void HubComponents::Register() {
   RegisterAll<ActorCar, SeatShowWithLevel>();
   RegisterAll<WeightResetNode>();
   RegisterAll<Bird, BirdPool>();
+  RegisterAll<ObjectsShowOrHide>();
   ConnectLinks();
 }
 

@@ -261,3 +261,12 @@ void HubUIServices::ShowFirstHandbookTip() {
   if (PlayUI* hud = Hud())
     if (HandBookCtrl* book = hud->handBookCtrl.get()) book->showfirsttip();
 }
+
+void HubUIServices::AtNextTouch(std::function<void()> action) {
+  if (!action) return;
+  auto id = std::make_shared<uint64_t>(0);
+  *id = AddTouchCallback([this, id, action = std::move(action)] {
+    RemoveTouchCallback(*id);
+    action();
+  }, nullptr);
+}

@@ -58,6 +58,7 @@ class HubUIServices : public UIServices {
   void ButtonPerform(engine::Transform* button, float scale) override;
   void WiggleIcon(engine::Transform* icon) override;
   void ShowFirstHandbookTip() override;
+  void AtNextTouch(std::function<void()> action) override;
 
  private:
   // The hub's touch callback is one function; the handlers added here hang on it together, so

@@ -21,28 +21,13 @@
 #include "core/BinaryDateTime.h"
 #include "facilities/arrivals/Actor.h"
 #include "facilities/arrivals/ActorPath.h"
+#include "facilities/arrivals/FlagHold.h"
 #include "facilities/arrivals/SeatShowWithLevel.h"
 #include "managers/DirectorManager.h"
 #include "offers/OfflineRevenue.h"
 #include "ui/SceneCanvas.h"
 
 namespace {
-
-// Clears a queue flag when the routine that set it ends or is stopped; a lounge gone first is
-// left alone.
-class FlagHold {
- public:
-  FlagHold(StaffLounge* owner, bool StaffLounge::*flag) : owner_(owner), flag_(flag) { owner->*flag_ = true; }
-  ~FlagHold() {
-    if (StaffLounge* o = owner_.get()) o->*flag_ = false;
-  }
-  FlagHold(const FlagHold&) = delete;
-  FlagHold& operator=(const FlagHold&) = delete;
-
- private:
-  engine::Ref<StaffLounge> owner_;
-  bool StaffLounge::*flag_;
-};
 
 float MoveRatio() {
   return DirectorManager::InstanceNull() ? 1.0f : DirectorManager::Instance()->staffLoungeMoveSpeedRatio;
@@ -383,7 +368,7 @@ void StaffLounge::CoffinRiseAnimation(Actor* actor) {
 
 engine::Routine StaffLounge::CoffinRise_(engine::Ref<Actor> body) {
   while (coffinUp) co_await engine::NextFrame();
-  FlagHold hold(this, &StaffLounge::coffinUp);
+  FlagHold<StaffLounge> hold(this, &StaffLounge::coffinUp);
   Actor* a = body.get();
   if (!a) co_return;
   a->actorState = ActorState::Wait;
@@ -440,7 +425,7 @@ void StaffLounge::GoHome(const Crew& crew) {
 
 engine::Routine StaffLounge::GoHome_(Crew crew) {
   while (isBlackMenGoHome) co_await engine::NextFrame();
-  FlagHold hold(this, &StaffLounge::isBlackMenGoHome);
+  FlagHold<StaffLounge> hold(this, &StaffLounge::isBlackMenGoHome);
   co_await engine::NextFrame();
   Crew home = std::make_shared<std::vector<engine::Ref<Actor>>>(*crew);
   crew->clear();
@@ -468,7 +453,7 @@ void StaffLounge::BlackMenGoSeat() {
 }
 
 engine::Routine StaffLounge::GoSeat_() {
-  FlagHold seating(this, &StaffLounge::blackMenGoSeat);
+  FlagHold<StaffLounge> seating(this, &StaffLounge::blackMenGoSeat);
   co_await engine::WaitForEndOfFrame();
   int room = -1, benchIndex = -1;
   for (int r = 0; r < static_cast<int>(lounges.size()) && room < 0; ++r)
@@ -481,7 +466,7 @@ engine::Routine StaffLounge::GoSeat_() {
   if (room < 0) co_return;
   Bench(room, benchIndex)->blackMenState = BlackMenState::GoSeat;
   while (isBlackMenGoHome) co_await engine::NextFrame();
-  FlagHold home(this, &StaffLounge::isBlackMenGoHome);
+  FlagHold<StaffLounge> home(this, &StaffLounge::isBlackMenGoHome);
   co_await engine::NextFrame();
   LoungeSeat& bench = *Bench(room, benchIndex);
   if (blackMenNotSeat.empty()) {
