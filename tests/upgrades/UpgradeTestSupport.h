@@ -135,7 +135,7 @@ class ProbeBuilding : public BuildingBase {
   std::string ModelName() const override { return "ProbeBuilding"; }
 
  protected:
-  void UnitStep(int dataId, int, int level) override { unitSteps.emplace_back(dataId, level); }
+  void UnitStep(int dataId, int, int level, CostStatus) override { unitSteps.emplace_back(dataId, level); }
   void BuildingStep(int level) override { buildingSteps.push_back(level); }
 };
 
