@@ -10,6 +10,7 @@
 #include "UpgradeTestSupport.h"
 #include "core/BuildingType.h"
 #include "core/Counters.h"
+#include "core/GameLinks.h"
 #include "core/GameEventKey.h"
 #include "goals/MissionConditionType.h"
 #include "facilities/arrivals/SeatActor.h"
@@ -170,6 +171,7 @@ class ArrivalModelTest : public ::testing::Test {
     hub_.balance[ResourcesType::Coin] = 100;
   }
   void TearDown() override {
+    GameLinks::Reset();
     if (ctrl_) ctrl_->OnDestroy();
     ctrl_.reset();
     UIServices::Install(nullptr);
@@ -178,7 +180,7 @@ class ArrivalModelTest : public ::testing::Test {
   // Saved levels first, then the controller comes up as at the start of a world scene.
   void StartWorld(std::initializer_list<std::pair<const char*, int>> saved = {}) {
     for (const auto& [key, level] : saved) engine::PlayerPrefs::SetInt(key, level);
-    BuildingLevelData::InitUnitLevel(1);
+    BuildingLevelData::InitUnitLevel(hub_.world);
     auto scene = std::make_unique<RecordingFacilities>();
     scene_ = scene.get();
     ctrl_ = std::make_unique<UpgradeCtrl>(std::move(scene));

@@ -184,3 +184,24 @@ TEST_F(ArrivalModelTest, ASelectionOfNothingKeepsTheSelectionAndShowsNothing) {
   EXPECT_FALSE(ctrl_->HandleEvent(GameEventKey::SelectBuilding, &none));
   EXPECT_TRUE(log.Contains("UpgradeCtrl::->HandleEvent : SelectBuilding param1 is null"));
 }
+
+TEST_F(ArrivalModelTest, TheTutorialOpensACounterOfItsOwnInWorldOneAndGivesUnitsInWorldTwo) {
+  GameLinks::isNewbieGuide = [] { return true; };
+  StartWorld();
+  const Calls world1 = scene_->Take();
+  // Beside the given counter, the tutorial's own: hidden, at the first time table's first time.
+  EXPECT_NE(std::find(world1.begin(), world1.end(), "AddReceptionistCount 11011 lv1 c5 t12 hidden"), world1.end());
+  EXPECT_EQ(BuildingLevelData::GetLevelByDataID(11011), 1);
+
+  ctrl_->OnDestroy();
+  ctrl_.reset();
+  hub_.world = 2;
+  StartWorld();
+  // The first counter and the first dressing room are given once more, for nothing.
+  EXPECT_EQ(BuildingLevelData::GetLevelByDataID(11011), 2);
+  EXPECT_EQ(BuildingLevelData::GetLevelByDataID(13011), 2);
+  EXPECT_EQ(hub_.balance[ResourcesType::Money], 100000);
+  const Calls world2 = scene_->Take();
+  EXPECT_NE(std::find(world2.begin(), world2.end(), "AddReceptionistCount 11011 lv2 c7 t12 shown"), world2.end());
+  EXPECT_NE(std::find(world2.begin(), world2.end(), "AddMorgueRoom 13011 lv2 c17"), world2.end());
+}
