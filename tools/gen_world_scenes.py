@@ -157,6 +157,11 @@ def extra_models():
         "Model/Placeholder/BusLine": {"parts": [
             {"shape": 0, "size": vec(3, 0.1, 30), "offset": vec(0, 0.05, 0), "color": "#5A5A60"},
             {"shape": 0, "size": vec(2.4, 2.2, 6), "offset": vec(0, 1.3, -6), "color": "#3C8CC8"}]},
+        # A striped barrier across a parking space that is not bought yet.
+        "Model/Placeholder/ParkingClosed": {"parts": [
+            {"shape": 0, "size": vec(1.8, 0.5, 0.3), "offset": vec(0, 0.45, 0), "color": "#E08A2E"},
+            {"shape": 0, "size": vec(0.2, 0.7, 0.2), "offset": vec(-0.8, 0.35, 0), "color": "#F1F1F1"},
+            {"shape": 0, "size": vec(0.2, 0.7, 0.2), "offset": vec(0.8, 0.35, 0), "color": "#F1F1F1"}]},
         "Model/Placeholder/LoungeMask": {"parts": [
             {"shape": 0, "size": vec(3.2, 0.9, 1.2), "offset": vec(0, 0.45, 0), "color": "#6B4E31"}]},
         "Model/Placeholder/Ground": {"parts": [
@@ -353,6 +358,7 @@ LAYOUTS["parkingLot"] = {
     "slots": [("Spaces", PARKING_SPACES, (-5, -4), (2, 0))],
     "slot_rows": {"Spaces": 6},  # six to a row, the second row across the lanes
     "slot_child": "Placeholder",
+    "slot_child_model": "Model/Placeholder/ParkingClosed",
     "fields": {"builds": [{"build": "Site/ParkingLot/Spaces/Spaces_%d" % i, "unitId": int("1001%d" % (i + 1))}
                           for i in range(PARKING_SPACES)],
                "actorInPath": ["Site/ParkingLot/Path/0", "Site/ParkingLot/Path/1"],
@@ -748,7 +754,11 @@ def layout_children(layout):
             if row % 2:
                 node["transform"]["rotation"] = vec(0, 180, 0)
             if layout.get("slot_child"):
-                node["children"] = [{"name": layout["slot_child"]}]
+                child = {"name": layout["slot_child"]}
+                # What stands in a slot until it is bought (hidden when the slot opens).
+                if layout.get("slot_child_model"):
+                    child["components"] = [{"type": "ModelRenderer", "fields": {"model": layout["slot_child_model"]}}]
+                node["children"] = [child]
             kids.append(node)
         nodes.append({"name": name, "children": kids})
     levels = layout.get("levels", 0)

@@ -115,6 +115,20 @@ bool RefuseAmount(const char* operation, int amount, const std::string& channel)
 // The scene's world-switch screen, never made on demand.
 Switchmaploading* SwitchScreen() { return engine::GameObject::FindObjectOfType<Switchmaploading>(true); }
 
+// The facilities the upgrade models change, from the scene's registry.
+std::unique_ptr<UpgradeFacilities> UpgradeFacilitiesOf(const GameSceneManager& registry, const PlayUI* hud) {
+  auto f = std::make_unique<UpgradeFacilities>();
+  f->parkingLot = registry.parkingLot;
+  f->reception = registry.reception;
+  f->church = registry.church;
+  f->morgue = registry.morgue;
+  f->staffLounge = registry.staffLounge;
+  f->vault = registry.vault;
+  f->crematorium = registry.crematorium;
+  if (hud) f->handBook = hud->handBookCtrl;
+  return f;
+}
+
 GameSceneManager* Registry(const engine::Ref<GameSceneManager>& held) {
   if (GameSceneManager* r = held.get()) return r;
   return GameSceneManager::InstanceNull() ? nullptr : GameSceneManager::Instance();
@@ -131,7 +145,8 @@ namespace {
 void ReportRunFiguresOf(engine::Ref<GameManager> hub) {
   Counters::Reset();
   engine::Report::SetFigure("money", [hub] { return hub ? static_cast<double>(hub->curMoney) : 0.0; });
-  for (const char* name : {"spawned", "parked", "left_angry", "served_reception", "fees", "seated_church", "dressed"})
+  for (const char* name : {"spawned", "parked", "left_angry", "served_reception", "seated_church", "dressed", "fees",
+                           "upgrades"})
     engine::Report::SetFigure(name, [n = std::string(name)] { return static_cast<double>(Counters::Get(n)); });
 }
 }  // namespace
@@ -233,7 +248,7 @@ void GameManager::Start() {
                                           [this](Vector2 p) { ControlEnd(p); });
   gp = GamePhase::Play;
 
-  m_upgradeCtrl = std::make_unique<UpgradeCtrl>();
+  m_upgradeCtrl = std::make_unique<UpgradeCtrl>(UpgradeFacilitiesOf(*gameSceneManager, playUI.get()));
   m_upgradeCtrl->InitValue();
 
   Bus()->AttachListener(GameEventKey::UpdateCamera, this);

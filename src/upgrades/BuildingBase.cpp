@@ -10,6 +10,7 @@
 #include "config/G.h"
 #include "config/GameData.h"
 #include "core/AudioManager.h"
+#include "core/Counters.h"
 #include "core/GM.h"
 #include "core/GameEventKey.h"
 #include "core/Log.h"
@@ -32,6 +33,8 @@ constexpr float kPanelReturnSeconds = 1.2f;
 constexpr float kSceneSwapSeconds = 0.7f;
 constexpr int kDeveloperStarBonus = 5;
 constexpr const char* kGuideOpenManager = "guide_open_manager";
+// Units and building levels bought in this run, for the headless summary.
+constexpr const char* kUpgradesCounter = "upgrades";
 
 GameData* Config() { return G::dc.gd.get(); }
 UIServices& Hub() { return UIServices::Current(); }
@@ -320,7 +323,9 @@ void BuildingBase::UpdateUIView(bool isShow, int selectUnitTag, bool isSelecteMa
   if (isShow)
     Bus()->SendEventNow(GameEventKey::ShowUpgradePanel, msg.ShowParams());
   else
-    Bus()->SendEventNow(GameEventKey::UpdateUpgradePanel, msg.UpdateParams());
+    // The panel and the renovation points come later than the models; until one listens there
+    // is nobody to tell.
+    if (Bus()->HasListener(GameEventKey::UpdateUpgradePanel)) Bus()->SendEventNow(GameEventKey::UpdateUpgradePanel, msg.UpdateParams());
 }
 
 void BuildingBase::UpdateBuildingStatus() {
@@ -380,6 +385,10 @@ void BuildingBase::StarFlight() const {
   PlaySound(&AudioManager::Star);
 }
 
+void BuildingBase::SendValueUpdate() {
+  if (Bus()->HasListener(GameEventKey::UpgradeValueUpdate)) Bus()->SendEvent(GameEventKey::UpgradeValueUpdate);
+}
+
 void BuildingBase::SendMission(MissionConditionType type, int amount) {
   Bus()->SendEvent(GameEventKey::UpdateMission, ParamList{type, amount});
 }
@@ -433,10 +442,11 @@ bool BuildingBase::UpgardeUnit(int dataId, CostStatus status) {
   UpdateUIView(false, 0, false);
   if (!card.uIsEnough) UpgradeBtn::mouseDown = false;
   SendMission(MissionConditionType::UpgradeAny, 1);
-  Bus()->SendEvent(GameEventKey::UpgradeValueUpdate);
+  SendValueUpdate();
 
   const int unitId = BuildingLevelData::GetUnitIDByDataID(dataId);
-  UnitStep(dataId, unitId, BuildingLevelData::GetLevelByDataID(dataId));
+  Counters::Add(kUpgradesCounter, 1);
+  UnitStep(dataId, unitId, BuildingLevelData::GetLevelByDataID(dataId), status);
   return true;
 }
 
@@ -487,9 +497,10 @@ bool BuildingBase::Upgarde() {
   PlaySound(&AudioManager::Unlock);
   GameGAEvent::Event("World_" + std::to_string(world) + ":" + ModelName() + ":" + buildingViewModle->bLevel,
                      static_cast<float>(Hub().PlayTimeCounter() / 1000));
-  Bus()->SendEvent(GameEventKey::UpgradeValueUpdate);
+  SendValueUpdate();
   if (DirectorManager* directors = Directors()) directors->UpdataAllDirectorState();
 
+  Counters::Add(kUpgradesCounter, 1);
   BuildingStep(level);
   return true;
 }

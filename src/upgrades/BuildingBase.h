@@ -87,7 +87,7 @@ class BuildingBase {
 
  protected:
   // The model's own step after a unit purchase that raised the level; `level` is the new one.
-  virtual void UnitStep(int /*dataId*/, int /*unitId*/, int /*level*/) {}
+  virtual void UnitStep(int /*dataId*/, int /*unitId*/, int /*level*/, CostStatus /*status*/) {}
   // The model's own step after a building level-up; `level` is the new one.
   virtual void BuildingStep(int /*level*/) {}
   // The building's next model swaps in 0.7 s after a level-up, with the level of that moment.
@@ -97,6 +97,8 @@ class BuildingBase {
  private:
   static int Stars();
   void StarFlight() const;
+  // Event 125, while the renovation points listen.
+  static void SendValueUpdate();
   void AddToStarSum(float value) const;
   std::shared_ptr<Timer> sceneSwap_;
   // Delayed steps check it: a model may go before they run.

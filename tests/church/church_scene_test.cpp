@@ -44,7 +44,8 @@ TEST_F(ChurchSceneTest, BothWorldsGiveTheChurchItsPewsRoutesAnchorAndLevelRootsA
       ASSERT_TRUE(slot) << k;
       EXPECT_EQ(slot->GetSiblingIndex(), static_cast<int>(k));
       EXPECT_TRUE(slot->gameObject()->GetComponent<SeatShowWithLevel>()) << k;
-      EXPECT_FALSE(slot->gameObject()->activeSelf()) << "closed until bought";
+      // The pews bought before start are open, the rest closed.
+      EXPECT_EQ(slot->gameObject()->activeSelf(), static_cast<int>(k) < church->curSeatCount) << k;
     }
     ASSERT_EQ(church->actorInPath.size(), 1u);
     ASSERT_EQ(church->actorOutPath.size(), 2u);

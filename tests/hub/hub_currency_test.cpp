@@ -23,6 +23,7 @@ class CurrencyTest : public HubFixture {
     PlayerPrefs::SetInt("Coin", 50);
     PlayerPrefs::SetInt("product_ad_tickets_count", 5);
     Start();
+    Step();  // the missions of the units the start placed are delivered before listening
     Listen({GameEventKey::UpdateMission});
   }
   GameManager& hub() { return *Hub(); }

@@ -21,6 +21,7 @@ class TapTest : public HubFixture {
  protected:
   void SetUp() override {
     Start();
+    Step();  // the missions of the units the start placed are delivered before listening
     Listen({GameEventKey::SelectBuilding, GameEventKey::UpdateMission});
   }
   // The building ids selected by the taps so far (event 102, delivered).

@@ -396,7 +396,11 @@ TEST(LoungeScenes, BothWorldsAuthorTheLoungeAndACrewWalksToTheMorgue) {
     engine::GameObject* bodyGo = engine::GameObject::Create("Body");
     Actor* body = bodyGo->AddComponent<Actor>();
     ASSERT_TRUE(l->GetBlackMen(body));
-    const Crew& sent = l->blackMen[0];
+    // The world's start opened the lounge already, so the crew sent is the one on its way.
+    Crew sent;
+    for (const Crew& crew : l->blackMen)
+      if (!crew->empty() && (*crew)[0] && (*crew)[0]->GetPathCount() > 0) sent = crew;
+    ASSERT_TRUE(sent);
     const engine::Vector3 end = l->blackMenOutPath[0]->GetChild(1)->position();
     for (int i = 0; i < 500 && (*sent)[0]->GetPathCount() > 0; ++i) e.Frame(0.02);
     EXPECT_LT(glm::distance((*sent)[0]->transform()->position(), end), 0.05f);

@@ -37,11 +37,13 @@ TEST_F(MorgueSceneTest, BothWorldsBindRoomsDoctorsRoutesRelicSpotsAndTheVault) {
       ASSERT_TRUE(slot) << scene << " room " << i;
       EXPECT_EQ(m->builds[i].unitId, 13011 + static_cast<int>(i));
       ASSERT_TRUE(slot->GetChild(0) && slot->GetChild(0)->GetChild(0)) << "closed look with its effect anchor";
-      EXPECT_TRUE(slot->GetChild(0)->gameObject()->activeSelf());
-      EXPECT_FALSE(slot->GetChild(1)->gameObject()->activeSelf());
+      // Rooms bought before start are open, with their doctor; the others show closed.
+      const bool open = m->idRoomDic.count(m->builds[i].unitId) > 0;
+      EXPECT_EQ(slot->GetChild(0)->gameObject()->activeSelf(), !open);
+      EXPECT_EQ(slot->GetChild(1)->gameObject()->activeSelf(), open);
       NPC* doctor = Morgue::DoctorOf(slot);
       ASSERT_TRUE(doctor) << scene << " room " << i;
-      EXPECT_FALSE(doctor->gameObject()->activeSelf());
+      EXPECT_EQ(doctor->gameObject()->activeSelf(), open);
       ASSERT_EQ(doctor->path.size(), 2u);
       for (const NPCPath& p : doctor->path) {
         ASSERT_FALSE(p.pathList.empty());
@@ -158,12 +160,9 @@ TEST_F(MorgueSceneTest, ABodyIsFetchedDressedPaidCarriedOutAndWaitsAtTheRoutingP
   ASSERT_TRUE(m && lounge);
   lounge->InitStaffLounge(1);
   lounge->SetBlackMenWalkSpeed(4);
-  SeatActor sa;
-  sa.unitId = 13011;
-  sa.level = 1;
-  sa.charge = 25;
-  sa.npcCount = 1;
-  m->AddMorgueRoom(sa, true);
+  // The embalming model opened the first room at start; its level row sets the fee.
+  ASSERT_FALSE(m->dressingRooms.empty());
+  const int charge = m->dressingRooms[0]->charge;
   m->MorgueRoomUpdataCharge(2);
   const int64_t feesBefore = Counters::Get("fees");
 
@@ -191,7 +190,7 @@ TEST_F(MorgueSceneTest, ABodyIsFetchedDressedPaidCarriedOutAndWaitsAtTheRoutingP
   };
   ASSERT_TRUE(runUntil([&] { return m->dressingRooms[0]->actor.get() == body; }, 3)) << "in a room within a second";
   ASSERT_TRUE(runUntil([&] { return Counters::Get("dressed") == 1; }, 60)) << "dressed";
-  EXPECT_EQ(Counters::Get("fees") - feesBefore, 25);
+  EXPECT_EQ(Counters::Get("fees") - feesBefore, charge);
   ASSERT_TRUE(runUntil([&] { return body->actorModel->lifters && body->actorModel->lifters->size() == 4; }, 60))
       << "a crew came";
   EXPECT_FALSE(m->findmening);

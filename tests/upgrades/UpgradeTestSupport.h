@@ -84,7 +84,8 @@ class FakeHub : public UIServices {
   std::vector<std::pair<float, std::function<void()>>> delayed;
 
   bool HasHub() const override { return true; }
-  int WorldID() const override { return 1; }
+  int world = 1;
+  int WorldID() const override { return world; }
   int GetCurResources(ResourcesType type) const override {
     auto it = balance.find(type);
     return it == balance.end() ? 0 : it->second;
@@ -135,7 +136,7 @@ class ProbeBuilding : public BuildingBase {
   std::string ModelName() const override { return "ProbeBuilding"; }
 
  protected:
-  void UnitStep(int dataId, int, int level) override { unitSteps.emplace_back(dataId, level); }
+  void UnitStep(int dataId, int, int level, CostStatus) override { unitSteps.emplace_back(dataId, level); }
   void BuildingStep(int level) override { buildingSteps.push_back(level); }
 };
 

@@ -39,6 +39,7 @@ class UpgradeSceneTest : public HubFixture {
 TEST_F(UpgradeSceneTest, ABoughtUnitAndALevelledBuildingSurviveARestart) {
   ASSERT_TRUE(Hub());
   EXPECT_FLOAT_EQ(Hub()->SumOfAllUnits, 3.25f);
+  Step();  // the missions of the units the start placed are delivered before listening
   Listen({GameEventKey::UpdateMission, GameEventKey::UpgradeValueUpdate, GameEventKey::UpdateUpgradePanel,
           GameEventKey::HideUpgradePanel, GameEventKey::UpdateCamera, GameEventKey::ShowUpgradePanel});
 

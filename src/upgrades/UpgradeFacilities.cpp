@@ -1,0 +1,160 @@
+#include "upgrades/UpgradeFacilities.h"
+
+#include "core/AudioManager.h"
+#include "facilities/arrivals/Church.h"
+#include "facilities/arrivals/Morgue.h"
+#include "facilities/arrivals/ParkingLot.h"
+#include "facilities/arrivals/Reception.h"
+#include "facilities/arrivals/StaffLounge.h"
+#include "facilities/arrivals/Vault.h"
+#include "facilities/final_rest/Crematorium.h"
+#include "managers/HandBookCtrl.h"
+#include "upgrades/UpgradeTips.h"
+
+SceneBuildBase* UpgradeFacilities::FacilityOf(BuildingType building) const {
+  switch (building) {
+    case BuildingType::Parking: return parkingLot.get();
+    case BuildingType::Hall: return reception.get();
+    case BuildingType::Farewell: return church.get();
+    case BuildingType::Embalming: return morgue.get();
+    case BuildingType::Staff: return staffLounge.get();
+    case BuildingType::Vault: return vault.get();
+    default: return nullptr;
+  }
+}
+
+void UpgradeFacilities::UpgradeScene(BuildingType building, int level, bool isInit) {
+  if (SceneBuildBase* facility = FacilityOf(building)) facility->UpgradeScene(level, isInit);
+}
+
+bool UpgradeFacilities::IsCrematoriumUnlocked(int world) const {
+  const Crematorium* wing = crematorium.get();
+  return world == 1 && wing && wing->crematoriumState == CrematoriumState::Unlock;
+}
+
+void UpgradeFacilities::AddParking(const SeatActor& record, bool isInit) {
+  if (ParkingLot* lot = parkingLot.get()) lot->AddParking(record, isInit);
+}
+
+void UpgradeFacilities::ParkingUpgrade(const SeatActor& record) {
+  if (ParkingLot* lot = parkingLot.get()) lot->ParkingUpgrade(record);
+}
+
+bool UpgradeFacilities::ParkingFxPosition(int dataId, engine::Vector3& position) {
+  ParkingLot* lot = parkingLot.get();
+  return lot && lot->TryGetBuildsPosition(dataId, position);
+}
+
+void UpgradeFacilities::AddReceptionistCount(const SeatActor& record, bool isShow) {
+  if (Reception* hall = reception.get()) hall->AddReceptionistCount(record, isShow);
+}
+
+void UpgradeFacilities::ReceptionistUpgrade(const SeatActor& record) {
+  if (Reception* hall = reception.get()) hall->ReceptionistUpgrade(record);
+}
+
+void UpgradeFacilities::AddParkingBillboard(bool init) {
+  if (Reception* hall = reception.get()) hall->AddParkingBillboard(init);
+}
+
+void UpgradeFacilities::AddParkingBillboard2() {
+  if (Reception* hall = reception.get()) hall->AddParkingBillboard2();
+}
+
+void UpgradeFacilities::UpgreateParkingBillboard(float seconds) {
+  if (Reception* hall = reception.get()) hall->UpgreateParkingBillboard(seconds);
+}
+
+void UpgradeFacilities::UpgreateParkingBillboard2(float seconds) {
+  if (Reception* hall = reception.get()) hall->UpgreateParkingBillboard2(seconds);
+}
+
+void UpgradeFacilities::AddFlowersNpc(bool isInit) {
+  if (Reception* hall = reception.get()) hall->AddFlowersNpc(isInit);
+}
+
+void UpgradeFacilities::SetFlowerCharge(int charge) {
+  if (Reception* hall = reception.get()) hall->flowerCharge = charge;
+}
+
+bool UpgradeFacilities::ReceptionFxPosition(int unitId, int dataId, engine::Vector3& position) {
+  Reception* hall = reception.get();
+  return hall && hall->TryGetUpgradeFxPosition(unitId, dataId, position);
+}
+
+void UpgradeFacilities::SetChurchSeat(int pews, int charge) {
+  if (Church* c = church.get()) c->SetChurchSeat(pews, charge);
+}
+
+void UpgradeFacilities::UpdateChurchCharge(int charge) {
+  if (Church* c = church.get()) c->UpdateCharge(charge);
+}
+
+void UpgradeFacilities::AddMorgueRoom(const SeatActor& record, bool isInit) {
+  if (Morgue* m = morgue.get()) m->AddMorgueRoom(record, isInit);
+}
+
+void UpgradeFacilities::MorgueRoomUpgrade(const SeatActor& record) {
+  if (Morgue* m = morgue.get()) m->MorgueRoomUpgrade(record);
+}
+
+void UpgradeFacilities::MorgueRoomUpdataCharge(float seconds) {
+  if (Morgue* m = morgue.get()) m->MorgueRoomUpdataCharge(seconds);
+}
+
+bool UpgradeFacilities::MorgueFxPosition(int dataId, engine::Vector3& position) {
+  Morgue* m = morgue.get();
+  return m && m->TryGetUpgradeFxPosition(dataId, position);
+}
+
+void UpgradeFacilities::InitStaffLounge(int benches) {
+  if (StaffLounge* lounge = staffLounge.get()) lounge->InitStaffLounge(benches);
+}
+
+void UpgradeFacilities::AddLoungeSeat() {
+  if (StaffLounge* lounge = staffLounge.get()) lounge->AddLoungeSeat();
+}
+
+void UpgradeFacilities::SetBlackMenIdleTime(float seconds) {
+  if (StaffLounge* lounge = staffLounge.get()) lounge->SetBlackMenIdleTime(seconds);
+}
+
+void UpgradeFacilities::SetBlackMenWalkSpeed(float speed) {
+  if (StaffLounge* lounge = staffLounge.get()) lounge->SetBlackMenWalkSpeed(speed);
+}
+
+void UpgradeFacilities::SetStaffCharge(int charge) {
+  if (StaffLounge* lounge = staffLounge.get()) lounge->charge = charge;
+}
+
+void UpgradeFacilities::SetGratuityMax(float cap) {
+  if (Vault* v = vault.get()) v->gratuityMax = cap;
+}
+
+void UpgradeFacilities::SetOfflineRevenueMax(float seconds) {
+  if (Vault* v = vault.get()) v->offlineRevenueMax = seconds;
+}
+
+void UpgradeFacilities::InitVault() {
+  if (Vault* v = vault.get()) v->InitVault();
+}
+
+bool UpgradeFacilities::VaultFxPosition(engine::Vector3& position) {
+  Vault* v = vault.get();
+  if (!v) return false;
+  // The vault always has a place for the effect; its answer is not what decides.
+  v->TryGetUpgradeFxPosition(position);
+  return true;
+}
+
+void UpgradeFacilities::ShowUpgradeFx(BuildingType building, int unitId, const engine::Vector3& position) {
+  UpgradeTips::Instance()->ShowUpgradeFx(building, unitId, position);
+}
+
+void UpgradeFacilities::TestConditions(const std::string& word, int level) {
+  if (HandBookCtrl* book = handBook.get()) book->TestConditions(word, level);
+}
+
+void UpgradeFacilities::PlayUnlockSound() {
+  if (AudioManager* audio = AudioManager::instance.get()) audio->Unlock();
+}

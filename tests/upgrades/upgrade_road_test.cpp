@@ -1,0 +1,94 @@
+// World 1 as a player who finished the tutorial finds it: the parking lot's first group stands
+// from the start, and buying through the panel's events (select, buy, level up) opens more
+// spaces at once and after a restart, which the queued cars then take.
+#include <vector>
+
+#include "hub/HubFixture.h"
+#include "UpgradeTestSupport.h"
+#include "core/Counters.h"
+#include "core/GameEventKey.h"
+#include "facilities/arrivals/Actor.h"
+#include "facilities/arrivals/HighWay.h"
+#include "facilities/arrivals/ParkingLot.h"
+#include "upgrades/ParkingBuilding.h"
+#include "upgrades/UpgradeCtrl.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+
+class UpgradeRoadTest : public HubFixture {
+ protected:
+  void SetUp() override {
+    upgrades_test::ResetProcessState();
+    PlayerPrefs::SetInt("Money1", 100000);
+    PlayerPrefs::SetInt("Coin", 100);
+    // The first group was raised to the top of the lot's first level in an earlier session.
+    PlayerPrefs::SetInt("1_1001_10011", 10);
+    Start();
+  }
+  void TearDown() override { upgrades_test::ResetProcessState(); }
+  ParkingLot& Lot() { return *Hub()->gameSceneManager->parkingLot; }
+  void Seconds(double s) { Step(static_cast<int>(s / kStep)); }
+  // As the unit card sends it: at once.
+  void Buy(int dataId, CostStatus status) {
+    LogicNodeMgr::Instance()->SendEventNow(GameEventKey::UnitUpgrade, ParamList{dataId, status});
+  }
+  // The cars queued on the road, offered to the lot in turn as the road's tick offers its head
+  // car; how many got a space.
+  int ParkQueuedCars() {
+    HighWay* road = Hub()->gameSceneManager->highWay.get();
+    int parked = 0;
+    if (!road) return parked;
+    std::vector<engine::Ref<Actor>> queued = road->visitorList;
+    for (const auto& car : queued) {
+      if (!car || car->speed != 0 || !Lot().GetIntoParkingLot(car.get())) continue;
+      std::erase(road->visitorList, car);
+      ++parked;
+    }
+    return parked;
+  }
+};
+
+}  // namespace
+
+TEST_F(UpgradeRoadTest, SpacesBoughtThroughThePanelsEventsOpenAtOnceAndTakeCars) {
+  ASSERT_TRUE(Hub() && Hub()->m_upgradeCtrl && Hub()->gameSceneManager->parkingLot);
+  EXPECT_EQ(Lot().parkingSeat.size(), 3u);
+  Seconds(20);  // the road fills
+  EXPECT_EQ(ParkQueuedCars(), 3);
+  EXPECT_EQ(ParkQueuedCars(), 0) << "every space is taken";
+
+  // A tap on the lot selects it; its card buys the second group.
+  LogicNodeMgr::Instance()->SendEvent(GameEventKey::SelectBuilding, ParamList{10, std::any()});
+  Step(2);
+  ASSERT_EQ(Hub()->m_upgradeCtrl->m_curSelectBuding, Hub()->m_upgradeCtrl->parkingBuilding.get());
+  const int money = Hub()->curMoney;
+  Buy(10012, CostStatus::Buy);
+  EXPECT_EQ(Hub()->curMoney, money - 60);
+  EXPECT_EQ(Lot().parkingSeat.size(), 6u) << "a bought group shows at once";
+  Seconds(5);
+  EXPECT_EQ(ParkQueuedCars(), 3);
+
+  // The second group raised to the row's top, the lot levels up with coins, and its next row
+  // offers the third group.
+  for (int level = 1; level < 10; ++level) Buy(10012, CostStatus::Upgrade);
+  EXPECT_EQ(BuildingLevelData::GetLevelByDataID(10012), 10);
+  LogicNodeMgr::Instance()->SendEvent(GameEventKey::BuildingUpgrade, ParamList{10, false});
+  Step(2);
+  EXPECT_EQ(BuildingLevelData::GetLevelByID(10, 1), 2);
+  EXPECT_EQ(Hub()->curCoin, 100 - 15);
+  Seconds(2);  // the level-up's pause
+  Buy(10013, CostStatus::Buy);
+  EXPECT_EQ(Lot().parkingSeat.size(), 9u);
+  Seconds(5);
+  EXPECT_EQ(ParkQueuedCars(), 3);
+  EXPECT_EQ(Counters::Get("parked"), 9);
+  EXPECT_EQ(Counters::Get("upgrades"), 12);  // the group, its 9 levels, the lot's level, the group
+
+  // A restart places the three groups again.
+  Load("PlayScene");
+  Step();
+  ASSERT_TRUE(Hub() && Hub()->gameSceneManager->parkingLot);
+  EXPECT_EQ(Lot().parkingSeat.size(), 9u);
+}
