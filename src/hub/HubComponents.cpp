@@ -22,6 +22,7 @@
 #include "facilities/arrivals/Pianoplayer.h"
 #include "facilities/arrivals/Prop.h"
 #include "facilities/arrivals/Reception.h"
+#include "facilities/arrivals/ReceptionDoor.h"
 #include "facilities/arrivals/StaffLounge.h"
 #include "facilities/arrivals/Vault.h"
 #include "facilities/final_rest/BoneAsh.h"
@@ -68,6 +69,7 @@ void HubComponents::Register() {
               Ads_MoneyUI, Ads_CoinUI, HandBookCtrl, HandBookPanel, NewbieGuide, HandGuide, EffectEvent, ProfitAni>();
   RegisterAll<ActorCar, SeatShowWithLevel>();
   RegisterAll<WeightResetNode>();
+  RegisterAll<ReceptionDoor>();
   ConnectLinks();
 }
 
