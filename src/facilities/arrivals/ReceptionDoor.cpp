@@ -1,8 +1,7 @@
 #include "facilities/arrivals/ReceptionDoor.h"
 
-#include <vector>
-
 #include "core/Tavek.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/motion/Tweens.h"
@@ -17,38 +16,43 @@ void ReceptionDoor::Start() {
 
 void ReceptionDoor::OnTriggerStay(engine::Collider* other) {
   if (!other || !(other->gameObject()->CompareTag("actor") || other->gameObject()->CompareTag("npc"))) return;
-  for (engine::Transform* leaf : {leftDoor.get(), rightDoor.get()})
-    if (leaf) engine::Tweens::KillTweensOf(leaf);
+  lastContact_ = engine::Time::time();
+  Open();
+}
+
+void ReceptionDoor::Open() {
+  if (!parts_.empty() && parts_.front().opening) return;
+  parts_.clear();
+  // A tween restarted at every contact step would never move (a new tween takes its first step
+  // a frame later), so a contact while the door opens only keeps it open, as a restart would.
   if (doorType == DoorType::Railing) {
-    engine::Transform* self = transform();
-    engine::Tweens::KillTweensOf(self);
-    engine::Ref<engine::Transform> ref(self);
-    const engine::Vector3 closed = end;
-    engine::Tweens::LocalRotate(self, start, kRailOpen)->OnComplete([ref, closed] {
-      if (ref) engine::Tweens::LocalRotate(ref.get(), closed, kRailClose)->SetDelay(kRailDelay);
-    });
-    return;
+    parts_.push_back({transform(), start, end, kRailOpen, kRailClose, kRailDelay, true, nullptr});
+  } else if (doorType == DoorType::Door && doorMoveType == DoorMoveType::Rotation) {
+    parts_.push_back({leftDoor, {0, -kSwing, 0}, {0, 0, 0}, kSwingTime, kSwingBack, 0, true, nullptr});
+    parts_.push_back({rightDoor, {0, kSwing, 0}, {0, 0, 0}, kSwingTime, kSwingBack, 0, true, nullptr});
+  } else if (doorType == DoorType::Door && doorMoveType == DoorMoveType::Position) {
+    parts_.push_back({leftDoor, {kSlide, 0, 0}, {0, 0, 0}, kSlideTime, kSlideTime, 0, false, nullptr});
+    parts_.push_back({rightDoor, {-kSlide, 0, 0}, {0, 0, 0}, kSlideTime, kSlideTime, 0, false, nullptr});
   }
-  if (doorType != DoorType::Door) return;
-  if (doorMoveType == DoorMoveType::Rotation) {
-    Leaf(leftDoor.get(), engine::Vector3(0, -kSwing, 0));
-    Leaf(rightDoor.get(), engine::Vector3(0, kSwing, 0));
-  } else if (doorMoveType == DoorMoveType::Position) {
-    Leaf(leftDoor.get(), engine::Vector3(kSlide, 0, 0));
-    Leaf(rightDoor.get(), engine::Vector3(-kSlide, 0, 0));
+  for (Part& p : parts_) {
+    if (!p.t) continue;
+    engine::Tweens::KillTweensOf(p.t.get());
+    p.tween = Go(p, p.open, p.openTime);
+    p.opening = true;
   }
 }
 
-void ReceptionDoor::Leaf(engine::Transform* leaf, const engine::Vector3& open) {
-  if (!leaf) return;
-  engine::Ref<engine::Transform> ref(leaf);
-  if (doorMoveType == DoorMoveType::Rotation) {
-    engine::Tweens::LocalRotate(leaf, open, kSwingTime)->OnComplete([ref] {
-      if (ref) engine::Tweens::LocalRotate(ref.get(), engine::Vector3(0), kSwingBack);
-    });
-  } else {
-    engine::Tweens::LocalMove(leaf, open, kSlideTime)->OnComplete([ref] {
-      if (ref) engine::Tweens::LocalMove(ref.get(), engine::Vector3(0), kSlideTime);
-    });
+void ReceptionDoor::Update() {
+  // Closes once the opening has run to its end and one opening time has passed without contact.
+  for (Part& p : parts_) {
+    if (!p.opening || !p.t || (p.tween && p.tween->IsActive())) continue;
+    if (engine::Time::time() - lastContact_ < p.openTime) continue;
+    p.opening = false;
+    p.tween = Go(p, p.closed, p.closeTime);
+    if (p.tween && p.closeDelay > 0) p.tween->SetDelay(p.closeDelay);
   }
+}
+
+engine::TweenPtr ReceptionDoor::Go(Part& p, const engine::Vector3& to, float seconds) {
+  return p.turns ? engine::Tweens::LocalRotate(p.t.get(), to, seconds) : engine::Tweens::LocalMove(p.t.get(), to, seconds);
 }

@@ -2,10 +2,12 @@
 // A door or railing of the halls that opens while a person or a worker stands in its trigger and
 // closes by itself about one opening time after the last of them has left.
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/motion/Tween.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
@@ -37,8 +39,21 @@ class ReceptionDoor : public engine::Behaviour {
 
  protected:
   void Start() override;
+  void Update() override;
   void OnTriggerStay(engine::Collider* other) override;
 
  private:
-  void Leaf(engine::Transform* leaf, const engine::Vector3& open);
+  // One moving part: a leaf or the railing itself.
+  struct Part {
+    engine::Ref<engine::Transform> t;
+    engine::Vector3 open, closed;
+    float openTime, closeTime, closeDelay;
+    bool turns;
+    engine::TweenPtr tween;
+    bool opening = false;
+  };
+  std::vector<Part> parts_;
+  double lastContact_ = -1e9;  // game seconds
+  void Open();
+  static engine::TweenPtr Go(Part& p, const engine::Vector3& to, float seconds);
 };
