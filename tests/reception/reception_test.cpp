@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "config/G.h"
 #include "core/Counters.h"
 #include "core/UIServices.h"
 #include "engine/core/Engine.h"
@@ -60,6 +61,8 @@ class Hall : public ::testing::Test {
   void SetUp() override {
     UIServices::Install(&wallet);
     Counters::Reset();
+    G::dc.gd.reset();  // no tables: the hall keeps its own 30 s of patience
+    G::dc.gameDataId = 0;
     Church::full = false;
     engine::GameObject* go = engine::GameObject::Create("Reception");
     engine::Transform* root = go->transform();
