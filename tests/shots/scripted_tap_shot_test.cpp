@@ -19,9 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "hub/GameManager.h"
-#include "render/Png.h"
-#include "render/Window.h"
-#include "stillwater/lib/App.h"
+#include "render/RenderTestSupport.h"
 #include "ui/SettingsUI.h"
 
 namespace {
@@ -30,11 +28,6 @@ constexpr int kFrames = 960;     // the shot: a second after the tap
 constexpr double kTapAt = 15.0;  // seconds; the first world is up well before
 // The settings button's centre on the 540x960 window (origin bottom left), as the HUD lays it out.
 constexpr int kTapX = 498, kTapY = 802;
-
-std::filesystem::path ShotDir() {
-  const char* dir = std::getenv("STILLWATER_SHOT_DIR");
-  return dir && *dir ? std::filesystem::path(dir) : std::filesystem::current_path() / "shots";
-}
 
 engine::RectTransform* RectOf(engine::Transform* t) { return dynamic_cast<engine::RectTransform*>(t); }
 
@@ -97,16 +90,9 @@ struct Watch {
 }  // namespace
 
 TEST(Shots, AScriptedTapOpensTheSettingsPanelInAWindowRun) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  {
-    std::string why;
-    engine::Engine probe;
-    if (!render::Window::Open("probe", 64, 64, false, why)) GTEST_SKIP() << "no GL display: " << why;
-  }
-  const std::filesystem::path dir = ShotDir();
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path file = dir / "settings_after_tap.png";
-  std::filesystem::remove(file);
+  std::string why;
+  if (!rendertest::GlDisplay(why)) GTEST_SKIP() << "no GL display: " << why;
+  const std::filesystem::path file = rendertest::ShotFile("settings_after_tap.png");
 
   TempDir data;
   {
@@ -119,21 +105,18 @@ TEST(Shots, AScriptedTapOpensTheSettingsPanelInAWindowRun) {
   const std::filesystem::path script = data.path() / "tap.txt";
   std::ofstream(script) << kTapAt << " tap " << kTapX << " " << kTapY << "\n";
   Watch watch;
-  stillwater::AppHooks hooks;
-  hooks.afterFrame = [&watch](engine::Engine& e) { watch(e); };
-  const int status = stillwater::RunApp({"--screenshot", file.string(), "--frames", std::to_string(kFrames), "--script",
-                                         script.string(), "--data-dir", data.path().string(), "--resources",
-                                         STILLWATER_SOURCE_DATA_DIR},
-                                        "stillwater", hooks);
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(rendertest::RunShot(file, kFrames, data.path(), [&watch](engine::Engine& e) { watch(e); },
+                                {"--script", script.string()}),
+            0);
   ASSERT_TRUE(watch.problem.empty()) << watch.problem;
   ASSERT_TRUE(watch.buttonUnderTap) << "the scripted tap misses the settings button";
   EXPECT_TRUE(watch.panelOpen);
 
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgba;
+  rendertest::Picture pic;
   std::string err;
-  ASSERT_TRUE(render::ReadPng(file.string(), width, height, rgba, err)) << err;
+  ASSERT_TRUE(pic.Load(file, err)) << err;
+  const int width = pic.width, height = pic.height;
+  const std::vector<uint8_t>& rgba = pic.rgba;
   ASSERT_EQ(width, 540);
   ASSERT_EQ(height, 960);
   // The background shows its colour along its sides, clear of its rounded corners, texts and
