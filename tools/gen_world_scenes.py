@@ -837,6 +837,14 @@ Every tappable placeholder carries a `BoxCollider` on layer 10 with its tag; the
 factory, pianist, relics, building-status markers) have no tap collider. The cemetery's bus line
 is its child `Site/Cemetery/BusLine` (`ElectricVehicle`, 12 units behind it along x).
 
+The reception (`Site/Reception`, turned to face +x) has four desks (`Desks/Desk_0..3`, the
+receptionists 11011 to 11014, hidden until opened) along its front (+z, the camera's side), one
+lane per desk (`Lanes/Lane_i`, z 8 to 11.6) from the lot's side to its desk, two exits toward the
+church (`Exits/Exit_0`, `Exit_1`), the hall paths `Path/0..4` (the VIP's walk, the VIP's exit,
+the VIP family's two seats, the flower route from the stand), the VIP desk on the lot side, the
+flower stand at the church end, `Billboard_1` by the lot and a sliding door over the lane
+entrances. The road's hearses stop at (-42, 8), clear of the cars' way into the lot.
+
 ## Camera rig
 
 `CameraRig` (the root every move moves) starts over the look-at point ({look}) plus the offset;

@@ -17,6 +17,7 @@
 #include "facilities/arrivals/ParkingLot.h"
 #include "facilities/arrivals/Reception.h"
 #include "hub/HubFixture.h"
+#include "reception/RoadTestSupport.h"
 
 namespace {
 
@@ -31,19 +32,7 @@ class ReceptionRoad : public HubFixture {
     ASSERT_TRUE(registry && registry->parkingLot && registry->reception);
     lot = registry->parkingLot.get();
     hall = registry->reception.get();
-    for (int n = 1; n <= kSpaces; ++n) {
-      SeatActor space;
-      space.unitId = ParkingLot::SpaceId(n);
-      space.level = 1;
-      space.charge = 10;
-      lot->AddParking(space, true);
-    }
-    SeatActor desk;
-    desk.unitId = 11011;
-    desk.level = 1;
-    desk.charge = kDeskCharge;
-    desk.waitTime = serviceSeconds;
-    hall->AddReceptionistCount(desk, true);
+    roadtest::OpenRoad(*lot, *hall, kSpaces, kDeskCharge, serviceSeconds);
     ASSERT_EQ(hall->seatActors.size(), 1u);
   }
   // Runs `seconds` of play, noting every visitor that left the hall angry (on foot: cars that

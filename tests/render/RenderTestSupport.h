@@ -16,6 +16,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/data/SqlitePrefsStore.h"
 #include "render/Png.h"
 #include "render/Renderer.h"
 #include "render/UiRenderer.h"
@@ -91,6 +92,14 @@ inline bool GlDisplay(std::string& why) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   engine::Engine probe;
   return render::Window::Open("probe", 64, 64, false, why) != nullptr;
+}
+
+// A save in `dataDir` of a player past the first world's tutorial.
+inline void SaveTutorialDone(const std::filesystem::path& dataDir) {
+  engine::Engine e;
+  auto store = engine::SqlitePrefsStore::Open(dataDir);
+  store->Set("NewbieGuide1", 1);
+  store->Commit();
 }
 
 // The picture a run saved, read back.

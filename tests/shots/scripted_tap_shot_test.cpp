@@ -14,7 +14,6 @@
 #include "data/TempDir.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/SqlitePrefsStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -95,13 +94,7 @@ TEST(Shots, AScriptedTapOpensTheSettingsPanelInAWindowRun) {
   const std::filesystem::path file = rendertest::ShotFile("settings_after_tap.png");
 
   TempDir data;
-  {
-    // A player past the first world's tutorial: the HUD shows its settings button.
-    engine::Engine e;
-    auto store = engine::SqlitePrefsStore::Open(data.path());
-    store->Set("NewbieGuide1", 1);
-    store->Commit();
-  }
+  rendertest::SaveTutorialDone(data.path());  // the HUD shows its settings button
   const std::filesystem::path script = data.path() / "tap.txt";
   std::ofstream(script) << kTapAt << " tap " << kTapX << " " << kTapY << "\n";
   Watch watch;

@@ -36,13 +36,15 @@ void ShowBar(const engine::Ref<engine::GameObject>& bar, bool show) {
 
 engine::Routine Reception::Wait(SeatActor* desk, engine::Ref<Actor> actor, int lane,
                                 std::vector<engine::Vector3> outReceptionPath, bool vip) {
-  engine::Ref<Reception> self(this);
+  // The predicates capture plain pointers only: this compiler may destroy an owning capture of
+  // an awaited temporary twice. The routine dies with the hall, and `w` lives in its frame.
   if (!desk) {
-    co_await engine::WaitUntil([self, lane] { return !self || static_cast<int>(self->seatActors.size()) > lane; });
+    co_await engine::WaitUntil([this, lane] { return static_cast<int>(seatActors.size()) > lane; });
     desk = seatActors[static_cast<size_t>(lane)].get();
   }
   engine::Ref<NPC> worker = desk->npcList.empty() ? engine::Ref<NPC>() : desk->npcList.front();
-  co_await engine::WaitUntil([worker] { return worker && worker->gameObject()->activeInHierarchy(); });
+  const engine::Ref<NPC>* w = &worker;
+  co_await engine::WaitUntil([w] { return *w && (*w)->gameObject()->activeInHierarchy(); });
   if (!actor) co_return;
   worker->WorkAnimation();
   const float total = GameLinks::IsNewbieGuide() ? kTutorialServiceTime : desk->waitTime;
