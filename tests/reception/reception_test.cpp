@@ -192,6 +192,21 @@ TEST_F(Hall, ANewDeskSharesTheLanesOutAndServesWhoMovedIntoIt) {
   EXPECT_LT(glm::distance(lastOfLaneOne->transform()->position(), exit1), 0.1f);
 }
 
+// Served visitors wait in their lane for a pew; a new desk moves none of them, so none is served
+// twice.
+TEST_F(Hall, ANewDeskLeavesServedVisitorsWhereTheyAre) {
+  Open(11011, 1);
+  for (int k = 0; k < 4; ++k) ASSERT_TRUE(hall->ApplyIntoReception(space, Visitor({-12, 0, 1.0f + static_cast<float>(k)})));
+  Run(40);
+  ASSERT_EQ(Counters::Get("served_reception"), 4);
+  ASSERT_TRUE(hall->receptionActors.empty());
+  Open(11012, 1);
+  EXPECT_EQ(LaneSizes(), (std::vector<size_t>{4, 0}));
+  Run(20);
+  EXPECT_EQ(Counters::Get("served_reception"), 4);
+  EXPECT_EQ(Paid("reception"), 4 * 20);
+}
+
 // With a 30 s limit a standing visitor shows Time after 15 s, Angry after 27 s and leaves after
 // 30 s; walking does not count.
 TEST_F(Hall, PatienceShowsTimeThenAngryThenTheVisitorLeavesWithoutPaying) {

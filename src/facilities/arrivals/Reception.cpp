@@ -277,9 +277,17 @@ void Reception::Redistribute() {
   for (const reception_lanes::Move& m : reception_lanes::Rebalance(sizes)) {
     auto& from = actors[static_cast<size_t>(m.from)];
     const int to = m.from + 1;
-    if (m.position >= static_cast<int>(from.size())) continue;
-    engine::Ref<Actor> a = from[static_cast<size_t>(m.position)];
-    from.erase(from.begin() + m.position);
+    // Only a visitor still queuing changes lanes: one at a desk or served and waiting for a pew
+    // has its service under way, and moving it would serve it twice.
+    auto queuing = [this](const engine::Ref<Actor>& x) {
+      return std::any_of(receptionActors.begin(), receptionActors.end(),
+                         [&](const ReceptionActor& r) { return r.actor.get() == x.get(); });
+    };
+    auto pick = std::find_if(from.begin() + std::min<std::ptrdiff_t>(m.position, static_cast<std::ptrdiff_t>(from.size())),
+                             from.end(), queuing);
+    if (pick == from.end()) continue;
+    engine::Ref<Actor> a = *pick;
+    from.erase(pick);
     actors[static_cast<size_t>(to)].push_back(a);
     if (!a) continue;
     for (ReceptionActor& r : receptionActors)
