@@ -182,6 +182,8 @@ def site_node(site):
         ],
     }
     layout = LAYOUTS.get(site.key, {})
+    if layout.get("yaw"):
+        node["transform"]["rotation"] = vec(0, layout["yaw"], 0)
     if layout:
         node["children"] = layout_children(layout)
         node["components"][0]["fields"] = layout_fields(site, layout)
@@ -344,7 +346,7 @@ LAYOUTS = {}
 # 5 empty VIP car away, 6 VIP home, 7 and 8 VIP car and hearse away when declined.
 _IN, _OUT = (-14, 0), (-16, 0)
 LAYOUTS["highWay"] = {"paths": [
-    [(-14, -1), (8, -1)], [(-14, 1), (10, 1)], [(8, -2.5), (-16, -2.5)],
+    [(-14, -1), (8, -1)], [(-14, 2), (5, 2)], [(8, -2.5), (-16, -2.5)],
     [(-14, -1), (14, -1.5)], [(-14, 1), (12, 1.5)], [(14, -1.5), (14, -2.5), (-16, -2.5)],
     [(14, -2.5), (-16, -2.5)], [(14, -2.5), (-16, -2.5)], [(12, 2.5), (-16, 2.5)]],
     "fields": {"highwayInPath": ["Site/Road/Path/%d" % i for i in range(9)]}}
@@ -737,6 +739,126 @@ def morgue_models():
     return m
 
 
+RECEPTION_DESKS = 4          # receptionists 11011 to 11014
+RECEPTION_LANE_Z = [6.0, 7.2, 8.4, 9.6]  # the lanes run along the hall's front, facing the camera
+RECEPTION_DESK_X = 3.3       # where a served visitor stands; the receptionist 1.2 further
+
+
+RECEPTION_YAW = 90  # the hall faces +x, its lanes run along its forward axis
+
+
+def posed(name, x, z, yaw=None, children=None, components=None, active=True, turn=0):
+    """A node at site offset (x, z) and site yaw; `turn` is the yaw of the facility it stands in,
+    so that a child of a turned facility still lands at those site coordinates."""
+    a = math.radians(turn)
+    lx, lz = x * math.cos(a) - z * math.sin(a), x * math.sin(a) + z * math.cos(a)
+    node = {"name": name, "transform": {"position": vec(lx, 0, lz)}}
+    if yaw is not None:
+        node["transform"]["rotation"] = vec(0, yaw - turn, 0)
+    if not active:
+        node["active"] = False
+    if components:
+        node["components"] = components
+    if children:
+        node["children"] = children
+    return node
+
+
+def placeholder(name, model, x, z, yaw=None, active=True, turn=0):
+    return posed(name, x, z, yaw, components=[{"type": "ModelRenderer", "fields": {"model": model}}],
+                 active=active, turn=turn)
+
+
+def reception_layout():
+    """The reception: four desks along the hall's front (+z, the camera's side), one queue lane
+    per desk from the parking lot's side, two exit routes toward the church, the VIP desk on the
+    lot side, the flower stand at the church end, the passenger-flow billboard by the lot and a
+    sliding door over the lane entrances. Hall paths: 0 the VIP's walk to the VIP desk, 1 the
+    VIP's way out, 2 and 3 the VIP family's seats, 4 from the flower stand (its first point, where
+    a buyer stands) toward the church. PathDirection turns the walk from a parked car toward the
+    hall (+x)."""
+    root = "Site/Reception"
+    P = lambda *a, **k: posed(*a, turn=RECEPTION_YAW, **k)  # site offsets in the turned hall
+    Q = lambda *a, **k: placeholder(*a, turn=RECEPTION_YAW, **k)
+    worker = lambda name, x, z, yaw, active: dict(P(name, x, z, yaw, active=active), **{
+        k: v for k, v in worker_node("Reception").items() if k not in ("name",)})
+    desks = [worker("Desk_%d" % i, RECEPTION_DESK_X + 1.2, z, -90, False) for i, z in enumerate(RECEPTION_LANE_Z)]
+    counters = [Q("Counter_%d" % i, "Model/Placeholder/ReceptionCounter", RECEPTION_DESK_X + 0.6, z)
+                for i, z in enumerate(RECEPTION_LANE_Z)]
+    lanes = [P("Lane_%d" % i, 0, 0, children=[P("p0", -6, z), P("p1", -4, z),
+                                                   P("p2", RECEPTION_DESK_X, z)])
+             for i, z in enumerate(RECEPTION_LANE_Z)]
+    exits = [P("Exit_0", 0, 0, children=[P("p0", 6, 6.0), P("p1", 8.5, 5.0)]),
+             P("Exit_1", 0, 0, children=[P("p0", 6, 10.2), P("p1", 8.5, 9.0)])]
+    vip_seat = (-6.6, 0.0)
+    hall_paths = [
+        [P("p0", -9, 1.5), P("p1", vip_seat[0], vip_seat[1], 90)],
+        [P("p0", -8, -4.5), P("p1", 8.5, -4.5)],
+        [P("p0", -9, -1.0), P("p1", vip_seat[0], -0.9, 90)],
+        [P("p0", -9, 2.5), P("p1", vip_seat[0], 0.9, 90)],
+        [P("p0", 5.6, 11.0), P("p1", 7, 10.6), P("p2", 8.5, 9.6)],
+    ]
+    seller = worker("FlowerSeller", 6.6, 11.0, -90, False)
+    seller["children"] = seller.get("children", []) + [{"name": "Marker"}]
+    vip = worker("VipDesk", -5.4, 0.0, -90, True)
+    door = P("Door", -5.2, 7.8, 90, components=[
+        {"type": "BoxCollider", "fields": {"isTrigger": True, "center": vec(0, 1, 0), "size": vec(5, 2, 1.2)}},
+        {"type": "ReceptionDoor", "fields": {"doorMoveType": 0, "doorType": 0,
+                                             "leftDoor": root + "/Door/Left", "rightDoor": root + "/Door/Right"}}],
+        children=[posed("Left", 0, 0, children=[placeholder("Leaf", "Model/Placeholder/DoorLeaf", 1.25, 0)]),
+                  posed("Right", 0, 0, children=[placeholder("Leaf", "Model/Placeholder/DoorLeaf", -1.25, 0)])])
+    door["layer"] = MEET_LAYER
+    nodes = [
+        {"name": "Desks", "children": desks},
+        {"name": "Counters", "children": counters},
+        {"name": "Lanes", "children": lanes},
+        {"name": "Exits", "children": exits},
+        vip, Q("VipTable", "Model/Placeholder/ReceptionCounter", -6.0, 0.0, 90),
+        seller,
+        Q("FlowerPlaceholder", "Model/Placeholder/FlowerPlaceholder", 6.6, 11.0),
+        Q("FlowerStand", "Model/Placeholder/ReceptionCounter", 6.0, 11.0, 90),
+        P("Billboard_1", -6.5, 11.5, active=False, children=[
+            placeholder("Board", "Model/Placeholder/Billboard", 0, 0, -45), {"name": "Marker"}]),
+        P("PathDirection", 0, 0, -90),
+        P("Table", RECEPTION_DESK_X + 0.6, 7.8),
+        door,
+    ]
+    return {
+        "yaw": RECEPTION_YAW,
+        "path_nodes": hall_paths,
+        "nodes": nodes,
+        "fields": {
+            "builds": [{"build": "%s/Desks/Desk_%d" % (root, i), "unitId": 11011 + i}
+                       for i in range(RECEPTION_DESKS)],
+            "actorInPath": ["%s/Lanes/Lane_%d" % (root, i) for i in range(RECEPTION_DESKS)],
+            "actorOutPath": [root + "/Exits/Exit_0", root + "/Exits/Exit_1"],
+            "vipNpc": root + "/VipDesk",
+            "flowersNpc": root + "/FlowerSeller",
+            "tableposition": root + "/Table",
+            "flowerPosion": root + "/FlowerSeller/Marker",
+            "passengerFlowBillboard": root + "/Billboard_1/Marker",
+            "flowerOccupiedObject": [root + "/FlowerPlaceholder"],
+        },
+    }
+
+
+def reception_models():
+    return {
+        "Model/Placeholder/ReceptionCounter": {"parts": [
+            {"shape": 0, "size": vec(0.6, 1.0, 1.0), "offset": vec(0, 0.5, 0), "color": "#7A5230"}]},
+        "Model/Placeholder/FlowerPlaceholder": {"parts": [
+            {"shape": 0, "size": vec(1.0, 0.6, 1.0), "offset": vec(0, 0.3, 0), "color": "#A0A0A0"}]},
+        "Model/Placeholder/Billboard": {"parts": [
+            {"shape": 1, "size": vec(0.25, 3.0, 0.25), "offset": vec(0, 1.5, 0), "color": "#606068"},
+            {"shape": 0, "size": vec(3.0, 1.6, 0.2), "offset": vec(0, 3.6, 0), "color": "#E8B040"}]},
+        "Model/Placeholder/DoorLeaf": {"parts": [
+            {"shape": 0, "size": vec(2.4, 1.6, 0.15), "offset": vec(0, 0.8, 0), "color": "#8CB4C8"}]},
+    }
+
+
+LAYOUTS["reception"] = reception_layout()
+
+
 def layout_children(layout):
     nodes = []
     if layout.get("paths"):
@@ -744,6 +866,10 @@ def layout_children(layout):
             {"name": str(i), "children": [{"name": "p%d" % k, "transform": {"position": vec(x, 0, z)}}
                                           for k, (x, z) in enumerate(points)]}
             for i, points in enumerate(layout["paths"])]})
+    if layout.get("path_nodes"):
+        # Points with a facing of their own (a seat's last point turns the sitter).
+        nodes.append({"name": "Path", "children": [{"name": str(i), "children": points}
+                                                   for i, points in enumerate(layout["path_nodes"])]})
     for name, count, (x0, z0), (dx, dz) in layout.get("slots", []):
         per_row = layout.get("slot_rows", {}).get(name, count)
         kids = []
@@ -1045,6 +1171,14 @@ Every tappable placeholder carries a `BoxCollider` on layer 10 with its tag; the
 factory, pianist, relics, building-status markers) have no tap collider. The cemetery's bus line
 is its child `Site/Cemetery/BusLine` (`ElectricVehicle`, 12 units behind it along x).
 
+The reception (`Site/Reception`, turned to face +x) has four desks (`Desks/Desk_0..3`, the
+receptionists 11011 to 11014, hidden until opened) along its front (+z, the camera's side), one
+lane per desk (`Lanes/Lane_i`, z 8 to 11.6) from the lot's side to its desk, two exits toward the
+church (`Exits/Exit_0`, `Exit_1`), the hall paths `Path/0..4` (the VIP's walk, the VIP's exit,
+the VIP family's two seats, the flower route from the stand), the VIP desk on the lot side, the
+flower stand at the church end, `Billboard_1` by the lot and a sliding door over the lane
+entrances. The road's hearses stop at (-42, 8), clear of the cars' way into the lot.
+
 ## Camera rig
 
 `CameraRig` (the root every move moves) starts over the look-at point ({look}) plus the offset;
@@ -1123,6 +1257,7 @@ def main():
         models[s.model] = model_of(s)
     models.update(extra_models())
     models.update(morgue_models())
+    models.update(reception_models())
     models = {k: v for k, v in models.items() if not k.startswith(("Model/People/", "Model/Cars/", "Model/Props/"))}
     models.update(people_models())
     models.update(church_models())

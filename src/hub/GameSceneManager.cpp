@@ -1,6 +1,7 @@
 #include "hub/GameSceneManager.h"
 
 #include "hub/GameManager.h"
+#include "hub/SceneRules.h"
 #include "core/Log.h"
 #include "core/SpeedManager.h"
 #include "facilities/arrivals/Factory.h"
@@ -26,6 +27,9 @@
 
 
 void GameSceneManager::Start() {
+#ifndef NDEBUG
+  SceneRules::CheckLoaded();  // names every node a facility binds to that the scene lacks
+#endif
   if (Pianoplayer* p = pianoplayer.get()) p->InitPianoCs();
   if (Jewel* j = jewel.get()) j->InitJewelCs();
 }

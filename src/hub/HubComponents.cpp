@@ -23,6 +23,7 @@
 #include "facilities/arrivals/Pianoplayer.h"
 #include "facilities/arrivals/Prop.h"
 #include "facilities/arrivals/Reception.h"
+#include "facilities/arrivals/ReceptionDoor.h"
 #include "facilities/arrivals/StaffLounge.h"
 #include "facilities/arrivals/Vault.h"
 #include "facilities/final_rest/BoneAsh.h"
@@ -73,6 +74,7 @@ void HubComponents::Register() {
   RegisterAll<WeightResetNode>();
   RegisterAll<Bird, BirdPool>();
   RegisterAll<ObjectsShowOrHide>();
+  RegisterAll<ReceptionDoor>();
   ConnectLinks();
 }
 

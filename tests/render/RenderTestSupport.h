@@ -1,15 +1,29 @@
 #pragma once
+// What the rendering tests share: projecting points into a drawn frame, a small offscreen
+// engine, and for pictures of the running game, the shot directory, the display probe, the
+// read-back picture and a window run of the game that saves its last frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/data/SqlitePrefsStore.h"
+#include "render/Png.h"
 #include "render/Renderer.h"
 #include "render/UiRenderer.h"
 #include "render/Window.h"
+#if __has_include("stillwater/lib/App.h")
+#include "stillwater/lib/App.h"
+#endif
 
 namespace rendertest {
 
@@ -58,5 +72,76 @@ class RenderTest : public ::testing::Test {
  private:
   std::unique_ptr<render::Window> window_;
 };
+
+// Where pictures of the game go: $STILLWATER_SHOT_DIR, else ./shots (CI keeps them).
+inline std::filesystem::path ShotDir() {
+  const char* dir = std::getenv("STILLWATER_SHOT_DIR");
+  return dir && *dir ? std::filesystem::path(dir) : std::filesystem::current_path() / "shots";
+}
+
+// A fresh file in the shot directory.
+inline std::filesystem::path ShotFile(const std::string& name) {
+  const std::filesystem::path dir = ShotDir();
+  std::filesystem::create_directories(dir);
+  std::filesystem::remove(dir / name);
+  return dir / name;
+}
+
+// Whether a GL window can be opened here (offscreen unless the caller chose a driver).
+inline bool GlDisplay(std::string& why) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  engine::Engine probe;
+  return render::Window::Open("probe", 64, 64, false, why) != nullptr;
+}
+
+// A save in `dataDir` of a player past the first world's tutorial.
+inline void SaveTutorialDone(const std::filesystem::path& dataDir) {
+  engine::Engine e;
+  auto store = engine::SqlitePrefsStore::Open(dataDir);
+  store->Set("NewbieGuide1", 1);
+  store->Commit();
+}
+
+// The picture a run saved, read back.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+  bool Load(const std::filesystem::path& file, std::string& err) {
+    return render::ReadPng(file.string(), width, height, rgba, err);
+  }
+  glm::ivec4 At(glm::ivec2 p) const {
+    const size_t i = (static_cast<size_t>(p.y) * static_cast<size_t>(width) + static_cast<size_t>(p.x)) * 4;
+    return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+  }
+  bool Inside(glm::ivec2 p) const { return p.x >= 0 && p.y >= 0 && p.x < width && p.y < height; }
+  // Largest channel difference from a colour.
+  float Distance(glm::ivec2 p, const engine::Color& c) const {
+    const glm::ivec4 px = At(p);
+    return std::max({std::abs(static_cast<float>(px.r) - c.r * 255), std::abs(static_cast<float>(px.g) - c.g * 255),
+                     std::abs(static_cast<float>(px.b) - c.b * 255)});
+  }
+};
+
+// Where the main camera draws a world point in the running game's frame (top row first).
+inline glm::ivec2 PixelOf(const engine::Engine& e, const engine::Vector3& world) {
+  const engine::Camera* cam = engine::Camera::main();
+  if (!cam) return {-1, -1};
+  const engine::Vector3 s = cam->WorldToScreenPoint(world);
+  return {static_cast<int>(s.x), e.screenHeight() - 1 - static_cast<int>(s.y)};
+}
+
+#if __has_include("stillwater/lib/App.h")
+// Runs the game in a window for `frames` frames on the shipped data and a save in `dataDir`,
+// calling `afterFrame` after each, and saves the last frame to `file`; the exit status.
+inline int RunShot(const std::filesystem::path& file, int frames, const std::filesystem::path& dataDir,
+                   std::function<void(engine::Engine&)> afterFrame, std::vector<std::string> extra = {}) {
+  std::vector<std::string> args = {"--screenshot", file.string(), "--frames", std::to_string(frames), "--data-dir",
+                                   dataDir.string(), "--resources", STILLWATER_SOURCE_DATA_DIR};
+  args.insert(args.end(), extra.begin(), extra.end());
+  stillwater::AppHooks hooks;
+  hooks.afterFrame = std::move(afterFrame);
+  return stillwater::RunApp(args, "stillwater", hooks);
+}
+#endif
 
 }  // namespace rendertest

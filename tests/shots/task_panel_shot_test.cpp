@@ -100,7 +100,7 @@ TEST(Shots, AScriptedTapOnTasksOpensTheTaskPanelInAWindowRun) {
   int light = 0;
   for (int y = watch.button.topLeft.y; y <= watch.button.bottomRight.y; ++y)
     for (int x = watch.button.topLeft.x; x <= watch.button.bottomRight.x; ++x)
-      if (picture.Distance(x, y, engine::Color(0.96f, 0.93f, 0.89f, 1)) <= 40) ++light;
+      if (picture.Distance({x, y}, engine::Color(0.96f, 0.93f, 0.89f, 1)) <= 40) ++light;
   EXPECT_GT(light, 20) << "no label drawn on row 1's button";
   std::cout << "task panel shot: " << matching << " of " << samples << " window pixels, " << face << " of "
             << faces << " lit button pixels, " << light

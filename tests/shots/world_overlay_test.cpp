@@ -24,9 +24,7 @@
 #include "engine/ui/Text.h"
 #include "facilities/arrivals/ParkingLot.h"
 #include "facilities/arrivals/Reception.h"
-#include "render/Png.h"
-#include "render/Window.h"
-#include "stillwater/lib/App.h"
+#include "render/RenderTestSupport.h"
 #include "ui/SceneCanvas.h"
 #include "ui/Toast.h"
 #include "ui/ToastManager.h"
@@ -35,11 +33,6 @@ namespace {
 
 constexpr int kFrames = 900;           // the world scene is up and running by then
 constexpr int kSetUp = kFrames - 30;   // the toast has faded in and still holds at the shot
-
-std::filesystem::path ShotDir() {
-  const char* dir = std::getenv("STILLWATER_SHOT_DIR");
-  return dir && *dir ? std::filesystem::path(dir) : std::filesystem::current_path() / "shots";
-}
 
 // A place in the picture and the colour it must show there.
 struct Sample {
@@ -120,10 +113,7 @@ class WorldOverlayShot {
       return;
     }
     const int h = e.screenHeight();
-    auto pixel = [&](const engine::Vector3& world) {
-      const engine::Vector3 s = cam->WorldToScreenPoint(world);
-      return glm::ivec2(static_cast<int>(s.x), h - 1 - static_cast<int>(s.y));
-    };
+    auto pixel = [&](const engine::Vector3& world) { return rendertest::PixelOf(e, world); };
     auto onScreen = [&](const engine::Vector3& p) { return glm::ivec2(static_cast<int>(p.x), h - 1 - static_cast<int>(p.y)); };
 
     // The bar's fill runs two thirds of the way; beyond it the track shows.
@@ -154,20 +144,7 @@ class WorldOverlayShot {
   engine::GameObject* board_ = nullptr;
 };
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgba;
-  glm::ivec4 At(glm::ivec2 p) const {
-    const size_t i = (static_cast<size_t>(p.y) * static_cast<size_t>(width) + static_cast<size_t>(p.x)) * 4;
-    return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
-  }
-  bool Inside(glm::ivec2 p) const { return p.x >= 0 && p.y >= 0 && p.x < width && p.y < height; }
-  // Largest channel difference from a colour.
-  float Distance(glm::ivec2 p, const engine::Color& c) const {
-    const glm::ivec4 px = At(p);
-    return std::max({std::abs(static_cast<float>(px.r) - c.r * 255), std::abs(static_cast<float>(px.g) - c.g * 255),
-                     std::abs(static_cast<float>(px.b) - c.b * 255)});
-  }
+struct Picture : rendertest::Picture {
   // Whether some pixel of the box shows the colour (text strokes are thin).
   bool Shows(glm::ivec2 topLeft, glm::ivec2 bottomRight, const engine::Color& c, float tolerance) const {
     for (int y = std::max(0, std::min(topLeft.y, bottomRight.y)); y <= std::min(height - 1, std::max(topLeft.y, bottomRight.y)); ++y)
@@ -180,30 +157,18 @@ struct Picture {
 }  // namespace
 
 TEST(Shots, WorldOverlay) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  {
-    std::string why;
-    engine::Engine probe;
-    if (!render::Window::Open("probe", 64, 64, false, why)) GTEST_SKIP() << "no GL display: " << why;
-  }
-  const std::filesystem::path dir = ShotDir();
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path file = dir / "world_overlay.png";
-  std::filesystem::remove(file);
+  std::string why;
+  if (!rendertest::GlDisplay(why)) GTEST_SKIP() << "no GL display: " << why;
+  const std::filesystem::path file = rendertest::ShotFile("world_overlay.png");
 
   TempDir data;
   WorldOverlayShot shot;
-  stillwater::AppHooks hooks;
-  hooks.afterFrame = [&shot](engine::Engine& e) { shot(e); };
-  const int status = stillwater::RunApp({"--screenshot", file.string(), "--frames", std::to_string(kFrames),
-                                         "--data-dir", data.path().string(), "--resources", STILLWATER_SOURCE_DATA_DIR},
-                                        "stillwater", hooks);
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(rendertest::RunShot(file, kFrames, data.path(), [&shot](engine::Engine& e) { shot(e); }), 0);
   ASSERT_TRUE(shot.problem.empty()) << shot.problem;
 
   Picture pic;
   std::string err;
-  ASSERT_TRUE(render::ReadPng(file.string(), pic.width, pic.height, pic.rgba, err)) << err;
+  ASSERT_TRUE(pic.Load(file, err)) << err;
   EXPECT_EQ(pic.width, 540);
   EXPECT_EQ(pic.height, 960);
   ASSERT_EQ(shot.samples.size(), 4u);

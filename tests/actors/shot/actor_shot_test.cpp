@@ -21,19 +21,12 @@
 #include "facilities/arrivals/Actor.h"
 #include "facilities/arrivals/ActorCar.h"
 #include "facilities/arrivals/Factory.h"
-#include "render/Png.h"
-#include "render/Window.h"
-#include "stillwater/lib/App.h"
+#include "render/RenderTestSupport.h"
 
 namespace {
 
 constexpr int kFrames = 900;          // the world scene is up and running by then
 constexpr int kSetUp = kFrames - 30;  // the people stand posed at the shot
-
-std::filesystem::path ShotDir() {
-  const char* dir = std::getenv("STILLWATER_SHOT_DIR");
-  return dir && *dir ? std::filesystem::path(dir) : std::filesystem::current_path() / "shots";
-}
 
 // What a pixel must look like: flat shading scales a colour, so the test checks its make-up.
 enum class Look { Rose, Skin, Dark, Wood };
@@ -136,11 +129,7 @@ class FuneralShot {
       problem = "the camera or one of the people is gone at the shot";
       return;
     }
-    const int h = e.screenHeight();
-    auto pixel = [&](const engine::Vector3& world) {
-      const engine::Vector3 s = cam->WorldToScreenPoint(world);
-      return glm::ivec2(static_cast<int>(s.x), h - 1 - static_cast<int>(s.y));
-    };
+    auto pixel = [&](const engine::Vector3& world) { return rendertest::PixelOf(e, world); };
     samples.push_back({"the car's roof", pixel(carAt_ + engine::Vector3(0, 1.5f, -0.2f)), Look::Rose});
     samples.push_back({"the visitor's head", pixel(visitor_->transform()->position() + engine::Vector3(0, 1.65f, 0)),
                        Look::Skin});
@@ -163,48 +152,26 @@ class FuneralShot {
   engine::GameObject* hearse_ = nullptr;
 };
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgba;
-  glm::ivec3 At(glm::ivec2 p) const {
-    const size_t i = (static_cast<size_t>(p.y) * static_cast<size_t>(width) + static_cast<size_t>(p.x)) * 4;
-    return {rgba[i], rgba[i + 1], rgba[i + 2]};
-  }
-  bool Inside(glm::ivec2 p) const { return p.x >= 0 && p.y >= 0 && p.x < width && p.y < height; }
-};
-
 }  // namespace
 
 TEST(Shots, AFamilyWithItsCarAndAHearseWithItsCoffinAndBearers) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  {
-    std::string why;
-    engine::Engine probe;
-    if (!render::Window::Open("probe", 64, 64, false, why)) GTEST_SKIP() << "no GL display: " << why;
-  }
-  const std::filesystem::path dir = ShotDir();
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path file = dir / "funeral_party.png";
-  std::filesystem::remove(file);
+  std::string why;
+  if (!rendertest::GlDisplay(why)) GTEST_SKIP() << "no GL display: " << why;
+  const std::filesystem::path file = rendertest::ShotFile("funeral_party.png");
 
   TempDir data;
   FuneralShot shot;
-  stillwater::AppHooks hooks;
-  hooks.afterFrame = [&shot](engine::Engine& e) { shot(e); };
-  const int status = stillwater::RunApp({"--screenshot", file.string(), "--frames", std::to_string(kFrames),
-                                         "--data-dir", data.path().string(), "--resources", STILLWATER_SOURCE_DATA_DIR},
-                                        "stillwater", hooks);
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(rendertest::RunShot(file, kFrames, data.path(), [&shot](engine::Engine& e) { shot(e); }), 0);
   ASSERT_TRUE(shot.problem.empty()) << shot.problem;
 
-  Picture pic;
+  rendertest::Picture pic;
   std::string err;
-  ASSERT_TRUE(render::ReadPng(file.string(), pic.width, pic.height, pic.rgba, err)) << err;
+  ASSERT_TRUE(pic.Load(file, err)) << err;
   ASSERT_EQ(shot.samples.size(), 6u);
   for (const Sample& s : shot.samples) {
     SCOPED_TRACE(s.what);
     ASSERT_TRUE(pic.Inside(s.pixel)) << s.pixel.x << "," << s.pixel.y;
-    const glm::ivec3 c = pic.At(s.pixel);
+    const glm::ivec4 c = pic.At(s.pixel);
     EXPECT_TRUE(Matches(s.look, c.r, c.g, c.b)) << "at " << s.pixel.x << "," << s.pixel.y << ": " << c.r << " "
                                                 << c.g << " " << c.b;
   }

@@ -1,0 +1,117 @@
+#include "hub/SceneRules.h"
+
+#include <set>
+
+#include "core/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "facilities/arrivals/Actor.h"
+#include "facilities/arrivals/HighWay.h"
+#include "facilities/arrivals/NPC.h"
+#include "facilities/arrivals/ParkingLot.h"
+#include "facilities/arrivals/Reception.h"
+#include "facilities/arrivals/StaffLounge.h"
+
+namespace {
+using engine::Transform;
+using Routes = std::vector<engine::Ref<Transform>>;
+
+// Each of the first `need` routes is set and has at least `points` points.
+void CheckRoutes(SceneCheck& c, const Transform* owner, const char* field, const Routes& routes, size_t need, int points) {
+  c.Count(owner, field, routes.size(), need);
+  for (size_t i = 0; i < routes.size() && i < need; ++i)
+    if (c.Bound(owner, std::string(field) + "[" + std::to_string(i) + "]", routes[i].get())) c.Children(routes[i].get(), points);
+}
+
+void CheckRoad(SceneCheck& c) {
+  HighWay* road = engine::GameObject::FindObjectOfType<HighWay>();
+  if (!c.Present(road)) return;
+  // 0 car in, 1 hearse in, 2 angry car out, 3 and 4 the VIP's car and hearse, 5 the VIP car away.
+  CheckRoutes(c, road->transform(), "highwayInPath", road->highwayInPath, 6, 1);
+}
+
+void CheckParking(SceneCheck& c) {
+  ParkingLot* lot = engine::GameObject::FindObjectOfType<ParkingLot>();
+  if (!c.Present(lot)) return;
+  const Transform* t = lot->transform();
+  c.Count(t, "builds", lot->builds.size(), 3);  // spaces open in groups of three
+  for (size_t i = 0; i < lot->builds.size(); ++i) {
+    const BuildId& b = lot->builds[i];
+    if (!c.Bound(t, "builds[" + std::to_string(i) + "]", b.build.get())) continue;
+    if (b.unitId != ParkingLot::SpaceId(static_cast<int>(i) + 1))
+      c.Fail(b.build.get(), "space id " + std::to_string(b.unitId) + ", must be " + std::to_string(ParkingLot::SpaceId(static_cast<int>(i) + 1)));
+    c.Children(b.build.get(), 1);  // the placeholder that hides when the space opens
+  }
+  CheckRoutes(c, t, "actorInPath", lot->actorInPath, 2, 1);
+  CheckRoutes(c, t, "actorOutPath", lot->actorOutPath, 2, 1);
+}
+
+void CheckHall(SceneCheck& c) {
+  Reception* hall = engine::GameObject::FindObjectOfType<Reception>();
+  if (!c.Present(hall)) return;
+  const Transform* t = hall->transform();
+  c.Count(t, "builds", hall->builds.size(), 1);
+  std::set<int> ids;
+  for (size_t i = 0; i < hall->builds.size(); ++i) {
+    const BuildId& b = hall->builds[i];
+    if (!c.Bound(t, "builds[" + std::to_string(i) + "]", b.build.get())) continue;
+    if (!b.build->gameObject()->GetComponent<NPC>()) c.Fail(b.build.get(), "a desk slot carries its receptionist (NPC)");
+    if (!ids.insert(b.unitId).second) c.Fail(b.build.get(), "unit id " + std::to_string(b.unitId) + " is used twice");
+  }
+  // One lane per desk slot, its last point at the desk.
+  if (hall->actorInPath.size() != hall->builds.size())
+    c.Fail(t, "actorInPath has " + std::to_string(hall->actorInPath.size()) + " lanes for " +
+                  std::to_string(hall->builds.size()) + " desk slots");
+  CheckRoutes(c, t, "actorInPath", hall->actorInPath, hall->builds.size(), 1);
+  CheckRoutes(c, t, "actorOutPath", hall->actorOutPath, 2, 1);
+  // Hall paths: 0 the VIP's walk, 1 the VIP's exit, 2 and 3 the VIP family's seats, 4 flowers.
+  if (Transform* paths = c.Child(t, "Path"))
+    if (c.Children(paths, 5))
+      for (int i = 0; i < 5; ++i) c.Children(paths->GetChild(i), 1);
+  c.Child(t, "Billboard_1");
+  c.Child(t, "PathDirection");
+  c.Bound(t, "vipNpc", hall->vipNpc ? hall->vipNpc->transform() : nullptr);
+  c.Bound(t, "flowersNpc", hall->flowersNpc ? hall->flowersNpc->transform() : nullptr);
+  c.Bound(t, "tableposition", hall->tableposition.get());
+  c.Bound(t, "flowerPosion", hall->flowerPosion.get());
+  c.Bound(t, "passengerFlowBillboard", hall->passengerFlowBillboard.get());
+}
+
+void CheckLounge(SceneCheck& c) {
+  StaffLounge* lounge = engine::GameObject::FindObjectOfType<StaffLounge>();
+  if (!c.Present(lounge)) return;
+  const Transform* t = lounge->transform();
+  c.Count(t, "buildIds", lounge->buildIds.size(), 1);
+  for (size_t i = 0; i < lounge->buildIds.size(); ++i) {
+    const Transform* room = lounge->buildIds[i].build.get();
+    if (!c.Bound(t, "buildIds[" + std::to_string(i) + "]", room) || !c.Children(room, 2)) continue;
+    for (int bench = 0; bench < 2; ++bench) c.Children(room->GetChild(bench), 1, 4);  // a crew of four at most
+  }
+  if (c.Bound(t, "masks", lounge->masks.get())) c.Children(lounge->masks.get(), 2 * static_cast<int>(lounge->buildIds.size()));
+  CheckRoutes(c, t, "blackMenOutPath", lounge->blackMenOutPath, 4, 2);
+  c.Count(t, "coffins", lounge->coffins.size(), 1);
+  c.Bound(t, "surplusBlackMenPrent", lounge->surplusBlackMenPrent.get());
+  c.Bound(t, "cameraOffsetPoint", lounge->cameraOffsetPoint.get());
+  if (c.Bound(t, "coffinLifter", lounge->coffinLifter ? lounge->coffinLifter->transform() : nullptr) &&
+      !lounge->coffinLifter->GetComponent<Actor>())
+    c.Fail(lounge->coffinLifter->transform(), "the bearer template carries an Actor");
+  if (Transform* paths = c.Child(t, "Path"))
+    if (c.Children(paths, 1)) c.Children(paths->GetChild(0), 1);  // the way home, its first point the door
+}
+}  // namespace
+
+const std::vector<SceneCheck::Rule>& SceneRules::Table() {
+  static const std::vector<SceneCheck::Rule> table = {
+      {"HighWay", CheckRoad},
+      {"ParkingLot", CheckParking},
+      {"Reception", CheckHall},
+      {"StaffLounge", CheckLounge},
+  };
+  return table;
+}
+
+std::vector<std::string> SceneRules::CheckLoaded() {
+  auto problems = SceneCheck::Run(Table());
+  for (const std::string& p : problems) Log::Error("scene check: " + p);
+  return problems;
+}

@@ -1,0 +1,108 @@
+// The customer road of the first world, headless on the shipped data, from a save whose tutorial
+// is finished: spaces and one desk are opened directly (their upgrade models do it in play), and
+// a few minutes pass. Then the same with a slow reception, set up through a test data directory.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <set>
+#include <string>
+
+#include "config/G.h"
+#include "core/Counters.h"
+#include "data/TempDir.h"
+#include "facilities/arrivals/Actor.h"
+#include "facilities/arrivals/ParkingLot.h"
+#include "facilities/arrivals/Reception.h"
+#include "hub/HubFixture.h"
+#include "reception/RoadTestSupport.h"
+
+namespace {
+
+class ReceptionRoad : public HubFixture {
+ protected:
+  static constexpr int kSpaces = 6;
+  static constexpr int kDeskCharge = 20;
+
+  // Opens the lot's first spaces and the first desk, as their upgrade models would.
+  void OpenRoad(float serviceSeconds) {
+    GameSceneManager* registry = GameSceneManager::Instance();
+    ASSERT_TRUE(registry && registry->parkingLot && registry->reception);
+    lot = registry->parkingLot.get();
+    hall = registry->reception.get();
+    roadtest::OpenRoad(*lot, *hall, kSpaces, kDeskCharge, serviceSeconds);
+    ASSERT_EQ(hall->seatActors.size(), 1u);
+  }
+  // Runs `seconds` of play, noting every visitor that left the hall angry (on foot: cars that
+  // leave the road angry drive).
+  void Play(double seconds) {
+    const int frames = static_cast<int>(seconds / kStep);
+    for (int i = 0; i < frames; ++i) {
+      Step();
+      if (i % 10) continue;
+      for (Actor* a : engine::GameObject::FindObjectsOfType<Actor>())
+        if (a->actorBehavior == ActorBehavior::Angry && a->actorState == ActorState::Walk) angry.insert(a->gameObject()->name());
+    }
+  }
+
+  ParkingLot* lot = nullptr;
+  Reception* hall = nullptr;
+  std::set<std::string> angry;
+};
+
+TEST_F(ReceptionRoad, CustomersParkAndAreServedAtTheDeskForTheirFees) {
+  Start("PlayScene");
+  OpenRoad(3);
+  const int money = Hub()->curMoney;
+  Play(180);
+  const int64_t served = Counters::Get("served_reception");
+  EXPECT_GE(Counters::Get("spawned"), 3);
+  EXPECT_GE(Counters::Get("parked"), 3);
+  EXPECT_GE(served, 3);
+  // Nobody goes on past the church yet, so the lot fills and no parking fee is paid: every fee
+  // so far is a reception fee.
+  EXPECT_EQ(Counters::Get("fees"), served * kDeskCharge);
+  EXPECT_EQ(Hub()->curMoney - money, served * kDeskCharge);
+  EXPECT_TRUE(angry.empty());
+  std::printf("road: %lld parked, %lld served, fees %lld\n", static_cast<long long>(Counters::Get("parked")),
+              static_cast<long long>(served), static_cast<long long>(Counters::Get("fees")));
+  RecordProperty("parked", std::to_string(Counters::Get("parked")));
+  RecordProperty("served", std::to_string(served));
+  RecordProperty("fees", std::to_string(Counters::Get("fees")));
+}
+
+// A copy of the shipped data whose reception patience is 6 s; with a 40 s service the queue
+// runs out of patience, and those who leave pay nothing: no reception fee, no parking fee.
+TEST_F(ReceptionRoad, ASlowReceptionSendsVisitorsAwayAngryWithoutAFee) {
+  TempDir data;
+  std::filesystem::copy(STILLWATER_SOURCE_DATA_DIR, data.path(), std::filesystem::copy_options::recursive);
+  const std::filesystem::path table = data / "GameData/game_scene_data_1.json";
+  std::stringstream text;
+  text << std::ifstream(table).rdbuf();
+  std::string json = text.str();
+  const std::string from = "\"receptionWaitTime\":30.0";
+  ASSERT_NE(json.find(from), std::string::npos);
+  json.replace(json.find(from), from.size(), "\"receptionWaitTime\":6.0");
+  std::ofstream(table, std::ios::trunc) << json;
+  engine_.SetResourceRoot(data.path().string());
+  G::dc.gameDataId = 0;  // the tables of this process's earlier runs are not these
+
+  Start("PlayScene");
+  OpenRoad(40);
+  EXPECT_EQ(hall->waitTime, 6);
+  Play(180);
+  const int64_t served = Counters::Get("served_reception");
+  EXPECT_GE(angry.size(), 2u);
+  EXPECT_GE(Counters::Get("left_angry"), static_cast<int64_t>(angry.size()));
+  EXPECT_GE(served, 1);
+  EXPECT_EQ(Counters::Get("fees"), served * kDeskCharge);
+  std::printf("slow reception: %zu left angry, %lld served, fees %lld\n", angry.size(), static_cast<long long>(served),
+              static_cast<long long>(Counters::Get("fees")));
+  RecordProperty("angry", std::to_string(angry.size()));
+  RecordProperty("served", std::to_string(served));
+  G::dc.gameDataId = 0;  // later tests read the shipped tables again
+}
+
+}  // namespace
