@@ -17,8 +17,10 @@ void EmbalmingBuilding::InitShowUnitBuilding() {
     else if (unit == kTimeUnit)
       m_iChargeDataID = dataId;
   }
-  // World 2's tutorial hands the first dressing room over for nothing.
-  if (GameLinks::IsNewbieGuide() && UIServices::Current().WorldID() == 2) UpgardeUnit(kFirstRoom, CostStatus::BuyFree);
+  // World 2's tutorial hands the first dressing room over for nothing, unless it is open already
+  // (a free unit): a second gift would open the same room twice.
+  if (GameLinks::IsNewbieGuide() && UIServices::Current().WorldID() == 2 && Level(kFirstRoom) <= 0)
+    UpgardeUnit(kFirstRoom, CostStatus::BuyFree);
   UpdateTime(kMakeUpTime);
 }
 

@@ -39,13 +39,19 @@ void HallBuilding::InitShowUnitBuilding() {
   if (GameLinks::IsNewbieGuide() && !row.empty()) {
     const int first = row.front();
     if (UIServices::Current().WorldID() == 2) {
-      UpgardeUnit(first, CostStatus::BuyFree);
+      // The tutorial's gift of the first counter; one that is open already is not given again.
+      if (Level(first) <= 0) UpgardeUnit(first, CostStatus::BuyFree);
     } else {
-      // World 1's tutorial serves at a counter of its own, bought by nobody.
+      // World 1's tutorial serves at a counter of its own, bought by nobody; where that counter
+      // is open already (a free first unit), it only takes the tutorial's service time.
       SeatActor record = SlotRecord(first);
-      record.level = 1;
       record.waitTime = TutorialServiceTime();
-      facilities_.AddReceptionistCount(record, false);
+      if (Level(first) > 0) {
+        facilities_.ReceptionistUpgrade(record);
+      } else {
+        record.level = 1;
+        facilities_.AddReceptionistCount(record, false);
+      }
     }
   }
   UnlockParkingBillboard(kBillboard, true);

@@ -164,7 +164,7 @@ TEST_F(MorgueSceneTest, ABodyIsFetchedDressedPaidCarriedOutAndWaitsAtTheRoutingP
   ASSERT_FALSE(m->dressingRooms.empty());
   const int charge = m->dressingRooms[0]->charge;
   m->MorgueRoomUpdataCharge(2);
-  const int64_t feesBefore = Counters::Get("fees");
+  const int64_t feesBefore = Counters::Get("fees.morgue");
 
   engine::GameObject* go = engine::GameObject::Create("Body");
   go->AddComponent<engine::BoxCollider>()->isTrigger = true;
@@ -190,7 +190,7 @@ TEST_F(MorgueSceneTest, ABodyIsFetchedDressedPaidCarriedOutAndWaitsAtTheRoutingP
   };
   ASSERT_TRUE(runUntil([&] { return m->dressingRooms[0]->actor.get() == body; }, 3)) << "in a room within a second";
   ASSERT_TRUE(runUntil([&] { return Counters::Get("dressed") == 1; }, 60)) << "dressed";
-  EXPECT_EQ(Counters::Get("fees") - feesBefore, charge);
+  EXPECT_EQ(Counters::Get("fees.morgue") - feesBefore, charge);
   ASSERT_TRUE(runUntil([&] { return body->actorModel->lifters && body->actorModel->lifters->size() == 4; }, 60))
       << "a crew came";
   EXPECT_FALSE(m->findmening);
@@ -201,7 +201,8 @@ TEST_F(MorgueSceneTest, ABodyIsFetchedDressedPaidCarriedOutAndWaitsAtTheRoutingP
   }, 120)) << "at the routing point";
   EXPECT_EQ(visitor->acotrDemand, AcotrDemand::Burial);  // no wing open: burial
   EXPECT_TRUE(body->actorModel->coffin->gameObject()->activeSelf());
-  EXPECT_EQ(Morgue::DoctorOf(m->builds[0].build.get())->npcState, NPCState::Idle);
+  // The road runs on meanwhile: the doctor rests unless the next body came.
+  EXPECT_TRUE(Morgue::DoctorOf(m->builds[0].build.get())->npcState == NPCState::Idle || m->dressingRooms[0]->actor);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// Opening the customer road's first spaces and desk directly, as their upgrade models would.
+// Opening the customer road's first spaces and desk directly, as their upgrade models would; what
+// the models opened at start is set to the test's values instead.
 #include "facilities/arrivals/ParkingLot.h"
 #include "facilities/arrivals/Reception.h"
 #include "facilities/arrivals/SeatActor.h"
@@ -17,8 +18,13 @@ inline SeatActor Unit(int unitId, int charge, float seconds = 0) {
 
 // Spaces 1 to `spaces` at a parking charge of 10, and the first desk.
 inline void OpenRoad(ParkingLot& lot, Reception& hall, int spaces, int deskCharge, float serviceSeconds) {
-  for (int n = 1; n <= spaces; ++n) lot.AddParking(Unit(ParkingLot::SpaceId(n), 10), true);
-  hall.AddReceptionistCount(Unit(11011, deskCharge, serviceSeconds), true);
+  for (int n = 1; n <= spaces; ++n)
+    if (!lot.ParkingUpgrade(Unit(ParkingLot::SpaceId(n), 10))) lot.AddParking(Unit(ParkingLot::SpaceId(n), 10), true);
+  const SeatActor desk = Unit(11011, deskCharge, serviceSeconds);
+  bool open = false;
+  for (const auto& d : hall.seatActors) open = open || d->unitId == desk.unitId;
+  if (open) hall.ReceptionistUpgrade(desk);
+  else hall.AddReceptionistCount(desk, true);
 }
 
 }  // namespace roadtest

@@ -61,10 +61,10 @@ TEST_F(ReceptionRoad, CustomersParkAndAreServedAtTheDeskForTheirFees) {
   EXPECT_GE(Counters::Get("spawned"), 3);
   EXPECT_GE(Counters::Get("parked"), 3);
   EXPECT_GE(served, 3);
-  // Nobody goes on past the church yet, so the lot fills and no parking fee is paid: every fee
-  // so far is a reception fee.
-  EXPECT_EQ(Counters::Get("fees"), served * kDeskCharge);
-  EXPECT_EQ(Hub()->curMoney - money, served * kDeskCharge);
+  // Each served family paid its desk once; the road's other fees come on top, and the money
+  // rose by every fee.
+  EXPECT_EQ(Counters::Get("fees.reception"), served * kDeskCharge);
+  EXPECT_EQ(Hub()->curMoney - money, Counters::Get("fees"));
   EXPECT_TRUE(angry.empty());
   std::printf("road: %lld parked, %lld served, fees %lld\n", static_cast<long long>(Counters::Get("parked")),
               static_cast<long long>(served), static_cast<long long>(Counters::Get("fees")));
@@ -97,7 +97,9 @@ TEST_F(ReceptionRoad, ASlowReceptionSendsVisitorsAwayAngryWithoutAFee) {
   EXPECT_GE(angry.size(), 2u);
   EXPECT_GE(Counters::Get("left_angry"), static_cast<int64_t>(angry.size()));
   EXPECT_GE(served, 1);
-  EXPECT_EQ(Counters::Get("fees"), served * kDeskCharge);
+  // Those who left angry paid neither the desk nor the lot.
+  EXPECT_EQ(Counters::Get("fees.reception"), served * kDeskCharge);
+  EXPECT_LE(Counters::Get("fees.parking"), served * 10);
   std::printf("slow reception: %zu left angry, %lld served, fees %lld\n", angry.size(), static_cast<long long>(served),
               static_cast<long long>(Counters::Get("fees")));
   RecordProperty("angry", std::to_string(angry.size()));

@@ -177,10 +177,6 @@ class ChurchShot {
   std::vector<engine::Ref<Bird>> birds_;
 };
 
-  }
-  bool Inside(glm::ivec2 p) const { return p.x >= 0 && p.y >= 0 && p.x < width && p.y < height; }
-};
-
 }  // namespace
 
 TEST(Shots, TheChurchWithFamiliesInItsPewsAndBirds) {

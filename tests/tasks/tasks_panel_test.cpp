@@ -327,7 +327,9 @@ TEST_F(TasksPanelTest, TheGoButtonClosesThePanelAndFramesTheTasksPlace) {
   EXPECT_TRUE(Shown(panel->openBtn.get()));
 
   // The pointer of event 120: the zero point stands for 50 % across and 60 % up the screen; a
-  // world point for its place on screen; the next touch anywhere hides it.
+  // world point for its place on screen; the next touch anywhere hides it. The reception's
+  // framing ends first.
+  Step(static_cast<int>(4 / kStep));
   engine::GameObject* hand = panel->taskGuide.get();
   const std::vector<std::pair<engine::Vector3, engine::Vector2>> points = {
       {{0, 0, 0}, {270, 576}}, {{-20, 0, -8}, ScreenOf({-20, 0, -8})}};

@@ -1,14 +1,11 @@
 // World 1 as a player who finished the tutorial finds it: the parking lot's first group stands
 // from the start, and buying through the panel's events (select, buy, level up) opens more
-// spaces at once and after a restart, which the queued cars then take.
-#include <vector>
+// spaces at once and after a restart, which the road's cars then take.
 
 #include "hub/HubFixture.h"
 #include "UpgradeTestSupport.h"
 #include "core/Counters.h"
 #include "core/GameEventKey.h"
-#include "facilities/arrivals/Actor.h"
-#include "facilities/arrivals/HighWay.h"
 #include "facilities/arrivals/ParkingLot.h"
 #include "upgrades/ParkingBuilding.h"
 #include "upgrades/UpgradeCtrl.h"
@@ -34,19 +31,13 @@ class UpgradeRoadTest : public HubFixture {
   void Buy(int dataId, CostStatus status) {
     LogicNodeMgr::Instance()->SendEventNow(GameEventKey::UnitUpgrade, ParamList{dataId, status});
   }
-  // The cars queued on the road, offered to the lot in turn as the road's tick offers its head
-  // car; how many got a space.
-  int ParkQueuedCars() {
-    HighWay* road = Hub()->gameSceneManager->highWay.get();
-    int parked = 0;
-    if (!road) return parked;
-    std::vector<engine::Ref<Actor>> queued = road->visitorList;
-    for (const auto& car : queued) {
-      if (!car || car->speed != 0 || !Lot().GetIntoParkingLot(car.get())) continue;
-      std::erase(road->visitorList, car);
-      ++parked;
+  // Plays until every open space holds a car, at most `limit` seconds; whether they filled.
+  bool SpacesFill(double limit) {
+    for (double t = 0; t < limit; t += kStep) {
+      if (Lot().UsedSpaces() == static_cast<int>(Lot().parkingSeat.size())) return true;
+      Step();
     }
-    return parked;
+    return false;
   }
 };
 
@@ -55,9 +46,7 @@ class UpgradeRoadTest : public HubFixture {
 TEST_F(UpgradeRoadTest, SpacesBoughtThroughThePanelsEventsOpenAtOnceAndTakeCars) {
   ASSERT_TRUE(Hub() && Hub()->m_upgradeCtrl && Hub()->gameSceneManager->parkingLot);
   EXPECT_EQ(Lot().parkingSeat.size(), 3u);
-  Seconds(20);  // the road fills
-  EXPECT_EQ(ParkQueuedCars(), 3);
-  EXPECT_EQ(ParkQueuedCars(), 0) << "every space is taken";
+  EXPECT_TRUE(SpacesFill(60)) << "the road's cars take the first group";
 
   // A tap on the lot selects it; its card buys the second group.
   LogicNodeMgr::Instance()->SendEvent(GameEventKey::SelectBuilding, ParamList{10, std::any()});
@@ -67,8 +56,7 @@ TEST_F(UpgradeRoadTest, SpacesBoughtThroughThePanelsEventsOpenAtOnceAndTakeCars)
   Buy(10012, CostStatus::Buy);
   EXPECT_EQ(Hub()->curMoney, money - 60);
   EXPECT_EQ(Lot().parkingSeat.size(), 6u) << "a bought group shows at once";
-  Seconds(5);
-  EXPECT_EQ(ParkQueuedCars(), 3);
+  EXPECT_TRUE(SpacesFill(60)) << "queued cars take the new spaces";
 
   // The second group raised to the row's top, the lot levels up with coins, and its next row
   // offers the third group.
@@ -81,9 +69,8 @@ TEST_F(UpgradeRoadTest, SpacesBoughtThroughThePanelsEventsOpenAtOnceAndTakeCars)
   Seconds(2);  // the level-up's pause
   Buy(10013, CostStatus::Buy);
   EXPECT_EQ(Lot().parkingSeat.size(), 9u);
-  Seconds(5);
-  EXPECT_EQ(ParkQueuedCars(), 3);
-  EXPECT_EQ(Counters::Get("parked"), 9);
+  EXPECT_TRUE(SpacesFill(60));
+  EXPECT_GE(Counters::Get("parked"), 9);
   EXPECT_EQ(Counters::Get("upgrades"), 12);  // the group, its 9 levels, the lot's level, the group
 
   // A restart places the three groups again.

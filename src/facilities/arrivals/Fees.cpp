@@ -9,5 +9,6 @@ void Pay(int amount, const std::string& channel, const engine::Vector3& at, bool
   if (EffectManager* fx = EffectManager::Instance()) fx->ShowProfitExp(at, amount, vip, 4);
   UIServices::Current().AddMoney(amount, channel, true);
   Counters::Add("fees", amount);
+  Counters::Add("fees." + channel, amount);
 }
 }  // namespace fees
