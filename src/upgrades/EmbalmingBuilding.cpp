@@ -17,10 +17,8 @@ void EmbalmingBuilding::InitShowUnitBuilding() {
     else if (unit == kTimeUnit)
       m_iChargeDataID = dataId;
   }
-  // World 2's tutorial hands the first dressing room over for nothing, unless it is open already
-  // (a free unit): a second gift would open the same room twice.
-  if (GameLinks::IsNewbieGuide() && UIServices::Current().WorldID() == 2 && Level(kFirstRoom) <= 0)
-    UpgardeUnit(kFirstRoom, CostStatus::BuyFree);
+  // World 2's tutorial hands the first dressing room over for nothing.
+  if (GameLinks::IsNewbieGuide() && UIServices::Current().WorldID() == 2) UpgardeUnit(kFirstRoom, CostStatus::BuyFree);
   UpdateTime(kMakeUpTime);
 }
 
@@ -41,7 +39,8 @@ void EmbalmingBuilding::UnitStep(int dataId, int unitId, int level, CostStatus s
     UpdateTime(dataId);
     SendMission(MissionConditionType::UpgradeUsedRoomTime, level);
   } else if (unitId == kRoomUnit) {
-    if (status == CostStatus::Buy || status == CostStatus::BuyFree)
+    // A gift to a room that is open already (level above 1) raises it, never opens it twice.
+    if ((status == CostStatus::Buy || status == CostStatus::BuyFree) && level <= 1)
       UnlockUnit(dataId, false);
     else
       UpdateRoomData(dataId);

@@ -39,8 +39,7 @@ void HallBuilding::InitShowUnitBuilding() {
   if (GameLinks::IsNewbieGuide() && !row.empty()) {
     const int first = row.front();
     if (UIServices::Current().WorldID() == 2) {
-      // The tutorial's gift of the first counter; one that is open already is not given again.
-      if (Level(first) <= 0) UpgardeUnit(first, CostStatus::BuyFree);
+      UpgardeUnit(first, CostStatus::BuyFree);
     } else {
       // World 1's tutorial serves at a counter of its own, bought by nobody; where that counter
       // is open already (a free first unit), it only takes the tutorial's service time.
@@ -121,7 +120,8 @@ void HallBuilding::UnitStep(int dataId, int unitId, int level, CostStatus status
   engine::Vector3 at;
   switch (unitId) {
     case kCounterUnit: {
-      if (status == CostStatus::Buy || status == CostStatus::BuyFree)
+      // A gift to a counter that is open already (level above 1) raises it, never opens it twice.
+      if ((status == CostStatus::Buy || status == CostStatus::BuyFree) && level <= 1)
         UnlockUnit(dataId, false);
       else
         UpdateReceptionist(dataId);

@@ -76,7 +76,8 @@ class ReceptionShot {
       problem = "the world has no parking lot or reception";
       return;
     }
-    roadtest::OpenRoad(*lot_, *hall_, 12, 20, 25);  // a desk slow enough for a queue to form
+    // Three spaces, so that later cars queue on the road, and a desk slow enough for a queue.
+    roadtest::OpenRoad(*lot_, *hall_, 3, 20, 25);
   }
 
   // The camera holds over the lot and the hall.

@@ -189,8 +189,12 @@ TEST_F(ArrivalModelTest, TheTutorialOpensACounterOfItsOwnInWorldOneAndGivesUnits
   GameLinks::isNewbieGuide = [] { return true; };
   StartWorld();
   const Calls world1 = scene_->Take();
-  // Beside the given counter, the tutorial's own: hidden, at the first time table's first time.
-  EXPECT_NE(std::find(world1.begin(), world1.end(), "AddReceptionistCount 11011 lv1 c5 t12 hidden"), world1.end());
+  // The tutorial's counter is the given one, which takes the first time table's first time
+  // instead of being opened twice.
+  EXPECT_NE(std::find(world1.begin(), world1.end(), "ReceptionistUpgrade 11011 lv1 c5 t12"), world1.end());
+  EXPECT_EQ(std::count_if(world1.begin(), world1.end(),
+                          [](const std::string& c) { return c.rfind("AddReceptionistCount 11011", 0) == 0; }),
+            1);
   EXPECT_EQ(BuildingLevelData::GetLevelByDataID(11011), 1);
 
   ctrl_->OnDestroy();
@@ -202,6 +206,12 @@ TEST_F(ArrivalModelTest, TheTutorialOpensACounterOfItsOwnInWorldOneAndGivesUnits
   EXPECT_EQ(BuildingLevelData::GetLevelByDataID(13011), 2);
   EXPECT_EQ(hub_.balance[ResourcesType::Money], 100000);
   const Calls world2 = scene_->Take();
-  EXPECT_NE(std::find(world2.begin(), world2.end(), "AddReceptionistCount 11011 lv2 c7 t12 shown"), world2.end());
-  EXPECT_NE(std::find(world2.begin(), world2.end(), "AddMorgueRoom 13011 lv2 c17"), world2.end());
+  // They were open already: raised, not opened a second time.
+  EXPECT_NE(std::find(world2.begin(), world2.end(), "ReceptionistUpgrade 11011 lv2 c7 t12"), world2.end());
+  EXPECT_NE(std::find(world2.begin(), world2.end(), "MorgueRoomUpgrade 13011 lv2 c17"), world2.end());
+  for (const char* opened : {"AddReceptionistCount 11011", "AddMorgueRoom 13011"})
+    EXPECT_EQ(std::count_if(world2.begin(), world2.end(),
+                            [opened](const std::string& c) { return c.rfind(opened, 0) == 0; }),
+              1)
+        << opened;
 }
