@@ -6,11 +6,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "facilities/arrivals/Actor.h"
+#include "facilities/arrivals/Church.h"
 #include "facilities/arrivals/HighWay.h"
+#include "facilities/arrivals/Jewel.h"
+#include "facilities/arrivals/Morgue.h"
 #include "facilities/arrivals/NPC.h"
 #include "facilities/arrivals/ParkingLot.h"
+#include "facilities/arrivals/Pianoplayer.h"
+#include "facilities/arrivals/Prop.h"
 #include "facilities/arrivals/Reception.h"
 #include "facilities/arrivals/StaffLounge.h"
+#include "facilities/arrivals/Vault.h"
 
 namespace {
 using engine::Transform;
@@ -98,6 +104,78 @@ void CheckLounge(SceneCheck& c) {
   if (Transform* paths = c.Child(t, "Path"))
     if (c.Children(paths, 1)) c.Children(paths->GetChild(0), 1);  // the way home, its first point the door
 }
+void CheckChurch(SceneCheck& c) {
+  Church* church = engine::GameObject::FindObjectOfType<Church>();
+  if (!c.Present(church)) return;
+  const Transform* t = church->transform();
+  c.Count(t, "builds", church->builds.size(), 8);  // the tutorial seats its family at pew 7
+  for (size_t i = 0; i < church->builds.size(); ++i) c.Bound(t, "builds[" + std::to_string(i) + "]", church->builds[i].build.get());
+  CheckRoutes(c, t, "actorInPath", church->actorInPath, 1, 1);
+  CheckRoutes(c, t, "actorOutPath", church->actorOutPath, 2, 1);
+  c.Bound(t, "camerOffsetPoint", church->camerOffsetPoint.get());
+  if (church->scenes.size() != church->scenesName.size())
+    c.Fail(t, "scenes has " + std::to_string(church->scenes.size()) + " level roots for " +
+                  std::to_string(church->scenesName.size()) + " names");
+}
+
+void CheckPianist(SceneCheck& c) {
+  Pianoplayer* pianist = engine::GameObject::FindObjectOfType<Pianoplayer>();
+  if (!c.Present(pianist)) return;
+  const Transform* t = pianist->transform();
+  c.Count(t, "Notes", pianist->Notes.size(), 1);
+  for (size_t i = 0; i < pianist->Notes.size(); ++i)
+    c.Bound(t, "Notes[" + std::to_string(i) + "]", pianist->Notes[i] ? pianist->Notes[i]->transform() : nullptr);
+  if (c.Bound(t, "transparent", pianist->transparent.get())) c.Children(pianist->transparent.get(), 1);
+}
+
+void CheckMorgue(SceneCheck& c) {
+  Morgue* morgue = engine::GameObject::FindObjectOfType<Morgue>();
+  if (!c.Present(morgue)) return;
+  const Transform* t = morgue->transform();
+  c.Count(t, "builds", morgue->builds.size(), 1);
+  for (size_t i = 0; i < morgue->builds.size(); ++i) {
+    const BuildId& b = morgue->builds[i];
+    if (!c.Bound(t, "builds[" + std::to_string(i) + "]", b.build.get())) continue;
+    const int id = 13011 + static_cast<int>(i);
+    if (b.unitId != id) c.Fail(b.build.get(), "room id " + std::to_string(b.unitId) + ", must be " + std::to_string(id));
+    // The closed look (with its unlock effect's anchor), the open look, the room's doctor.
+    if (c.Names(b.build.get(), {"Closed", "Open", "Doctor"})) {
+      c.Children(b.build->GetChild(0), 1);
+      if (!b.build->GetChild(2)->gameObject()->GetComponent<NPC>()) c.Fail(b.build->GetChild(2), "the doctor carries an NPC");
+    }
+  }
+  CheckRoutes(c, t, "actorInPath", morgue->actorInPath, 1, 1);
+  CheckRoutes(c, t, "actorOutPath", morgue->actorOutPath, 5, 1);
+  c.Bound(t, "blackHouse", morgue->blackHouse.get());
+  c.Bound(t, "staffLounge", morgue->staffLounge ? morgue->staffLounge->transform() : nullptr);
+  c.Bound(t, "camerOffsetPoint", morgue->camerOffsetPoint.get());
+  c.Count(t, "upgradePointList", morgue->upgradePointList.size(), morgue->builds.size());
+}
+
+void CheckRelics(SceneCheck& c) {
+  Jewel* relics = engine::GameObject::FindObjectOfType<Jewel>();
+  if (!c.Present(relics)) return;
+  const Transform* t = relics->transform();
+  c.Count(t, "TransbuildId", relics->TransbuildId.size(), 1);
+  for (size_t i = 0; i < relics->TransbuildId.size(); ++i) {
+    const Transform* anchor = relics->TransbuildId[i].get();
+    if (!c.Bound(t, "TransbuildId[" + std::to_string(i) + "]", anchor)) continue;
+    c.Children(anchor, 1);  // the spots a relic may land on
+    // A tapped relic reads its room from the name of its anchor's parent.
+    const Transform* holder = anchor->parent();
+    if (!holder || Prop::RoomOf(holder->gameObject()->name()) != static_cast<int>(i) + 1)
+      c.Fail(anchor, "the holder's name must carry room " + std::to_string(i + 1) + " as its twelfth character");
+  }
+}
+
+void CheckVault(SceneCheck& c) {
+  Vault* vault = engine::GameObject::FindObjectOfType<Vault>();
+  if (!c.Present(vault)) return;
+  const Transform* t = vault->transform();
+  c.Bound(t, "triangularPyramid", vault->triangularPyramid ? vault->triangularPyramid->transform() : nullptr);
+  c.Bound(t, "cameraOffsetPoint", vault->cameraOffsetPoint.get());
+  c.Bound(t, "upgradeFxPoint", vault->upgradeFxPoint.get());
+}
 }  // namespace
 
 const std::vector<SceneCheck::Rule>& SceneRules::Table() {
@@ -106,6 +184,11 @@ const std::vector<SceneCheck::Rule>& SceneRules::Table() {
       {"ParkingLot", CheckParking},
       {"Reception", CheckHall},
       {"StaffLounge", CheckLounge},
+      {"Church", CheckChurch},
+      {"Pianoplayer", CheckPianist},
+      {"Morgue", CheckMorgue},
+      {"Jewel", CheckRelics},
+      {"Vault", CheckVault},
   };
   return table;
 }

@@ -14,6 +14,8 @@
 #include "facilities/arrivals/Reception.h"
 #include "facilities/arrivals/StaffLounge.h"
 #include "hub/SceneRules.h"
+#include "facilities/arrivals/Jewel.h"
+#include "facilities/arrivals/Morgue.h"
 #include "hub/StartupComponents.h"
 
 namespace {
@@ -48,7 +50,9 @@ TEST_F(SceneChecks, EachBrokenBindingIsReportedWithItsNode) {
   Reception* hall = engine::GameObject::FindObjectOfType<Reception>();
   ParkingLot* lot = engine::GameObject::FindObjectOfType<ParkingLot>();
   StaffLounge* lounge = engine::GameObject::FindObjectOfType<StaffLounge>();
-  ASSERT_TRUE(hall && lot && lounge);
+  Morgue* morgue = engine::GameObject::FindObjectOfType<Morgue>();
+  Jewel* relics = engine::GameObject::FindObjectOfType<Jewel>();
+  ASSERT_TRUE(hall && lot && lounge && morgue && relics);
   struct Fault {
     std::function<void()> make;
     std::string report;
@@ -65,6 +69,10 @@ TEST_F(SceneChecks, EachBrokenBindingIsReportedWithItsNode) {
        ""},  // three seats on a bench is allowed
       {[&] { engine::Destroy(lounge->blackMenOutPath[3]->GetChild(1)->gameObject()); },
        "StaffLounge: Site/StaffLounge/OutPath/Out_3: has 1 children, needs at least 2"},
+      {[&] { morgue->builds[2].build->GetChild(1)->gameObject()->SetName("Opened"); },
+       "Morgue: Site/Morgue/Rooms/Room_2: child 1 must be \"Open\", is \"Opened\""},
+      {[&] { relics->TransbuildId[3]->parent()->gameObject()->SetName("Relics4"); },
+       "Jewel: Site/Relics/Relics4/Anchor: the holder's name must carry room 4 as its twelfth character"},
   };
   for (Fault& f : faults) {
     f.make();
