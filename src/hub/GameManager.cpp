@@ -37,6 +37,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "facilities/arrivals/Actor.h"
 #include "facilities/arrivals/Church.h"
 #include "facilities/arrivals/BuildingTag.h"
@@ -229,7 +230,11 @@ void GameManager::Start() {
   if (gd) BuildingLevelData::InitUnitLevel(m_iWorldID);
   DirectorManager::Instance()->Init();
   ReportRunFigures();
-  if (Factory* f = factory.get()) f->InitFactory();
+  if (Factory* f = factory.get()) {
+    // The HUD's new-guest button is the factory's add-guest button.
+    if (PlayUI* hud = playUI.get(); hud && hud->newGuest) f->addCarBtn = engine::Ref<engine::GameObject>(hud->newGuest->gameObject());
+    f->InitFactory();
+  }
   MissionMgr::Instance()->InitMissions(m_iWorldID);
   if (PlayUI* hud = playUI.get()) hud->InitStartProgress();
   if (SceneCanvas* overlay = gameSceneManager->sceneCanvas.get()) overlay->Init();

@@ -13,7 +13,11 @@
 #include "config/G.h"
 #include "core/Counters.h"
 #include "data/TempDir.h"
+#include "core/GameEventKey.h"
+#include "engine/ui/Button.h"
 #include "facilities/arrivals/Actor.h"
+#include "facilities/arrivals/Factory.h"
+#include "goals/MissionConditionType.h"
 #include "facilities/arrivals/ParkingLot.h"
 #include "facilities/arrivals/Reception.h"
 #include "hub/HubFixture.h"
@@ -105,6 +109,29 @@ TEST_F(ReceptionRoad, ASlowReceptionSendsVisitorsAwayAngryWithoutAFee) {
   RecordProperty("angry", std::to_string(angry.size()));
   RecordProperty("served", std::to_string(served));
   G::dc.gameDataId = 0;  // later tests read the shipped tables again
+}
+
+}  // namespace
+
+namespace {
+
+// The HUD's "New guest" button brings a customer at once and counts the task of tapping it.
+TEST_F(ReceptionRoad, TheNewGuestButtonBringsACustomerAndCountsItsTask) {
+  Start("PlayScene");
+  Factory* factory = GameSceneManager::Instance()->factory.get();
+  ASSERT_TRUE(factory && factory->addCarBtn);
+  engine::Button* button = factory->addCarBtn->GetComponent<engine::Button>();
+  ASSERT_TRUE(button);
+  Listen({GameEventKey::UpdateMission});
+  const int64_t spawned = Counters::Get("spawned");
+  button->onClick.Invoke();
+  Step(2);
+  EXPECT_EQ(Counters::Get("spawned"), spawned + 1);
+  EXPECT_FALSE(factory->addCarBtn->activeSelf()) << "hidden until its cooldown ends";
+  int taps = 0;
+  for (const auto& e : recorder_.Of(GameEventKey::UpdateMission))
+    if (const int* kind = std::any_cast<int>(&e.params[0])) taps += *kind == static_cast<int>(MissionConditionType::ClickNewCustomer);
+  EXPECT_EQ(taps, 1);
 }
 
 }  // namespace

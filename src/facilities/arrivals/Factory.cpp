@@ -8,6 +8,7 @@
 #include "config/GameData.h"
 #include "core/AudioManager.h"
 #include "core/EffectManager.h"
+#include "core/GameEventKey.h"
 #include "core/GameLinks.h"
 #include "core/Log.h"
 #include "core/UIServices.h"
@@ -15,9 +16,12 @@
 #include "engine/data/PlayerPrefs.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/Button.h"
 #include "facilities/arrivals/Actor.h"
+#include "facilities/arrivals/BusSend.h"
 #include "facilities/arrivals/HighWay.h"
 #include "facilities/arrivals/ParkingLot.h"
+#include "goals/MissionConditionType.h"
 #include "managers/DirectorManager.h"
 #include "offers/AdsCtrl.h"
 
@@ -65,7 +69,17 @@ void Factory::InitFactory() {
   LoadNowDataSpawnTime();
   InitVisitor({});
   if (!GameLinks::IsNewbieGuide()) InVokeVisitorCrossTheThreshold();
-  if (addCarBtn) addCarBtn->SetActive(false);
+  if (addCarBtn) {
+    engine::Button* press = addCarBtn->GetComponent<engine::Button>();
+    if (press && !addCarHooked_) {
+      addCarHooked_ = true;
+      engine::Ref<Factory> self(this);
+      press->onClick.AddListener([self] {
+        if (self) self->AddCarBtnOnClick();
+      });
+    }
+    addCarBtn->SetActive(false);
+  }
   if (Tables()) staio = Tables()->Adsratiomsg.Flowssatio;
   if (GameLinks::VipGraveCount() <= 7 && engine::PlayerPrefs::GetInt("vip_goin" + std::to_string(World()), 0) == 1)
     Invoke("VipVisitorCrossTheThreshold", 1.0f, [this] { VipVisitorCrossTheThreshold(); });
@@ -352,6 +366,7 @@ void Factory::AddCarBtnOnClick() {
   if (addCarBtn) addCarBtn->SetActive(false);
   addCarBtnTime = 0;
   if (newbieGuideAddCarCallBack) newbieGuideAddCarCallBack();
+  BusSend(GameEventKey::UpdateMission, ParamList{static_cast<int>(MissionConditionType::ClickNewCustomer), 1}, false);
   FollowNewCustomer();
 }
 

@@ -114,4 +114,5 @@ class Factory : public SingletonMono<Factory> {
   std::vector<Actor*> MakeFamily(const std::vector<engine::Ref<engine::GameObject>>& looks,
                                  const std::vector<int>& picks);
   bool perSecondHooked_ = false;
+  bool addCarHooked_ = false;
 };
