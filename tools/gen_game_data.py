@@ -931,6 +931,27 @@ def dump(obj, indent=0):
     return json.dumps(obj, ensure_ascii=False, separators=(",", ":"))
 
 
+# What a task row reads, per kind; {n} is the target.
+MISSION_TEXTS = {
+    "ClickNewCustomer": "Call a new guest",
+    "UpgradeReceptionist": "Raise a receptionist to level {n}",
+    "EarnMoney": "Earn {n} money",
+    "CompletedBury": "Complete {n} burials",
+    "UpgradeAny": "Buy {n} upgrades",
+    "UpgradeHall": "Raise the reception hall to level {n}",
+    "ClickGetTips": "Collect the vault's tips {n} times",
+    "UpgradeCemetery": "Raise the cemetery to level {n}",
+    "UnlockManager": "Hire a manager",
+    "UpgradeManagerCount": "Raise managers {n} times",
+    "RenovateCount": "Renovate {n} times",
+    "UseMoney": "Spend {n} money",
+}
+
+
+def mission_text(kind, target):
+    return MISSION_TEXTS[kind].format(n="{:,}".format(target))
+
+
 def mission_table():
     """Both worlds' missions. Each world's first batch fits the first minutes; the missions that
     switch HUD features on (x02 to x09, see missionUnlockSetting) spread over the first hours."""
@@ -961,7 +982,7 @@ def mission_table():
                 mid = base + 3 * b + i + 1
                 scale = money_scale[wid] if kind in ("EarnMoney", "UseMoney") else 1
                 reward = rvalue * money_scale[wid] if rtype == "Money" else rvalue
-                missions.append({"id": mid, "desc": "%s %d" % (kind, target * scale),
+                missions.append({"id": mid, "desc": mission_text(kind, target * scale),
                                  "conditionTypeStr": kind, "conditionValue": target * scale,
                                  "rewardTypeStr": rtype, "rewardValue": reward, "rewardId": 0})
                 mids.append(mid)
