@@ -7,6 +7,8 @@
 #include "core/Counters.h"
 #include "core/GameEventKey.h"
 #include "facilities/arrivals/ParkingLot.h"
+#include "facilities/arrivals/Reception.h"
+#include "upgrades/HallBuilding.h"
 #include "upgrades/ParkingBuilding.h"
 #include "upgrades/UpgradeCtrl.h"
 
@@ -79,3 +81,36 @@ TEST_F(UpgradeRoadTest, SpacesBoughtThroughThePanelsEventsOpenAtOnceAndTakeCars)
   ASSERT_TRUE(Hub() && Hub()->gameSceneManager->parkingLot);
   EXPECT_EQ(Lot().parkingSeat.size(), 9u);
 }
+
+namespace {
+
+// The hall's second counter bought through the panel's events opens a second lane at once, and
+// while the first desk is busy with a long service, the next customers are served at the second.
+TEST_F(UpgradeRoadTest, ABoughtCounterOpensASecondLaneThatServes) {
+  Reception* hall = Hub()->gameSceneManager->reception.get();
+  ASSERT_TRUE(hall);
+  ASSERT_EQ(hall->seatActors.size(), 1u);
+  ASSERT_TRUE(SpacesFill(60));
+  LogicNodeMgr::Instance()->SendEvent(GameEventKey::SelectBuilding, ParamList{10, std::any()});
+  Step(2);
+  Buy(10012, CostStatus::Buy);
+  LogicNodeMgr::Instance()->SendEvent(GameEventKey::SelectBuilding, ParamList{11, std::any()});
+  Step(2);
+  ASSERT_EQ(Hub()->m_upgradeCtrl->m_curSelectBuding, Hub()->m_upgradeCtrl->hallBuilding.get());
+  Buy(11012, CostStatus::Buy);
+  ASSERT_EQ(hall->seatActors.size(), 2u) << "the counter opens at once";
+  hall->seatActors[0]->waitTime = 120;
+  EXPECT_EQ(hall->actors.size(), 2u) << "with its lane";
+  const int64_t servedBefore = Counters::Get("served_reception");
+  bool secondLaneUsed = false;
+  for (double t = 0; t < 130; t += kStep) {
+    Step();
+    secondLaneUsed = secondLaneUsed || !hall->actors[1].empty();
+  }
+  EXPECT_TRUE(secondLaneUsed) << "a customer queued in the second lane";
+  // The first desk serves at most two in that time; the others were served at the second.
+  EXPECT_GE(Counters::Get("served_reception") - servedBefore, 3);
+}
+
+}  // namespace
+
