@@ -705,6 +705,30 @@ LAYOUTS["vault"] = {
                "upgradeFxPoint": "Site/Vault/UpgradeFx"}}
 
 
+# Manager posts: one per configured manager, beside its building (the site of its buildType),
+# under DirectorManager / Posts / group / post, each with two stroll points of its own.
+MANAGER_POSTS = [(1, "reception"), (2, "parkingLot"), (3, "church"), (4, "morgue"), (5, "cemetery"),
+                 (6, "staffLounge"), (7, "vault"), (8, "reception")]
+
+
+def manager_posts_node(sites):
+    by_key = {s.key: s for s in sites}
+    groups = []
+    for n, (mid, key) in enumerate(MANAGER_POSTS):
+        site = by_key[key]
+        w, d = site.footprint
+        x, z = site.pos[0] + w / 2 + 1.0 - 2.0 * (n % 2), site.pos[2] - d / 2 - 1.5
+        post = {"name": "Director_%d" % mid, "tag": "director", "transform": {"position": vec(x, 0, z)},
+                "components": [{"type": "BoxCollider", "fields": {"center": vec(0, 0.9, 0), "size": vec(0.9, 1.8, 0.9)}},
+                               {"type": "DirectorPost", "fields": {"id": mid, "npcType": 5, "walkSpeed": 1.5}}],
+                "children": [{"name": "Path", "children": [point("Stroll_0", x - 1.5, z), point("Stroll_1", x + 1.5, z)]}]}
+        # The points are laid in world units; the post's own child keeps them there once moved.
+        for p in post["children"][0]["children"]:
+            p["transform"]["position"] = vec(p["transform"]["position"][0] - x, 0, 0)
+        groups.append({"name": "Group_%d" % mid, "children": [post]})
+    return {"name": "Posts", "children": groups + [{"name": "Path"}]}
+
+
 HINTS = [("PointHand", "the vault's tip hint"), ("RemainsGuide", "the first relic's hint")]
 
 
@@ -1089,7 +1113,8 @@ def scene(world):
         rig,
         hub,
         {"name": "GameSceneManager", "components": [{"type": "GameSceneManager", "fields": registry_fields}]},
-        {"name": "DirectorManager", "components": [{"type": "DirectorManager"}]},
+        {"name": "DirectorManager", "components": [{"type": "DirectorManager"}],
+         "children": [manager_posts_node(sites)]},
         {"name": "Site", "children": site_children + [
             {"name": "VIPAdsPos", "transform": {"position": vec(-40, 0, 12)}}]},
         {"prefab": "UI/SceneCanvas", "name": "SceneCanvas"},

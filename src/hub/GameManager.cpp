@@ -228,6 +228,10 @@ void GameManager::Start() {
   GameData* gd = G::dc.gd.get();
   if (m_bIsNewbieGuide && gd) SetMoney(gd->originBuildData.originMoney);
   if (gd) BuildingLevelData::InitUnitLevel(m_iWorldID);
+  ChestCtrl::oneVisitorCharge = [](bool vip) {
+    GameManager* gm = GameManager::Existing();
+    return gm ? gm->GetOneVisitorCharge(vip) : 0;
+  };
   DirectorManager::Instance()->Init();
   ReportRunFigures();
   if (Factory* f = factory.get()) {

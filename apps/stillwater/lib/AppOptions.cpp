@@ -27,6 +27,7 @@ std::string Usage() {
          "  --sdk-fail-login N  the publisher SDK refuses the first N logins (default 0)\n"
          "  --debug-log         the log file keeps debug lines, whole SDK answers included\n"
          "                      (also STILLWATER_DEBUG_LOG=1)\n"
+         "  --developer         the developer keys act (A, S: manager cards)\n"
          "  --help              this text\n"
          "  --version           the version\n";
 }
@@ -69,6 +70,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       o.version = true;
     } else if (a == "--debug-log") {
       o.debugLog = true;
+    } else if (a == "--developer") {
+      o.developer = true;
     } else if (a == "--seconds") {
       if (!value(v)) return std::nullopt;
       if (!ToDouble(v, o.seconds) || o.seconds < 0 || o.seconds > kMaxSeconds) {

@@ -220,9 +220,10 @@ void ParkingLot::Leave(Actor* visitor, SeatActor* space, bool angry) {
 }
 
 int ParkingLot::ParkingLotCharge(int base) {
-  const DirectorManager* d = DirectorManager::Instance();
+  const DirectorManager* d = DirectorManager::InstanceNull() ? nullptr : DirectorManager::Instance();
+  const float ratio = d ? d->parkingLogChargeRatio : 1.0f;
   const float all = d ? d->allModuleChargeRatio : 1.0f;
-  return static_cast<int>(1.0f * static_cast<float>(base) * all);
+  return static_cast<int>(ratio * static_cast<float>(base) * all);
 }
 
 int ParkingLot::GetVIpParkingCharge() const {
