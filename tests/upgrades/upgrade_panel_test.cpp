@@ -306,3 +306,24 @@ TEST(HoldButton, RepeatTiming) {
   UpgradeBtn::mouseDown = false;
   engine::Destroy(go);
 }
+
+// A long press on the unit's button in the scene buys one level per repeat while money lasts.
+TEST_F(UpgradePanelTest, ALongPressOnTheUnitButtonBuysLevelAfterLevel) {
+  Select(11);
+  UnitItem* card = panel->unitItem.get();
+  engine::Button* button = card->upgradeBtn.get();
+  ASSERT_TRUE(button && button->gameObject()->activeInHierarchy());
+  const int id = card->m_iCurUpgradeID;
+  const int before = BuildingLevelData::GetLevelByDataID(id);
+  const Vector2 at = Centre(button);
+  Feed([at](engine::InputState& in) { in.TouchDown(0, at); });
+  Step(22);  // 0.46 s held: no repeat yet
+  EXPECT_EQ(BuildingLevelData::GetLevelByDataID(id), before);
+  Step(42);  // 0.84 s more: the first repeat and a few after it
+  const int held = BuildingLevelData::GetLevelByDataID(id);
+  EXPECT_GE(held, before + 4);
+  Feed([at](engine::InputState& in) { in.TouchUp(0, at); });  // the release's own tap buys one more
+  Step(30);
+  EXPECT_FALSE(UpgradeBtn::mouseDown);
+  EXPECT_LE(BuildingLevelData::GetLevelByDataID(id), held + 1);
+}
