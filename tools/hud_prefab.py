@@ -247,6 +247,8 @@ def hud_prefab():
             {"name": "DailyLogin", "active": False, "components": [rect(stretch=True), {"type": "DailyLogin"}]},
             {"name": "MoneyProfit", "components": [rect((0.5, 1.0), (-402, -140), (120, 60))]},
             {"name": "DiamondProfit", "components": [rect((0.5, 1.0), (-134, -140), (120, 60))]},
+            # The upgrade panel (tools/upgrade_panel_prefab.py) slides in over the HUD's bottom.
+            {"prefab": "UI/UpgradePanel", "name": "UpgradePanel"},
             # The task button and its pop-up (tools/tasks_panel_prefab.py), last so the pop-up
             # covers the HUD.
             {"prefab": "UI/TasksPanel", "name": "TasksPanel"},

@@ -65,3 +65,9 @@ void UIServices::ButtonPerform(engine::Transform*, float) {}
 void UIServices::WiggleIcon(engine::Transform*) {}
 void UIServices::ShowFirstHandbookTip() {}
 void UIServices::AtNextTouch(std::function<void()>) {}
+
+void UIServices::UpgradeShowOrHideUI(bool) {}
+void UIServices::LockScenePan(bool) {}
+bool UIServices::ShowEvaluateIfAllowed() { return false; }
+float UIServices::VaultGratuity() const { return 0; }
+void UIServices::AddClickEndNotBuilding(std::function<void()>) {}

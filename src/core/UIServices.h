@@ -118,6 +118,17 @@ class UIServices {
   virtual void WiggleIcon(engine::Transform* icon);
   // The handbook shows the first of its queued new-entry tips.
   virtual void ShowFirstHandbookTip();
+  // ---- what the upgrade panel asks of the hub, the HUD and the vault ----
+  // The HUD steps back (false) while the panel is open and comes back (true) after.
+  virtual void UpgradeShowOrHideUI(bool enable);
+  // While locked, dragging does not pan the scene.
+  virtual void LockScenePan(bool lock);
+  // Opens the rating prompt when a level-up allowed it; true when it opened.
+  virtual bool ShowEvaluateIfAllowed();
+  // The tips waiting in the vault (0 without one).
+  virtual float VaultGratuity() const;
+  // `action` runs whenever a tap ends on no building.
+  virtual void AddClickEndNotBuilding(std::function<void()> action);
   // ---- what the facilities ask of the hub ----
   // Runs `action` once at the start of the next touch (a hint that goes with it). No hub: never.
   virtual void AtNextTouch(std::function<void()> action);

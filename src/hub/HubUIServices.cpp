@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "offers/AdsCtrl.h"
 #include "hud/PlayUI.h"
+#include "facilities/arrivals/Vault.h"
 #include "offers/ShopPanel.h"
 #include "ui/SceneCanvas.h"
 #include "ui/UIEffect.h"
@@ -269,4 +270,30 @@ void HubUIServices::AtNextTouch(std::function<void()> action) {
     RemoveTouchCallback(*id);
     action();
   }, nullptr);
+}
+
+void HubUIServices::UpgradeShowOrHideUI(bool enable) {
+  if (PlayUI* hud = Hud()) hud->UpgradeShowOrHideUI(enable);
+}
+
+void HubUIServices::LockScenePan(bool lock) {
+  if (GameManager* hub = Hub()) hub->m_BGLockMouseMove = lock;
+}
+
+bool HubUIServices::ShowEvaluateIfAllowed() {
+  GameManager* hub = Hub();
+  if (!hub || !hub->canShowEvaluate) return false;
+  hub->ShowEvaluate();
+  return true;
+}
+
+float HubUIServices::VaultGratuity() const {
+  GameManager* hub = Hub();
+  GameSceneManager* scene = hub ? hub->gameSceneManager.get() : nullptr;
+  Vault* vault = scene ? scene->vault.get() : nullptr;
+  return vault ? vault->gratuitySum : 0;
+}
+
+void HubUIServices::AddClickEndNotBuilding(std::function<void()> action) {
+  if (GameManager* hub = Hub()) hub->ClickEndNotBuildingCallback = Combine(hub->ClickEndNotBuildingCallback, std::move(action));
 }

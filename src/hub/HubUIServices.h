@@ -59,6 +59,11 @@ class HubUIServices : public UIServices {
   void WiggleIcon(engine::Transform* icon) override;
   void ShowFirstHandbookTip() override;
   void AtNextTouch(std::function<void()> action) override;
+  void UpgradeShowOrHideUI(bool enable) override;
+  void LockScenePan(bool lock) override;
+  bool ShowEvaluateIfAllowed() override;
+  float VaultGratuity() const override;
+  void AddClickEndNotBuilding(std::function<void()> action) override;
 
  private:
   // The hub's touch callback is one function; the handlers added here hang on it together, so

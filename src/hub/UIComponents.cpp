@@ -57,6 +57,9 @@
 #include "goals/TaskItem.h"
 #include "goals/TaskTips.h"
 #include "goals/TasksPanel.h"
+#include "upgrades/UpgradeBtn.h"
+#include "upgrades/UpgradeCards.h"
+#include "upgrades/UpgradePanel.h"
 
 void UIComponents::Register() {
   RegisterAll<BulletCharPanel, CapacityText, Emoji, ExplainPanel, FPSCounter, Icons, ResItemUI, ResourcesTips,
@@ -69,6 +72,8 @@ void UIComponents::Register() {
               PreviewObject, ScrollViewLimit>();
   // The task panel and its rows.
   RegisterAll<TasksPanel, TaskTips, TaskItem, BatchTaskItem>();
+  // The upgrade panel, its cards and the hold-to-repeat button.
+  RegisterAll<UpgradePanel, UnitItem, BuildingItem, UpgradeItem, BuffItem, UpgradeBtn>();
   UIServices::SetGame(&HubUIServices::Instance());
   GameLinks::showToast = [](const std::string& text, float seconds) { ToastManager::Show(text, seconds); };
   GameLinks::setPopUpShow = [](bool show) { PanelStatus::IsPopUpShow(show); };

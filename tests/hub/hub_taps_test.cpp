@@ -64,6 +64,9 @@ TEST_F(TapTest, ATapOnABuildingSelectsIt) {
     Tap(ScreenOf(TopOf(name)));
     Step(2);
     EXPECT_EQ(Selected(), std::vector<int>{id}) << name;
+    // The tap opened the building's upgrade panel, which holds the scene's taps until it closes.
+    LogicNodeMgr::Instance()->SendEventNow(GameEventKey::HideUpgradePanel, ParamList{true});
+    Step(20);
   }
 }
 

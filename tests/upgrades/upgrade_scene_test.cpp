@@ -81,8 +81,10 @@ TEST_F(UpgradeSceneTest, ABoughtUnitAndALevelledBuildingSurviveARestart) {
                                           {GameEventKey::UpgradeValueUpdate, {}}}));
   recorder_.events.clear();
   Step(60);
-  EXPECT_FALSE(Hub()->m_bIsLockMouse);
-  ASSERT_EQ(Delivered(), (std::vector<Ev>{{GameEventKey::ShowUpgradePanel, {}}}));
+  // The restore unlocks the taps and resends 201; the HUD's panel reopens on it, which locks
+  // the scene again while it shows and frames the selected unit.
+  EXPECT_TRUE(Hub()->m_bIsLockMouse);
+  ASSERT_EQ(Delivered(), (std::vector<Ev>{{GameEventKey::ShowUpgradePanel, {}}, {GameEventKey::UpdateCamera, {}}}));
   EXPECT_EQ(UpgradePanelMsg::Decode(&recorder_.events[0].params)->building->bLevel, "2");
 
   // A restart reads it all back, the star sum with its fraction.
