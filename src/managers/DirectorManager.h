@@ -20,6 +20,8 @@ class DirectorManager : public SingleInstance<DirectorManager> {
   float staffLoungeMoveSpeedRatio = 1;
   float churchChargeRatio = 1;
   float pianoplayerChargeRatio = 1;
+  float cemeteryChargeRatio = 1;
+  float cemeteryEfficiencyRatio = 1;
   // 0 while no manager gives it.
   float receptionNewCustomerRatio = 0;
   // Share taken off every money payment of a unit purchase; 0 while no manager gives it.
