@@ -155,4 +155,27 @@ TEST_F(CemeteryTest, ABurialDigsFillsPaysAndSavesThePlotThenTheFamilyWalksOut) {
   EXPECT_GT(leader->GetPathCount(), 0) << "the family heads for its row's stop";
 }
 
+TEST_F(CemeteryTest, AVipFamilyWithNoVipPlotFreeIsBuriedInARowAndClearsTheVipFlag) {
+  Start();
+  Cemetery* g = Ground();
+  ASSERT_TRUE(g);
+  Counters::Reset();
+  engine::PlayerPrefs::SetInt("vip_goin1", 1);
+  Actor* leader = Family(g->transform()->position());
+  leader->actorType = ActorType::VipVisitor;
+  g->IntoVipCemeterySeat(leader);
+  ASSERT_EQ(g->actors.size(), 1u) << "queued for an ordinary row, not left standing";
+  int frames = 0;
+  while (Counters::Get("buried") == 0 && frames < static_cast<int>(200 / kStep)) {
+    Step();
+    ++frames;
+  }
+  ASSERT_EQ(Counters::Get("buried"), 1);
+  EXPECT_TRUE(g->cemeteryLists[0]->used[0]);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("vip_goin1", 1), 0);
+  EXPECT_EQ(Counters::Get("fees.cemetery"), 0) << "a VIP burial pays on the VIP channel";
+  EXPECT_EQ(Counters::Get("fees.vip_cemetery"),
+            Cemetery::CemeteryCharge(CemeteryList::charge * leader->GetProfitRatio()));
+}
+
 }  // namespace
