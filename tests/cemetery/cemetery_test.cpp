@@ -178,4 +178,33 @@ TEST_F(CemeteryTest, AVipFamilyWithNoVipPlotFreeIsBuriedInARowAndClearsTheVipFla
             Cemetery::CemeteryCharge(CemeteryList::charge * leader->GetProfitRatio()));
 }
 
+TEST_F(CemeteryTest, AFullRowClosesCountsItsResetDownAndOpensEmpty) {
+  Start();
+  Cemetery* g = Ground();
+  ASSERT_TRUE(g);
+  CemeteryList& row = *g->cemeteryLists[0];
+  CemeteryList::resetTime = 10;
+  for (int p = 0; p < 3; ++p) {
+    row.used[static_cast<size_t>(p)] = true;
+    engine::PlayerPrefs::SetInt("1_14011_" + std::to_string(p), 1);
+  }
+  g->StartRoutine(g->CemeteryListClean(&row));
+  Step(1);
+  EXPECT_EQ(row.state, CemeteryListState::Resetting);
+  EXPECT_EQ(g->BusyRows(), 1);
+  // 3 s before the board shows, then 3 plots x 10 s.
+  Step(static_cast<int>(4.5 / kStep));
+  EXPECT_NEAR(engine::PlayerPrefs::GetFloat("1_14011_reset_time", 0), 28, 1.01);
+  Step(static_cast<int>(27.0 / kStep));
+  EXPECT_EQ(row.state, CemeteryListState::Resetting) << "about 33 s in all";
+  Step(static_cast<int>(3.0 / kStep));
+  EXPECT_EQ(row.state, CemeteryListState::Idle);
+  for (int p = 0; p < 3; ++p) {
+    EXPECT_FALSE(row.used[static_cast<size_t>(p)]);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("1_14011_" + std::to_string(p), 1), 0);
+  }
+  EXPECT_EQ(engine::PlayerPrefs::GetFloat("1_14011_reset_time", 1), 0);
+  EXPECT_EQ(row.FirstFreePlot(), 0);
+}
+
 }  // namespace

@@ -474,7 +474,9 @@ engine::Routine Cemetery::Bury(CemeteryList* row, int index, bool vip) {
   if (digger) digger->PlayAnimation("Digging");
   UnlockCemetery(plot);
   engine::Ref<Actor> corpse = leader->relatedPerson;
-  Transform* coffin = corpse && corpse->actorModel ? corpse->actorModel->coffin.get() : nullptr;
+  // The coffin goes with its body; a body removed mid-burial takes it along.
+  engine::Ref<Transform> coffinRef = corpse && corpse->actorModel ? corpse->actorModel->coffin : nullptr;
+  Transform* coffin = coffinRef.get();
   const Vector3 coffinStart = coffin ? coffin->position() : plot->position();
   const Vector3 buryAt = plot->position() - plot->up() + plot->right() * 1.75f - plot->forward() * 1.75f;
   const Vector3 flyAt = (buryAt + coffinStart) * 0.5f + Vector3(0, 3, 0);
@@ -495,7 +497,7 @@ engine::Routine Cemetery::Bury(CemeteryList* row, int index, bool vip) {
   while (flight > 0) {
     flight -= frameStep();
     const float t = std::clamp(1 - flight, 0.0f, 1.0f);
-    if (coffin) {
+    if ((coffin = coffinRef.get())) {
       const float u = 1 - t;
       coffin->SetPosition(coffinStart * (u * u) + flyAt * (2 * u * t) + buryAt * (t * t));
     }
@@ -542,7 +544,7 @@ engine::Routine Cemetery::Bury(CemeteryList* row, int index, bool vip) {
   const Vector3 feeAt = bar ? bar->transform()->position() : plot->position() + barPoint;
   fees::Pay(fee, vip ? "vip_cemetery" : "cemetery", feeAt, vip);
   UsedCemetery(plot);
-  if (coffin) coffin->gameObject()->SetActive(false);
+  if ((coffin = coffinRef.get())) coffin->gameObject()->SetActive(false);
   SetShown(row->tombsTones[static_cast<size_t>(index)] ? row->tombsTones[static_cast<size_t>(index)]->gameObject()
                                                         : nullptr,
            true);
