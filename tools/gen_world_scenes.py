@@ -96,7 +96,7 @@ SITES = [
     Site("jewel", "Relics", "Jewel", (20, 0, 9), (1.5, 1.5), 1.5, None, "#B05CC8"),
     Site("staffLounge", "StaffLounge", "StaffLounge", (20, 0, -10), (8, 8), 3.0, "staff", "#C8B08C",
          roof="#6B4E31"),
-    Site("cemetery", "Cemetery", "Cemetery", (38, 0, 2), (16, 20), 0.3, "cemetery", "#3F6B3A"),
+    Site("cemetery", "Cemetery", "Cemetery", (38, 0, 2), (40, 56), 0.3, "cemetery", "#3F6B3A"),
     Site("listenerBuildingStatus", "BuildingStatus", "ListenerBuildingStatus", (-20, 0, 16), (1, 1), 3.0,
          None, "#E05050"),
     Site("crematorium", "Crematorium", "Crematorium", (-6, 0, -28), (8, 8), 5.0, "crematorium", "#7A6F66",
@@ -139,10 +139,8 @@ def model_of(site):
             parts.append({"shape": 0, "size": vec(0.3, 0.05, d - 2), "offset": vec(-w / 2 + 3.5 * (i + 1), 0.18, 0),
                           "color": "#F0F0F0"})
     if site.key == "cemetery":
-        for row in range(4):
-            for col in range(5):
-                parts.append({"shape": 0, "size": vec(0.8, 1.0, 0.3),
-                              "offset": vec(-w / 2 + 2 + col * 3, 0.8, -d / 2 + 3 + row * 4), "color": "#9A9A9A"})
+        # The ground reaches over the rows, which lie behind the site's centre.
+        parts[0]["offset"] = vec(CEMETERY_SHIFT[0], h / 2, CEMETERY_SHIFT[1] + 4)
     if site.key == "cremation":
         parts.append({"shape": 1, "size": vec(1.2, 3, 1.2), "offset": vec(2, h + 1.5, 2), "color": "#5A4A40"})
     if site.key == "whiteCar":
@@ -729,6 +727,105 @@ def manager_posts_node(sites):
     return {"name": "Posts", "children": groups + [{"name": "Path"}]}
 
 
+# The cemetery, relative to its centre (38, 2): seven ordinary rows of eight plots (plots along +x
+# 3.85 apart, rows 6 apart along +z, each row's walkway 5.5 in front of it, -z) and two VIP rows
+# of four behind them. The aisle runs along x -11; the gate sits at the morgue's routing point
+# (world (18, -5)) and the bearers' way out ends at the staff lounge's door (world (20, -5.5)).
+CEMETERY_SHIFT = (6, 4)  # the rows' block sits this far from the site's centre
+
+
+def cem(x, z):
+    return vec(x + CEMETERY_SHIFT[0], 0, z + CEMETERY_SHIFT[1])
+
+
+CEMETERY_ROWS = 7
+CEMETERY_PLOTS = 8
+CEMETERY_VIP_ROWS = 2
+CEMETERY_VIP_PLOTS = 4
+CEMETERY_SPACING = 3.85
+CEMETERY_LEVELS = 5
+CEMETERY_FENCE_COLORS = ["#7A6A5A", "#8A7A6A", "#9A8A7A", "#AA9A8A", "#BAAA9A"]
+
+
+def cemetery_plot(i, first):
+    kids = [{"name": "Grave", "components": [{"type": "ModelRenderer", "fields": {
+        "model": "Model/Placeholder/GraveLocked"}}]}]
+    if first:
+        segments = [{"name": "Segment_%d" % k, "transform": {"position": vec(CEMETERY_SPACING * (k + 0.5), 0, 0)},
+                     "components": [{"type": "ModelRenderer", "fields": {"model": "Model/Placeholder/RowFence"}}]}
+                    for k in range(CEMETERY_PLOTS - 1)]
+        kids += [{"name": "Lock", "transform": {"position": vec(0, 0.6, 0)},
+                  "components": [{"type": "ModelRenderer", "fields": {"model": "Model/Placeholder/PlotLock"}}]},
+                 {"name": "Board", "active": False, "children": [{"name": "Frame", "children": [
+                     {"name": "Segments", "children": segments},
+                     {"name": "End", "components": [{"type": "ModelRenderer", "fields": {
+                         "model": "Model/Placeholder/RowFence"}}]}]}]}]
+    return {"name": "Plot_%d" % i, "transform": {"position": vec(CEMETERY_SPACING * i, 0, 0)}, "children": kids}
+
+
+def cemetery_layout():
+    root = "Site/Cemetery"
+    rows = [{"name": "Row_%d" % k, "transform": {"position": cem(-13, -18 + 6 * k)},
+             "children": [cemetery_plot(i, i == 0) for i in range(CEMETERY_PLOTS)]} for k in range(CEMETERY_ROWS)]
+    vip_rows = [{"name": "VipRow_%d" % k, "transform": {"position": cem(-13, 24 + 6 * k)},
+                 "children": [cemetery_plot(i, i == 0) for i in range(CEMETERY_VIP_PLOTS)]}
+                for k in range(CEMETERY_VIP_ROWS)]
+    tombs = {"name": "Tombstones", "active": False, "children": [
+        {"name": "Tomb_%d" % t, "components": [{"type": "ModelRenderer", "fields": {
+            "model": "Model/Placeholder/Tombstone_%d" % t}}],
+         "children": [{"name": "fence", "components": [{"type": "ModelRenderer", "fields": {
+             "model": "Model/Placeholder/TombFence_1"}}]}]} for t in range(2)]}
+    routes = lambda name, paths: {"name": name, "children": [
+        {"name": "%s_%d" % (name, i), "children": [point("p%d" % k, x, z) for k, (x, z) in enumerate(pts)]}
+        for i, pts in enumerate(paths)]}
+    gate_in = routes("In", [[(-20, -7), (-11, -7)]])
+    ways_out = routes("Out", [[(-11, -7), (-20, -7)],       # 0 families to the gate
+                              [(-11, -8), (-18, -7.5)]])    # 1 bearers to the lounge door
+    return {
+        # 0 VIP family out, 1 VIP bearers out, 2 and 3 a worship visitor's drive in and away,
+        # 4 and 5 its walk from and back to the car.
+        "paths": [[(-11, 28), (-11, -7), (-20, -7)], [(-11, 27), (-11, -8), (-18, -7.5)],
+                  [(-24, 40), (-14, 40)], [(-14, 40), (-24, 40)], [(-14, 38), (-11, 28)], [(-11, 28), (-14, 38)]],
+        "nodes": [{"name": "Rows", "children": rows}, {"name": "VipRows", "children": vip_rows}, tombs,
+                  gate_in, ways_out, {"name": "CameraOffset"}],
+        "fields": {
+            "builds": [{"build": "%s/Rows/Row_%d" % (root, k), "unitId": 1401 * 10 + k + 1}
+                       for k in range(CEMETERY_ROWS)],
+            "buildsVIP": [{"build": "%s/VipRows/VipRow_%d" % (root, k), "unitId": 1409 * 10 + k + 1}
+                          for k in range(CEMETERY_VIP_ROWS)],
+            "actorInPath": [root + "/In/In_0"],
+            "actorOutPath": [root + "/Out/Out_0", root + "/Out/Out_1"],
+            "tombsTones": ["%s/Tombstones/Tomb_%d" % (root, t) for t in range(2)],
+            "fences": ["Model/Placeholder/TombFence_%d" % (lv + 1) for lv in range(CEMETERY_LEVELS)],
+            "cemeteryCameraOffsetPoint": root + "/CameraOffset",
+        },
+    }
+
+
+LAYOUTS["cemetery"] = cemetery_layout()
+
+
+def cemetery_models():
+    """Plot looks (locked, open, filled), the lock marker, row fence, tombstones and their fences."""
+    m = {"Model/Placeholder/GraveLocked": {"parts": [
+            {"shape": 0, "size": vec(2.6, 0.08, 3.2), "offset": vec(1.75, 0.35, -1.75), "color": "#5E7A4E"}]},
+         "Model/Placeholder/GraveOpen": {"parts": [
+            {"shape": 0, "size": vec(2.6, 0.08, 3.2), "offset": vec(1.75, 0.35, -1.75), "color": "#4A3626"}]},
+         "Model/Placeholder/GraveFilled": {"parts": [
+            {"shape": 0, "size": vec(2.2, 0.5, 2.8), "offset": vec(1.75, 0.55, -1.75), "color": "#6B5040"}]},
+         "Model/Placeholder/PlotLock": {"parts": [
+            {"shape": 0, "size": vec(0.8, 0.8, 0.3), "offset": vec(1.75, 0.6, -1.75), "color": "#E0B040"}]},
+         "Model/Placeholder/RowFence": {"parts": [
+            {"shape": 0, "size": vec(3.85, 0.8, 0.15), "offset": vec(0, 0.4, 0), "color": "#C8C0B0"}]}}
+    for t, color in enumerate(["#9A9A9A", "#B0AAA0"]):
+        m["Model/Placeholder/Tombstone_%d" % t] = {"parts": [
+            {"shape": 0, "size": vec(1.2, 1.6, 0.35), "offset": vec(1.75, 1.1, 0.3), "color": color}]}
+    for lv, color in enumerate(CEMETERY_FENCE_COLORS):
+        m["Model/Placeholder/TombFence_%d" % (lv + 1)] = {"parts": [
+            {"shape": 0, "size": vec(2.8, 0.3, 0.1), "offset": vec(1.75, 0.5, -3.4), "color": color}]}
+    return m
+
+
 HINTS = [("PointHand", "the vault's tip hint"), ("RemainsGuide", "the first relic's hint")]
 
 
@@ -1051,12 +1148,12 @@ def scene(world):
 
     site_children = [site_node(s) for s in sites]
     cemetery = next(n for n in site_children if n["name"] == "Cemetery")
-    cemetery["children"] = [{
+    cemetery["children"].append({
         "name": "BusLine",
-        "transform": {"position": vec(12, 0, 0)},
+        "transform": {"position": vec(22, 0, 0)},
         "components": [{"type": "ElectricVehicle"},
                        {"type": "ModelRenderer", "fields": {"model": "Model/Placeholder/BusLine"}}],
-    }]
+    })
     factory = next(n for n in site_children if n["name"] == "Factory")
     factory.setdefault("children", []).append(mover_templates())
     factory["children"] += [
@@ -1075,7 +1172,7 @@ def scene(world):
         "flowerPrefabs": [tpl("Props/Flower")], "barrow": tpl("Props/Barrow")}
     for c in cemetery["components"]:
         if c["type"] == "Cemetery":
-            c["fields"] = {"electricVehicle": "Site/Cemetery/BusLine"}
+            c["fields"]["electricVehicle"] = "Site/Cemetery/BusLine"
 
     registry_fields = {k: path.get(k) for k in [
         "highWay", "parkingLot", "reception", "church", "morgue", "cemetery", "staffLounge", "vault",
@@ -1282,6 +1379,7 @@ def main():
         models[s.model] = model_of(s)
     models.update(extra_models())
     models.update(morgue_models())
+    models.update(cemetery_models())
     models.update(reception_models())
     models = {k: v for k, v in models.items() if not k.startswith(("Model/People/", "Model/Cars/", "Model/Props/"))}
     models.update(people_models())

@@ -126,6 +126,7 @@ std::unique_ptr<UpgradeFacilities> UpgradeFacilitiesOf(const GameSceneManager& r
   f->staffLounge = registry.staffLounge;
   f->vault = registry.vault;
   f->crematorium = registry.crematorium;
+  f->cemetery = registry.cemetery;
   if (hud) f->handBook = hud->handBookCtrl;
   return f;
 }
@@ -146,8 +147,8 @@ namespace {
 void ReportRunFiguresOf(engine::Ref<GameManager> hub) {
   Counters::Reset();
   engine::Report::SetFigure("money", [hub] { return hub ? static_cast<double>(hub->curMoney) : 0.0; });
-  for (const char* name : {"spawned", "parked", "left_angry", "served_reception", "seated_church", "dressed", "fees",
-                           "upgrades"})
+  for (const char* name : {"spawned", "parked", "left_angry", "served_reception", "seated_church", "dressed", "buried",
+                           "departed", "fees", "upgrades"})
     engine::Report::SetFigure(name, [n = std::string(name)] { return static_cast<double>(Counters::Get(n)); });
 }
 }  // namespace

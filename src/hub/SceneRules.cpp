@@ -17,6 +17,7 @@
 #include "facilities/arrivals/Reception.h"
 #include "facilities/arrivals/StaffLounge.h"
 #include "facilities/arrivals/Vault.h"
+#include "facilities/final_rest/Cemetery.h"
 
 namespace {
 using engine::Transform;
@@ -176,6 +177,23 @@ void CheckVault(SceneCheck& c) {
   c.Bound(t, "cameraOffsetPoint", vault->cameraOffsetPoint.get());
   c.Bound(t, "upgradeFxPoint", vault->upgradeFxPoint.get());
 }
+void CheckCemetery(SceneCheck& c) {
+  Cemetery* ground = engine::GameObject::FindObjectOfType<Cemetery>();
+  if (!c.Present(ground)) return;
+  const Transform* t = ground->transform();
+  c.Count(t, "builds", ground->builds.size(), 1);
+  for (size_t i = 0; i < ground->builds.size(); ++i) {
+    const Transform* row = ground->builds[i].build.get();
+    if (!c.Bound(t, "builds[" + std::to_string(i) + "]", row) || !c.Children(row, 1)) continue;
+    // Plot 0: the plot's look, the lock marker, the reset fence.
+    c.Names(row->GetChild(0), {"Grave", "Lock", "Board"});
+  }
+  // 0 the walk in; out 0 the families, 1 the bearers; six scene paths (VIP exits, worship).
+  CheckRoutes(c, t, "actorInPath", ground->actorInPath, 1, 1);
+  CheckRoutes(c, t, "actorOutPath", ground->actorOutPath, 2, 1);
+  CheckRoutes(c, t, "actorPath", ground->actorPath, 6, 2);
+  c.Count(t, "tombsTones", ground->tombsTones.size(), 1);
+}
 }  // namespace
 
 const std::vector<SceneCheck::Rule>& SceneRules::Table() {
@@ -189,6 +207,7 @@ const std::vector<SceneCheck::Rule>& SceneRules::Table() {
       {"Morgue", CheckMorgue},
       {"Jewel", CheckRelics},
       {"Vault", CheckVault},
+      {"Cemetery", CheckCemetery},
   };
   return table;
 }

@@ -9,6 +9,7 @@
 #include "core/Log.h"
 #include "core/LogicNodeMgr.h"
 #include "core/UIServices.h"
+#include "upgrades/CemeteryBuilding.h"
 #include "upgrades/CostStatus.h"
 #include "upgrades/EmbalmingBuilding.h"
 #include "upgrades/FarewellBuilding.h"
@@ -65,6 +66,7 @@ void UpgradeCtrl::InitValue() {
   hallBuilding = std::make_unique<HallBuilding>(scene);
   farewellBuilding = std::make_unique<FarewellBuilding>(scene);
   embalmingBuilding = std::make_unique<EmbalmingBuilding>(scene);
+  cemeteryBuilding = std::make_unique<CemeteryBuilding>(scene);
   staffBuilding = std::make_unique<StaffBuilding>(scene);
   vaultBuilding = std::make_unique<VaultBuilding>(scene);
 

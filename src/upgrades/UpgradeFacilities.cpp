@@ -7,6 +7,7 @@
 #include "facilities/arrivals/Reception.h"
 #include "facilities/arrivals/StaffLounge.h"
 #include "facilities/arrivals/Vault.h"
+#include "facilities/final_rest/Cemetery.h"
 #include "facilities/final_rest/Crematorium.h"
 #include "managers/HandBookCtrl.h"
 #include "upgrades/UpgradeTips.h"
@@ -19,6 +20,7 @@ SceneBuildBase* UpgradeFacilities::FacilityOf(BuildingType building) const {
     case BuildingType::Embalming: return morgue.get();
     case BuildingType::Staff: return staffLounge.get();
     case BuildingType::Vault: return vault.get();
+    case BuildingType::Cemetery: return cemetery.get();
     default: return nullptr;
   }
 }
@@ -157,4 +159,41 @@ void UpgradeFacilities::TestConditions(const std::string& word, int level) {
 
 void UpgradeFacilities::PlayUnlockSound() {
   if (AudioManager* audio = AudioManager::instance.get()) audio->Unlock();
+}
+
+void UpgradeFacilities::InitCemetery(int rows, int columns, int charge, float resetTime, int busCount,
+                                     float diggingTime, float buryTime, int resetCost) {
+  if (Cemetery* c = cemetery.get()) c->InitCemetery(rows, columns, charge, resetTime, busCount, diggingTime, buryTime, resetCost);
+}
+
+void UpgradeFacilities::AddCemetery(bool isInit) {
+  if (Cemetery* c = cemetery.get()) c->AddCemetery(isInit);
+}
+
+void UpgradeFacilities::CemeteryColumnUpgrade(int count) {
+  if (Cemetery* c = cemetery.get()) c->CemeteryColumnUpgrade(count);
+}
+
+void UpgradeFacilities::SetCemeteryUnlockIcon(bool show) {
+  if (Cemetery* c = cemetery.get()) c->SetUnlockIcon(show);
+}
+
+void UpgradeFacilities::SetCemeteryCharge(int charge) {
+  if (Cemetery* c = cemetery.get()) c->CemetertChargeUpgrade(charge);
+}
+
+void UpgradeFacilities::SetCemeteryResetTime(float seconds) {
+  if (Cemetery* c = cemetery.get()) c->CemetertResetTimeUpgrade(seconds);
+}
+
+void UpgradeFacilities::SetCemeteryBusCount(int count) {
+  if (Cemetery* c = cemetery.get()) c->CemetertBusCountUpgrade(count);
+}
+
+void UpgradeFacilities::SetCemeteryDiggingTime(float seconds) {
+  if (Cemetery* c = cemetery.get()) c->CemeteryDiggingTime(seconds);
+}
+
+void UpgradeFacilities::SetCemeteryBuryTime(float seconds) {
+  if (Cemetery* c = cemetery.get()) c->CemeteryBuryTime(seconds);
 }

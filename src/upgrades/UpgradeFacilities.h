@@ -17,6 +17,7 @@ class Morgue;
 class StaffLounge;
 class Vault;
 class Crematorium;
+class Cemetery;
 class HandBookCtrl;
 class SceneBuildBase;
 class SeatActor;
@@ -30,6 +31,7 @@ class UpgradeFacilities {
   engine::Ref<StaffLounge> staffLounge;
   engine::Ref<Vault> vault;
   engine::Ref<Crematorium> crematorium;
+  engine::Ref<Cemetery> cemetery;
   engine::Ref<HandBookCtrl> handBook;
 
   virtual ~UpgradeFacilities() = default;
@@ -72,6 +74,19 @@ class UpgradeFacilities {
   virtual void InitVault();
   // True whenever there is a vault.
   virtual bool VaultFxPosition(engine::Vector3& position);
+
+  virtual void InitCemetery(int rows, int columns, int charge, float resetTime, int busCount, float diggingTime,
+                            float buryTime, int resetCost);
+  virtual void AddCemetery(bool isInit);
+  virtual void CemeteryColumnUpgrade(int count);
+  virtual void SetCemeteryUnlockIcon(bool show);
+  virtual void SetCemeteryCharge(int charge);
+  virtual void SetCemeteryResetTime(float seconds);
+  virtual void SetCemeteryBusCount(int count);
+  // The bus line is not built: its fare goes nowhere yet.
+  virtual void SetCemeteryBusFare(int /*fare*/) {}
+  virtual void SetCemeteryDiggingTime(float seconds);
+  virtual void SetCemeteryBuryTime(float seconds);
 
   virtual void ShowUpgradeFx(BuildingType building, int unitId, const engine::Vector3& position);
   virtual void TestConditions(const std::string& word, int level);

@@ -37,6 +37,7 @@ TEST_F(ArrivalModelTest, TheStartPutsEveryBoughtUnitIntoItsFacility) {
       // 6 pews, and at level 3 twice the count of row 3 (2): 10.
       "UpgradeScene 12 1 true", "SetChurchSeat 10 12",
       "UpgradeScene 13 1 true", "AddMorgueRoom 13011 lv1 c15 init", "MorgueRoomUpdataCharge 8",
+      "UpgradeScene 14 1 true",
       // One bench to start and what level 2 of 15011 adds (2); the fee is not bought yet.
       "InitStaffLounge 3", "SetBlackMenIdleTime 6", "StaffLounge.charge 0", "SetBlackMenWalkSpeed 2",
       "UpgradeScene 15 1 true",
@@ -44,12 +45,13 @@ TEST_F(ArrivalModelTest, TheStartPutsEveryBoughtUnitIntoItsFacility) {
       "gratuityMax 1700", "offlineRevenueMax 3600", "InitVault", "UpgradeScene 16 1 true"}));
   EXPECT_EQ(Count(log, kNoServiceTime), 1u);
 
-  // Every marker hears 122 at once, in building order (no cemetery model yet); the unlock
-  // missions count groups, counters and rooms on the next frame.
+  // Every marker hears 122 at once, in building order (the cemetery's model without a building
+  // row in this world sends building 0); the unlock missions count groups, counters and rooms
+  // on the next frame.
   std::vector<int> marked;
   for (const auto& [key, params] : recorder_.events)
     if (key == GameEventKey::BuildingStatus) marked.push_back(std::any_cast<int>(params.at(0)));
-  EXPECT_EQ(marked, (std::vector<int>{10, 11, 12, 13, 15, 16}));
+  EXPECT_EQ(marked, (std::vector<int>{10, 11, 12, 13, 0, 15, 16}));
   EXPECT_TRUE(Missions().empty());
   Frames();
   EXPECT_EQ(Missions(), (MissionList{{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}}));
@@ -164,8 +166,8 @@ TEST_F(ArrivalModelTest, ASelectionOfNothingKeepsTheSelectionAndShowsNothing) {
   Frames();
   ASSERT_EQ(ctrl_->m_curSelectBuding, ctrl_->ModelOf(12));
   recorder_.events.clear();
-  // The cemetery and the wing have no models yet.
-  for (int building : {14, 19}) {
+  // The wing has no models yet.
+  for (int building : {19}) {
     Send(GameEventKey::SelectBuilding, ParamList{building, std::any()});
     Frames();
     EXPECT_TRUE(recorder_.events.empty()) << building;

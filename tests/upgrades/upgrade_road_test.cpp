@@ -34,9 +34,13 @@ class UpgradeRoadTest : public HubFixture {
     LogicNodeMgr::Instance()->SendEventNow(GameEventKey::UnitUpgrade, ParamList{dataId, status});
   }
   // Plays until every open space holds a car, at most `limit` seconds; whether they filled.
+  // Families buried meanwhile drive away, so as many cars parking as spaces were free counts too.
   bool SpacesFill(double limit) {
+    const int64_t before = Counters::Get("parked");
+    const int free = static_cast<int>(Lot().parkingSeat.size()) - Lot().UsedSpaces();
     for (double t = 0; t < limit; t += kStep) {
       if (Lot().UsedSpaces() == static_cast<int>(Lot().parkingSeat.size())) return true;
+      if (Counters::Get("parked") - before >= free) return true;
       Step();
     }
     return false;

@@ -31,6 +31,7 @@
 #include "facilities/arrivals/Jewel.h"
 #include "facilities/arrivals/NPC.h"
 #include "facilities/arrivals/StaffLounge.h"
+#include "facilities/final_rest/Cemetery.h"
 #include "facilities/final_rest/Crematorium.h"
 #include "managers/DirectorManager.h"
 #include "ui/CapacityText.h"
@@ -599,12 +600,18 @@ void Morgue::RouteBody(engine::Ref<Actor> corpse) {
   ModelOf(body)->LifterWalkWithLift();
   visitor->walkSpeed = body->walkSpeed;
   if (visitor->actorModel) visitor->actorModel->FaimlySpeed(body->walkSpeed);
-  // The cemetery, the VIP graves and the memorial rooms take no bodies yet: the coffin, its
-  // bearers and the family wait here at the routing point, where the road goes on once they do.
-  const char* where = visitor->acotrDemand == AcotrDemand::Cremation ? "the crematorium wing"
-                      : visitor->IsVIP()                             ? "a VIP grave"
-                                                                     : "the cemetery";
-  Log::Debug(std::string("Morgue: a coffin waits at the exit for ") + where);
+  // The memorial rooms take no bodies yet: a body for cremation waits here at the routing point.
+  if (visitor->acotrDemand == AcotrDemand::Cremation) {
+    Log::Debug("Morgue: a coffin waits at the exit for the crematorium wing");
+    return;
+  }
+  Cemetery* cemetery = engine::GameObject::FindObjectOfType<Cemetery>();
+  if (!cemetery) {
+    Log::Warn("Morgue: no cemetery takes the coffin");
+    return;
+  }
+  if (visitor->IsVIP()) cemetery->IntoVipCemeterySeat(visitor);
+  else cemetery->GetIntoCemetery(visitor);
 }
 
 // ---- camera, tips, speed and the fee estimate ------------------------------------------------------

@@ -213,6 +213,7 @@ void ParkingLot::Leave(Actor* visitor, SeatActor* space, bool angry) {
     v->Disable();
   });
   if (angry) return;
+  Counters::Add("departed", 1);
   const int fee = ParkingLotCharge(space->charge);
   fees::Pay(fee, "parking", visitor->transform()->position() + engine::Vector3(0, 1, 0), false);
   if (Vault* vault = engine::GameObject::FindObjectOfType<Vault>()) vault->VisitorGiveGratuity();
