@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
 #include "facilities/arrivals/ActorCar.h"
+#include "facilities/arrivals/EmojiBubble.h"
 #include "facilities/arrivals/Factory.h"
 #include "ui/SceneCanvas.h"
 
@@ -218,11 +219,7 @@ void Actor::ShowEmoji(EmojiType type) {
     if (!emoji->activeSelf()) emoji->SetActive(true);
     if (type != emojiType) {
       emojiType = type;
-      if (!emojiImage)
-        if (engine::Transform* first = emoji->transform()->GetChild(0))
-          emojiImage = first->GetComponentInChildren<engine::Image>(true);
-      if (engine::Image* image = emojiImage.get(); image && canvas && canvas->emoji)
-        image->SetSprite(canvas->emoji->GetEmojiSprite(type));
+      SetBubbleLook(*emoji, emojiImage, type, canvas);
     }
   }
   if (gameObject()->activeInHierarchy()) {

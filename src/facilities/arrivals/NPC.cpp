@@ -14,6 +14,7 @@
 #include "engine/platform/Random.h"
 #include "engine/ui/Image.h"
 #include "facilities/arrivals/AnimationName.h"
+#include "facilities/arrivals/EmojiBubble.h"
 #include "ui/SceneCanvas.h"
 
 NPC::NPC() : npcModel(std::make_unique<NPCModel>()) {}
@@ -168,11 +169,7 @@ void NPC::ShowEmoji(EmojiType type) {
     }
     if (type != emojiType) {
       emojiType = type;
-      if (!emojiImage)
-        if (engine::Transform* first = emoji->transform()->GetChild(0))
-          emojiImage = first->GetComponentInChildren<engine::Image>(true);
-      if (engine::Image* image = emojiImage.get(); image && canvas && canvas->emoji)
-        image->SetSprite(canvas->emoji->GetEmojiSprite(type));
+      SetBubbleLook(*emoji, emojiImage, type, canvas);
     }
     if (!emoji->activeSelf()) emoji->SetActive(true);
   }
