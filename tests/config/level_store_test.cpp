@@ -1,4 +1,5 @@
 // The level store: levels in memory and in the preference store, and the table rows of a level.
+#include "config/WorldTables.h"
 #include "ConfigTestSupport.h"
 #include "config/BuildingLevelData.h"
 #include "config/DataManager.h"
@@ -37,14 +38,7 @@ class LevelStoreTest : public ConfigTest {
  protected:
   void SetUp() override {
     ConfigTest::SetUp();
-    auto base = std::make_unique<GameData>();
-    auto world = std::make_unique<GameData>();
-    DataManager::ReadResult r;
-    ASSERT_TRUE(DataManager::ReadInto(engine::Json::parse(kWorld), *world, "world", r)) << r.error;
-    base->InitGameSceneData(std::move(*world));
-    base->Init();
-    G::dc.gd = std::move(base);
-    G::dc.gameDataId = 1;
+    ASSERT_TRUE(InstallWorldTables(kWorld));
   }
 };
 

@@ -122,6 +122,24 @@ struct Picture {
   }
 };
 
+// Reads the picture back and checks that it holds `count` samples, each inside it and drawn as
+// `matches(sample.look, r, g, b)` says; a sample has `what`, `pixel` (top row first) and `look`.
+template <class Sample, class Matches>
+void ExpectSamples(const std::filesystem::path& file, const std::vector<Sample>& samples, size_t count,
+                   Matches matches) {
+  Picture pic;
+  std::string err;
+  ASSERT_TRUE(pic.Load(file, err)) << err;
+  ASSERT_EQ(samples.size(), count);
+  for (const Sample& s : samples) {
+    SCOPED_TRACE(s.what);
+    ASSERT_TRUE(pic.Inside(s.pixel)) << s.pixel.x << "," << s.pixel.y;
+    const glm::ivec4 c = pic.At(s.pixel);
+    EXPECT_TRUE(matches(s.look, c.r, c.g, c.b))
+        << "at " << s.pixel.x << "," << s.pixel.y << ": " << c.r << " " << c.g << " " << c.b;
+  }
+}
+
 // Where the main camera draws a world point in the running game's frame (top row first).
 inline glm::ivec2 PixelOf(const engine::Engine& e, const engine::Vector3& world) {
   const engine::Camera* cam = engine::Camera::main();

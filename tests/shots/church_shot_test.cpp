@@ -191,15 +191,5 @@ TEST(Shots, TheChurchWithFamiliesInItsPewsAndBirds) {
   ASSERT_EQ(status, 0);
   ASSERT_TRUE(shot.problem.empty()) << shot.problem;
 
-  rendertest::Picture pic;
-  std::string err;
-  ASSERT_TRUE(pic.Load(file, err)) << err;
-  ASSERT_EQ(shot.samples.size(), 11u);
-  for (const Sample& s : shot.samples) {
-    SCOPED_TRACE(s.what);
-    ASSERT_TRUE(pic.Inside(s.pixel)) << s.pixel.x << "," << s.pixel.y;
-    const glm::ivec4 c = pic.At(s.pixel);
-    EXPECT_TRUE(Matches(s.look, c.r, c.g, c.b)) << "at " << s.pixel.x << "," << s.pixel.y << ": " << c.r << " "
-                                                << c.g << " " << c.b;
-  }
+  rendertest::ExpectSamples(file, shot.samples, 11, Matches);
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/WorldTables.h"
 #include "UpgradeTestSupport.h"
 #include "core/BuildingType.h"
 #include "core/Counters.h"
@@ -158,14 +159,7 @@ class ArrivalModelTest : public ::testing::Test {
   void SetUp() override {
     upgrades_test::ResetProcessState();
     Counters::Reset();
-    auto base = std::make_unique<GameData>();
-    auto world = std::make_unique<GameData>();
-    DataManager::ReadResult r;
-    ASSERT_TRUE(DataManager::ReadInto(engine::Json::parse(kWorld), *world, "world", r)) << r.error;
-    base->InitGameSceneData(std::move(*world));
-    base->Init();
-    G::dc.gd = std::move(base);
-    G::dc.gameDataId = 1;
+    ASSERT_TRUE(InstallWorldTables(kWorld));
     UIServices::Install(&hub_);
     hub_.balance[ResourcesType::Money] = 100000;
     hub_.balance[ResourcesType::Coin] = 100;

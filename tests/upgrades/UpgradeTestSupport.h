@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/WorldTables.h"
 #include "config/BuildingLevelData.h"
 #include "config/DataManager.h"
 #include "config/G.h"
@@ -158,14 +159,7 @@ class UpgradeModelTest : public ::testing::Test {
 
   void SetUp() override {
     ResetProcessState();
-    auto base = std::make_unique<GameData>();
-    auto world = std::make_unique<GameData>();
-    DataManager::ReadResult r;
-    ASSERT_TRUE(DataManager::ReadInto(engine::Json::parse(kWorld), *world, "world", r)) << r.error;
-    base->InitGameSceneData(std::move(*world));
-    base->Init();
-    G::dc.gd = std::move(base);
-    G::dc.gameDataId = 1;
+    ASSERT_TRUE(InstallWorldTables(kWorld));
     UIServices::Install(&hub_);
   }
   void TearDown() override {

@@ -164,15 +164,5 @@ TEST(Shots, AFamilyWithItsCarAndAHearseWithItsCoffinAndBearers) {
   ASSERT_EQ(rendertest::RunShot(file, kFrames, data.path(), [&shot](engine::Engine& e) { shot(e); }), 0);
   ASSERT_TRUE(shot.problem.empty()) << shot.problem;
 
-  rendertest::Picture pic;
-  std::string err;
-  ASSERT_TRUE(pic.Load(file, err)) << err;
-  ASSERT_EQ(shot.samples.size(), 6u);
-  for (const Sample& s : shot.samples) {
-    SCOPED_TRACE(s.what);
-    ASSERT_TRUE(pic.Inside(s.pixel)) << s.pixel.x << "," << s.pixel.y;
-    const glm::ivec4 c = pic.At(s.pixel);
-    EXPECT_TRUE(Matches(s.look, c.r, c.g, c.b)) << "at " << s.pixel.x << "," << s.pixel.y << ": " << c.r << " "
-                                                << c.g << " " << c.b;
-  }
+  rendertest::ExpectSamples(file, shot.samples, 6, Matches);
 }
