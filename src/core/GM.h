@@ -9,6 +9,8 @@ class GM : public engine::Behaviour {
   inline static int GmDay = 0;
   // A building card counts 5 more stars for its unlock display while on.
   inline static bool cancelStars = false;
+  // The command line's developer switch: without it no developer key or panel acts.
+  inline static bool developer = false;
 
  protected:
   void Awake() override;

@@ -4,6 +4,7 @@
 
 #include "config/G.h"
 #include "config/GameData.h"
+#include "core/GM.h"
 #include "core/GameEventKey.h"
 #include "core/LogicNodeMgr.h"
 #include "core/Log.h"
@@ -214,7 +215,7 @@ std::string DirectorManager::GetDirectorEffectSprite(const std::string& effect) 
 }
 
 void DirectorManager::Update() {
-  if (!developerKeys) return;
+  if (!GM::developer) return;
   if (engine::Input::GetKeyDown(engine::KeyCode::A)) AddDirectorCards(1, 2, "GM");
   if (engine::Input::GetKeyDown(engine::KeyCode::S)) AddDirectorCards(2, 2, "GM");
 }

@@ -52,8 +52,6 @@ class DirectorManager : public SingleInstance<DirectorManager> {
   float cremationCoolingEfficiency = 1;
   float boneCoolingEfficiency = 1;
 
-  // The developer keys act only when this is set (the command line's developer switch).
-  inline static bool developerKeys = false;
 
   engine::Ref<engine::Transform> directorParent;
 

@@ -8,6 +8,7 @@
 #include "core/Counters.h"
 #include "engine/platform/Input.h"
 #include "hub/HubFixture.h"
+#include "core/GM.h"
 #include "managers/DirectorManager.h"
 #include "managers/DirectorPost.h"
 #include "reception/RoadTestSupport.h"
@@ -80,15 +81,15 @@ TEST_F(ManagerRoad, TheDeveloperKeysActOnlyWithTheSwitch) {
     Step(2);
   };
   const int one = m->GetDiretorCardCount(1), two = m->GetDiretorCardCount(2);
-  DirectorManager::developerKeys = false;
+  GM::developer = false;
   press(engine::KeyCode::A);
   press(engine::KeyCode::S);
   EXPECT_EQ(m->GetDiretorCardCount(1), one);
   EXPECT_EQ(m->GetDiretorCardCount(2), two);
-  DirectorManager::developerKeys = true;
+  GM::developer = true;
   press(engine::KeyCode::A);
   press(engine::KeyCode::S);
-  DirectorManager::developerKeys = false;
+  GM::developer = false;
   EXPECT_EQ(m->GetDiretorCardCount(1), one + 2);
   EXPECT_EQ(m->GetDiretorCardCount(2), two + 2);
 }

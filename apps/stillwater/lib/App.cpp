@@ -9,7 +9,7 @@
 #include "config/G.h"
 #include "core/Scenes.h"
 #include "hub/StartupComponents.h"
-#include "managers/DirectorManager.h"
+#include "core/GM.h"
 #include "engine/core/Engine.h"
 #include "engine/data/SqlitePrefsStore.h"
 #include "engine/headless/HeadlessDriver.h"
@@ -91,7 +91,7 @@ int RunApp(const std::vector<std::string>& args, const std::string& exePath, con
     return 1;
   }
   engine::Log::SetFileLevel(ResolveDebugLog(o) ? engine::LogLevel::Debug : engine::LogLevel::Info);
-  DirectorManager::developerKeys = o.developer;
+  GM::developer = o.developer;
   engine::Log::OpenFile(cfg.dataDir);
 
   if (o.headless && !o.screenshot.empty()) {
