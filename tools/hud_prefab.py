@@ -244,7 +244,6 @@ def hud_prefab():
              "components": [rect((0.5, 0.5), (0, 0), (200, 60)), {"type": "ProfitAni"}],
              "children": [_label("Text", (0.5, 0.5), (0, 0), (200, 60), 40, "#FFE066", 4, "+0")]},
             _badge(),
-            {"name": "DailyLogin", "active": False, "components": [rect(stretch=True), {"type": "DailyLogin"}]},
             {"name": "MoneyProfit", "components": [rect((0.5, 1.0), (-402, -140), (120, 60))]},
             {"name": "DiamondProfit", "components": [rect((0.5, 1.0), (-134, -140), (120, 60))]},
             # The upgrade panel (tools/upgrade_panel_prefab.py) slides in over the HUD's bottom.
@@ -252,5 +251,9 @@ def hud_prefab():
             # The task button and its pop-up (tools/tasks_panel_prefab.py), last so the pop-up
             # covers the HUD.
             {"prefab": "UI/TasksPanel", "name": "TasksPanel"},
+            # The daily login (tools/daily_login_prefab.py) and the welcome-back pop-up
+            # (tools/offline_panel_prefab.py) open over everything, the pop-up after the login.
+            {"prefab": "UI/DailyLogin", "name": "DailyLogin"},
+            {"prefab": "UI/OfflinePanel", "name": "OfflinePanel"},
         ],
     }

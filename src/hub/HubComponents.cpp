@@ -49,6 +49,9 @@
 #include "hud/X2HeadAni.h"
 #include "offers/AdsEfficient.h"
 #include "offers/DailyLogin.h"
+#include "offers/OfflinePanel.h"
+#include "offers/OfflineRevenue.h"
+#include "offers/OfllineCtrl.h"
 #include "offers/SceneItemRandomManager.h"
 #include "ui/RockerPanel.h"
 #include "ui/SceneCanvas.h"
@@ -73,6 +76,7 @@ void HubComponents::Register() {
   RegisterAll<ActorCar, SeatShowWithLevel>();
   RegisterAll<WeightResetNode>();
   RegisterAll<Bird, BirdPool>();
+  RegisterAll<OfflinePanel, OfllineCtrl, OfflineRevenue>();
   RegisterAll<ObjectsShowOrHide>();
   RegisterAll<ReceptionDoor>();
   ConnectLinks();

@@ -119,8 +119,8 @@ TEST_F(HubFixture, FocusLossStampsOnlyThisWorldsOfflineTime) {
     EXPECT_FALSE(PlayerPrefs::HasKey(other)) << scene;
     engine_.SetFocus(true);
   }
-  // Focus back: event 111 goes out on the bus.
-  Step(2);
+  // Focus back: event 111 goes out on the bus (after the daily login's own at start).
+  Step(5);
   Listen({GameEventKey::OnlineFocus});
   engine_.SetFocus(false);
   engine_.SetFocus(true);
