@@ -119,12 +119,14 @@ TEST(OfflineEarnings, EachClaimPaysItsMultipleAndTheTripleSpendsTheShownPrice) {
     int diamonds;
     int multiple;  // of the bonus paid; 0: nothing
     int diamondsAfter;
+    int price = 0;  // the star level's triple price in place of the table's; 0 keeps it
   };
   const Case cases[] = {
       {"collect", 1, 0, 1, 0},
       {"double, free", 2, 0, 2, 0},
       {"triple for the price shown", 3, 25, 3, 15},
       {"triple without the diamonds: the pop-up stays", 3, 5, 0, 5},
+      {"triple the diamond spend refuses (above its limit): nothing paid", 3, 30000, 0, 30000, 25000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -133,11 +135,14 @@ TEST(OfflineEarnings, EachClaimPaysItsMultipleAndTheTripleSpendsTheShownPrice) {
     ReturnsSession s(dir.path(), kT0 + 2 * kHour);
     PlayerPrefs::SetInt("Diamond", c.diamonds);
     s.Start();
+    StarLevelRelationConfig* star = G::dc.gd->starLevelRelationConfigDict.at(0);
+    const int tablePrice = star->OfflineTripleDiamonds;
+    if (c.price) star->OfflineTripleDiamonds = c.price;  // before the check prepares the pop-up
     s.Listen({GameEventKey::UpdateMission});
     s.Step(40);
     OfflinePanel* popup = s.Popup();
     ASSERT_TRUE(popup && popup->isActive);
-    const int price = G::dc.gd->starLevelRelationConfigDict.at(0)->OfflineTripleDiamonds;
+    const int price = star->OfflineTripleDiamonds;
     EXPECT_EQ(popup->DiamondsText->text(), std::to_string(price));
     EXPECT_EQ(popup->TripleBtn->interactable(), c.diamonds >= price);
     const int bonus = popup->offlineBonus;
@@ -160,6 +165,7 @@ TEST(OfflineEarnings, EachClaimPaysItsMultipleAndTheTripleSpendsTheShownPrice) {
         EXPECT_EQ(std::any_cast<int>(e.params[1]), popup->NumberOfBurials);
       }
     EXPECT_EQ(reports, c.multiple == 0 ? 0 : 1);
+    star->OfflineTripleDiamonds = tablePrice;
   }
 }
 
@@ -199,4 +205,46 @@ TEST(OfflineEarnings, AfterAWorldSwitchEachWorldAdvancesByItsOwnTimeAway) {
   ASSERT_NE(vault, nullptr);
   EXPECT_GT(PlayerPrefs::GetInt("vault_gratuity2", 0), tipsBefore);
   EXPECT_EQ(popup->NumberOfVaultText->text(), std::to_string(static_cast<int>(vault->gratuitySum)));
+}
+
+TEST(OfflineEarnings, TheTimeAwayIsMeasuredWhenTheSceneIsCreatedAndNeverNegative) {
+  struct Case {
+    const char* what;
+    std::optional<int64_t> stampMs;  // the lounge's stamp; none: absent
+    const char* text;                // written in its place when set
+    float away;
+  };
+  const Case cases[] = {
+      {"two hours", kT0 - 2 * kHour, nullptr, 7200},
+      {"clock set back: the stamp lies ahead", kT0 + kHour, nullptr, 0},
+      {"a stamp that is not a number", std::nullopt, "-85840x", 0},
+      {"no stamp", std::nullopt, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    {
+      ReturnsSession s(dir.path(), kT0);
+      PlayerPastTheTutorial();
+      if (c.stampMs) PlayerPrefs::SetString("player_offline_Time_1", BinaryDateTime::ToText(*c.stampMs));
+      if (c.text) PlayerPrefs::SetString("player_offline_Time_1", c.text);
+      s.Quit();
+    }
+    OfflineRevenue::lastQuitTime = 555;  // what an earlier scene left behind
+    ReturnsSession s(dir.path(), kT0);
+    std::string error;
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("PlayScene", &error)) << error;
+    // Created, not yet started: the facilities' first steps already see this world's value.
+    EXPECT_FLOAT_EQ(OfflineRevenue::lastQuitTime, c.away);
+  }
+}
+
+TEST(OfflineEarnings, LosingFocusStampsTheMoment) {
+  TempDir dir;
+  PlayAndQuit(dir);
+  ReturnsSession s(dir.path(), kT0 + kHour);
+  const std::string quit = BinaryDateTime::ToText(kT0);
+  EXPECT_EQ(PlayerPrefs::GetString("offline_revenue_1"), quit);
+  EXPECT_EQ(PlayerPrefs::GetString("last_offline"), quit);
+  EXPECT_EQ(PlayerPrefs::GetString("offline_timestamp_1"), std::to_string(kT0));
 }
