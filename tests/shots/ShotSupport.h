@@ -5,6 +5,7 @@
 // the rendering tests' own.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -92,6 +93,31 @@ inline void TakeTappedShot(const std::string& file, double tapAt, int x, int y, 
                            std::function<void(engine::Engine&)> afterFrame, Picture& out,
                            std::filesystem::path& written) {
   ASSERT_EQ(RunTappedShot(file, tapAt, x, y, frames, std::move(afterFrame), written), 0);
+  std::string err;
+  ASSERT_TRUE(out.Load(written, err)) << err;
+  ASSERT_EQ(out.width, 540);
+  ASSERT_EQ(out.height, 960);
+}
+
+// Runs the game in a window for `frames` frames on a save of a player past the first world's
+// tutorial, with `save` writing further keys to it (the wall clock's now in epoch milliseconds
+// given), and reads the 540x960 picture back into `out`; fails the test otherwise (check
+// HasFatalFailure after it).
+inline void TakeShotOnSave(const std::string& file, int frames,
+                           const std::function<void(engine::PrefsStore&, int64_t nowMs)>& save,
+                           std::function<void(engine::Engine&)> afterFrame, Picture& out,
+                           std::filesystem::path& written) {
+  TempDir data;
+  {
+    engine::Engine e;
+    auto store = engine::SqlitePrefsStore::Open(data.path());
+    store->Set("NewbieGuide1", 1);
+    save(*store, std::chrono::duration_cast<std::chrono::milliseconds>(
+                     std::chrono::system_clock::now().time_since_epoch()).count());
+    ASSERT_TRUE(store->Commit());
+  }
+  written = rendertest::ShotFile(file);
+  ASSERT_EQ(rendertest::RunShot(written, frames, data.path(), std::move(afterFrame)), 0);
   std::string err;
   ASSERT_TRUE(out.Load(written, err)) << err;
   ASSERT_EQ(out.width, 540);

@@ -4,13 +4,10 @@
 // $STILLWATER_SHOT_DIR (default ./shots) for people to look at.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <iostream>
 #include <string>
 
-#include "data/TempDir.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/SqlitePrefsStore.h"
 #include "engine/ui/Text.h"
 #include "offers/OfflinePanel.h"
 #include "shots/ShotSupport.h"
@@ -48,22 +45,13 @@ struct Watch {
 
 TEST(Shots, TheWelcomeBackPopUpOpensAfterThreeHoursAway) {
   SHOTS_SKIP_WITHOUT_GL();
-  TempDir data;
-  {
-    engine::Engine e;
-    auto store = engine::SqlitePrefsStore::Open(data.path());
-    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::system_clock::now().time_since_epoch()).count();
-    store->Set("NewbieGuide1", 1);
-    store->Set("offline_timestamp_1", std::to_string(now - 3 * 3'600'000LL));
-    store->Commit();
-  }
   Watch watch;
-  const std::filesystem::path file = rendertest::ShotFile("offline_popup.png");
-  ASSERT_EQ(rendertest::RunShot(file, kFrames, data.path(), [&watch](engine::Engine& e) { watch(e); }), 0);
   shots::Picture picture;
-  std::string err;
-  ASSERT_TRUE(picture.Load(file, err)) << err;
+  std::filesystem::path file;
+  shots::TakeShotOnSave(
+      "offline_popup.png", kFrames, [](engine::PrefsStore& store, int64_t now) { store.Set("offline_timestamp_1", std::to_string(now - 3 * 3'600'000LL)); },
+      [&watch](engine::Engine& e) { watch(e); }, picture, file);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(watch.problem.empty()) << watch.problem;
   ASSERT_TRUE(watch.open) << "the pop-up is not open";
   EXPECT_EQ(watch.time.substr(0, 5), "03:00");
