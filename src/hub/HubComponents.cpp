@@ -53,6 +53,9 @@
 #include "ui/RockerPanel.h"
 #include "ui/SceneCanvas.h"
 #include "upgrades/ListenerBuildingStatus.h"
+#include "upgrades/LockUI.h"
+#include "upgrades/UpgradeTipItem.h"
+#include "upgrades/UpgradeTips.h"
 #include "upgrades/UnlockManager.h"
 #include "config/GameData.h"
 #include "core/GameLinks.h"
@@ -75,6 +78,7 @@ void HubComponents::Register() {
   RegisterAll<Bird, BirdPool>();
   RegisterAll<ObjectsShowOrHide>();
   RegisterAll<ReceptionDoor>();
+  RegisterAll<UpgradeTips, UpgradeTipItem, LockUI>();
   ConnectLinks();
 }
 
