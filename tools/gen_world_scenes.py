@@ -1047,8 +1047,9 @@ POINTER_UNITS = {11: [1101, 1103, 1104, 1105], 12: [1201], 13: [1301], 14: [1405
 FX_UNITS = {10: [1001], 11: [1101, 1103, 1105], 13: [1301], 16: [1601], 17: [1701], 18: [1801], 20: [2001]}
 FX_SCALE = {1103: 1.4, 1601: 0.8}
 MARKER_ORDER = [11, 13, 10, 12, 14, 15, 16, 17, 18, 19, 20, 21]
-SIGN_HEIGHT = 3.2  # above the slot's ground
-SIGN_CANVAS_SCALE = 0.02
+SIGN_ABOVE = 1.4  # a sign's board above the site's roof
+SIGN_STEP = 2.8   # each later level's sign stands this much higher, so neighbours do not overlap
+SIGN_CANVAS_SCALE = 0.015
 ANCHORS = "UpgradeAnchors"
 
 
@@ -1135,25 +1136,27 @@ def tip_item(name, building, unit, model, transform=None):
     return node
 
 
-def lock_sign(root_path, building, level, at):
-    """A sign for `level` at `at` (root frame) and the spot it holds back beside it."""
+def lock_sign(root_path, building, level, at, height):
+    """A sign for `level` at `at` (root frame), its board `height` above the ground, and the spot
+    it holds back on the ground below."""
     sign_name, spot_name = "Sign_L%d" % level, "Spot_L%d" % level
     base = "%s/%s/%s" % (root_path, ANCHORS, sign_name)
-    board = {"name": "LevelTip", "transform": {"position": vec(0, SIGN_HEIGHT, 0),
-                                              "scale": vec(SIGN_CANVAS_SCALE, SIGN_CANVAS_SCALE, SIGN_CANVAS_SCALE)},
-             "components": [
-                 {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
-                                                      "sizeDelta": [230, 130]}},
-                 {"type": "Canvas", "fields": {"renderMode": 1, "faceCamera": True}}],
-             "children": [{"name": "Board", "components": [
-                 {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
-                 {"type": "Image", "fields": {"sprite": "UI/board_bg", "raycastTarget": False}}],
-                 "children": [{"name": "Text", "transform": {"position": vec(0, 0, -1)}, "components": [
-                     {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
-                                                          "sizeDelta": [-16, -12]}},
-                     {"type": "Text", "fields": {"text": "", "fontSize": 30, "color": "#2B3A33", "alignment": 4,
-                                                 "raycastTarget": False, "fontStyle": 1}}]}]}]}
-    lock = {"name": "LockTip", "active": False, "transform": {"position": vec(0, 1.2, 0)},
+    # The canvas sits on a plain node: a canvas's own rectangle would put it back on the ground.
+    board = {"name": "LevelTip", "transform": {"position": vec(0, height, 0)}, "children": [{
+        "name": "Face", "transform": {"scale": vec(SIGN_CANVAS_SCALE, SIGN_CANVAS_SCALE, SIGN_CANVAS_SCALE)},
+        "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                                                 "sizeDelta": [230, 130]}},
+            {"type": "Canvas", "fields": {"renderMode": 1, "faceCamera": True}}],
+        "children": [{"name": "Board", "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+            {"type": "Image", "fields": {"sprite": "UI/board_bg", "raycastTarget": False}}],
+            "children": [{"name": "Text", "transform": {"position": vec(0, 0, -1)}, "components": [
+                {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                     "sizeDelta": [-16, -12]}},
+                {"type": "Text", "fields": {"text": "", "fontSize": 30, "color": "#2B3A33", "alignment": 4,
+                                            "raycastTarget": False, "fontStyle": 1}}]}]}]}]}
+    lock = {"name": "LockTip", "active": False, "transform": {"position": vec(0, height - 0.6, 0)},
             "components": [{"type": "ModelRenderer", "fields": {"model": "Model/Placeholder/Padlock"}}]}
     sign = {"name": sign_name, "transform": {"position": vec(*at)}, "children": [board, lock],
             "components": [{"type": "LockUI", "fields": {
@@ -1203,7 +1206,7 @@ def upgrade_anchor_pass(site_children, sites, world):
             if at is None:
                 # No slot of its own: along the site's front edge, one place per level.
                 at = [-w / 2 + 1.5 + 2.5 * k, 0, d / 2 - 1]
-            group += lock_sign(root_path, building, level, [at[0], 0, at[2]])
+            group += lock_sign(root_path, building, level, [at[0], 0, at[2]], height + SIGN_ABOVE + SIGN_STEP * k)
         root.setdefault("children", []).append({"name": ANCHORS, "children": group})
     status = next((r for r in site_children
                    if any(c["type"] == "ListenerBuildingStatus" for c in r.get("components", []))), None)

@@ -343,8 +343,9 @@ void UpgradePanel::UpdateUnitView(int index, bool isDifferent) {
                        ParamList{UpdateCanmeraMsg(buildingViewBuffer->bID, BuildingLevelData::GetUnitIDByDataID(u.uID), u.uID)});
   }
   engine::Ref<UpgradePanel> self(this);
+  // A close in between has hidden the pointers for good; a late step must not bring one back.
   Timer::FrameTimer(1, [self] {
-    if (UpgradePanel* p = self.get()) p->UnitSelectStatus(p->m_iItemIndexID);
+    if (UpgradePanel* p = self.get(); p && p->m_bIsShow) p->UnitSelectStatus(p->m_iItemIndexID);
   });
 }
 

@@ -113,12 +113,24 @@ TEST_F(UpgradeTipsWorld, APointerShowsAtTheNextPurchaseAndMovesAfterIt) {
   Buy(11012, CostStatus::Buy);
   EXPECT_TRUE(Shown("Site/Reception/Desks/Desk_1"));
   EXPECT_FALSE(Shown(desk));
+  // The new desk plays the upgrade effect from the pool where it stands.
+  bool played = false;
+  for (ObjectInfo* info : GameObject::FindObjectsOfType<ObjectInfo>(false))
+    if (info->poolName == UpgradeTips::FX_POOL_NAME) {
+      played = true;
+      ExpectAt(info->transform()->position(), hall->builds[1].build->position(), "the effect");
+    }
+  EXPECT_TRUE(played) << "no upgrade effect at the new desk";
 
-  // Back on the first desk's tab (bought long ago) nothing points; a close hides every pointer.
+  // A close hides every pointer at once, also one whose step was still due from a purchase
+  // in the same frame.
   Open(12, 12011);
   ASSERT_TRUE(Shown(pew));
+  LogicNodeMgr::Instance()->SendEventNow(GameEventKey::UnitUpgrade, ParamList{12011, CostStatus::Upgrade});
   LogicNodeMgr::Instance()->SendEventNow(GameEventKey::HideUpgradePanel, ParamList{true});
   EXPECT_FALSE(Shown(pew)) << "the close keeps the pointer";
+  Step(3);
+  EXPECT_FALSE(Shown(pew)) << "the purchase's late step brought the pointer back over a closed panel";
 }
 
 // Each purchase that plays the effect takes an object from the pool "upgradeFxPool", placed at
