@@ -2,6 +2,7 @@
 // where it goes after a purchase, when it hides), the pooled upgrade effect, the lock signs by
 // building level (in the tutorial, after it, at a level-up and after a reload) and the
 // developer's fast upgrade on the hold button.
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,8 @@ TEST_F(UpgradeTipsWorld, APointerShowsAtTheNextPurchaseAndMovesAfterIt) {
   EXPECT_GT(glm::length(after - next), 0.5f);
   ASSERT_TRUE(Shown(pew));
   ExpectAt(At(pew), after, "after the purchase");
+  std::cout << "church pointer: pew " << pews << " at (" << next.x << ", " << next.z << "), after the purchase pew "
+            << church->curSeatCount << " at (" << after.x << ", " << after.z << ")\n";
 
   // The charge tab adds nothing to point at: the church's pointer goes.
   const int chargeTab = Panel()->GetIndex(12021);
