@@ -1026,6 +1026,199 @@ def layout_fields(site, layout):
     return fields
 
 
+# ----------------------------------------------------------------------------------------------
+# Upgrade anchors: one pass over the facility roots present in a world, after their own layouts.
+# Each root gets an "UpgradeAnchors" group with the next-upgrade pointers and the upgrade-effect
+# anchors of its units, the building marker, and a lock sign per building level at which the
+# world's level table adds units (at the slot of the first of them the facility lists, else at a
+# corner of the site). Roots are found by their facility component, so a root another layout
+# renames or moves keeps its anchors.
+# ----------------------------------------------------------------------------------------------
+
+ANCHOR_BUILDINGS = {"ParkingLot": 10, "Reception": 11, "Church": 12, "Morgue": 13, "Cemetery": 14,
+                    "StaffLounge": 15, "Vault": 16, "Memorial": 17, "Cremation": 18, "CremationIdle": 19,
+                    "BoneAsh": 20, "WhiteCar": 21}
+LEVEL_TABLES = {10: "parkingTable", 11: "hallTable", 12: "farewellTable", 13: "embalmingTable",
+                14: "cemeteryTable", 15: "staffTable", 16: "vaultTable", 17: "memorialTable",
+                18: "cremationTable", 19: "cremationIdleTable", 20: "boneAshTable", 21: "whiteCarTable"}
+# The units whose next purchase the upgrade panel points at, and those that play the effect.
+POINTER_UNITS = {11: [1101, 1103, 1104, 1105], 12: [1201], 13: [1301], 14: [1405], 15: [1501],
+                 18: [1801], 21: [2101]}
+FX_UNITS = {10: [1001], 11: [1101, 1103, 1105], 13: [1301], 16: [1601], 17: [1701], 18: [1801], 20: [2001]}
+FX_SCALE = {1103: 1.4, 1601: 0.8}
+MARKER_ORDER = [11, 13, 10, 12, 14, 15, 16, 17, 18, 19, 20, 21]
+SIGN_ABOVE = 1.4  # a sign's board above the site's roof
+SIGN_STEP = 2.8   # each later level's sign stands this much higher, so neighbours do not overlap
+SIGN_CANVAS_SCALE = 0.015
+ANCHORS = "UpgradeAnchors"
+
+
+def upgrade_models():
+    return {
+        # A gold arrow hovering over the spot the next purchase fills.
+        "Model/Placeholder/UpgradePointer": {"parts": [
+            {"shape": 0, "size": vec(0.35, 1.2, 0.35), "offset": vec(0, 2.6, 0), "color": "#FFC21A"},
+            {"shape": 0, "size": vec(1.0, 0.5, 1.0), "offset": vec(0, 1.85, 0), "rotation": vec(0, 45, 0),
+             "color": "#FFC21A"},
+            {"shape": 0, "size": vec(0.5, 0.4, 0.5), "offset": vec(0, 1.45, 0), "rotation": vec(0, 45, 0),
+             "color": "#FFD95A"}]},
+        # A short-lived burst of sparks where a unit was bought.
+        "Model/Placeholder/UpgradeFx": {"parts": [
+            {"shape": 3, "size": vec(0.5, 0.5, 0.5), "offset": vec(dx, 1.2 + dy, dz), "color": "#FFF27A"}
+            for dx, dy, dz in [(1, 0, 0), (-1, 0, 0), (0, 0, 1), (0, 0, -1), (0, 0.8, 0), (0.7, 0.5, 0.7)]]},
+        # The building marker: a disc on a stalk, tinted by what can be bought.
+        "Model/Placeholder/UpgradeMarker": {"parts": [
+            {"shape": 1, "size": vec(0.15, 0.8, 0.15), "offset": vec(0, 0.4, 0), "color": "#FFFFFF"},
+            {"shape": 3, "size": vec(0.9, 0.9, 0.9), "offset": vec(0, 1.2, 0), "color": "#FFFFFF"}]},
+        # The tutorial's plain lock.
+        "Model/Placeholder/Padlock": {"parts": [
+            {"shape": 0, "size": vec(1.0, 0.8, 0.4), "offset": vec(0, 0.4, 0), "color": "#C8A040"},
+            {"shape": 1, "size": vec(0.7, 0.6, 0.2), "offset": vec(0, 0.95, 0), "color": "#8A8A92"}]},
+        # The ground plate a sign holds back: a new place that can now be bought.
+        "Model/Placeholder/BuildSpot": {"parts": [
+            {"shape": 0, "size": vec(2.0, 0.06, 2.0), "offset": vec(0, 0.05, 0), "color": "#F4E08A"}]},
+    }
+
+
+def first_levels(world):
+    """Building id -> {level: [data ids the level row lists first]} for levels above 1."""
+    with open(os.path.join(DATA, "GameData", "game_scene_data_%d.json" % world), encoding="utf-8") as f:
+        tables = json.load(f)
+    out = {}
+    for building, name in LEVEL_TABLES.items():
+        seen, late = set(), {}
+        for row in sorted(tables.get(name, []), key=lambda r: r.get("level", 0)):
+            for data_id in row.get("unitDataIDList", []):
+                if data_id in seen:
+                    continue
+                seen.add(data_id)
+                if row.get("level", 0) > 1:
+                    late.setdefault(row["level"], []).append(data_id)
+        out[building] = late
+    return out
+
+
+def local_position(root, path):
+    """The position, in the root's own frame, of the node at `path` (names below the root), or
+    None. Nodes turn about y only."""
+    node, pos, yaw = root, [0.0, 0.0, 0.0], 0.0
+    for name in path:
+        node = next((c for c in node.get("children", []) if c.get("name") == name), None)
+        if node is None:
+            return None
+        t = node.get("transform", {})
+        x, y, z = (t.get("position") or [0, 0, 0])
+        a = math.radians(yaw)
+        # A turn by yaw about y, as the engine's Euler angles make it.
+        pos = [pos[0] + x * math.cos(a) + z * math.sin(a), pos[1] + y, pos[2] - x * math.sin(a) + z * math.cos(a)]
+        yaw += (t.get("rotation") or [0, 0, 0])[1]
+    return pos
+
+
+def slot_paths(root):
+    """Data id -> the slot's path below the root, from the facility's slot lists."""
+    prefix = "Site/%s/" % root["name"]
+    slots = {}
+    for c in root.get("components", []):
+        for key in ("builds", "buildIds"):
+            for entry in (c.get("fields") or {}).get(key, []) or []:
+                if isinstance(entry, dict) and str(entry.get("build", "")).startswith(prefix):
+                    slots.setdefault(entry.get("unitId"), entry["build"][len(prefix):].split("/"))
+    return slots
+
+
+def tip_item(name, building, unit, model, transform=None):
+    node = {"name": name, "components": [
+        {"type": "UpgradeTipItem", "fields": {"buildingType": building, "focusOnUnitId": unit}},
+        {"type": "ModelRenderer", "fields": {"model": model}}]}
+    if transform:
+        node["transform"] = transform
+    return node
+
+
+def lock_sign(root_path, building, level, at, height):
+    """A sign for `level` at `at` (root frame), its board `height` above the ground, and the spot
+    it holds back on the ground below."""
+    sign_name, spot_name = "Sign_L%d" % level, "Spot_L%d" % level
+    base = "%s/%s/%s" % (root_path, ANCHORS, sign_name)
+    # The canvas sits on a plain node: a canvas's own rectangle would put it back on the ground.
+    board = {"name": "LevelTip", "transform": {"position": vec(0, height, 0)}, "children": [{
+        "name": "Face", "transform": {"scale": vec(SIGN_CANVAS_SCALE, SIGN_CANVAS_SCALE, SIGN_CANVAS_SCALE)},
+        "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                                                 "sizeDelta": [230, 130]}},
+            {"type": "Canvas", "fields": {"renderMode": 1, "faceCamera": True}}],
+        "children": [{"name": "Board", "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+            {"type": "Image", "fields": {"sprite": "UI/board_bg", "raycastTarget": False}}],
+            "children": [{"name": "Text", "transform": {"position": vec(0, 0, -1)}, "components": [
+                {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                     "sizeDelta": [-16, -12]}},
+                {"type": "Text", "fields": {"text": "", "fontSize": 30, "color": "#2B3A33", "alignment": 4,
+                                            "raycastTarget": False, "fontStyle": 1}}]}]}]}]}
+    lock = {"name": "LockTip", "active": False, "transform": {"position": vec(0, height - 0.6, 0)},
+            "components": [{"type": "ModelRenderer", "fields": {"model": "Model/Placeholder/Padlock"}}]}
+    sign = {"name": sign_name, "transform": {"position": vec(*at)}, "children": [board, lock],
+            "components": [{"type": "LockUI", "fields": {
+                "levelTip": base + "/LevelTip", "lockTip": base + "/LockTip",
+                "hideShowObjs": ["%s/%s/%s" % (root_path, ANCHORS, spot_name)],
+                "buildingType": building, "focusOnBuildingLevel": level}}]}
+    spot = {"name": spot_name, "transform": {"position": vec(*at)},
+            "components": [{"type": "ModelRenderer", "fields": {"model": "Model/Placeholder/BuildSpot"}}]}
+    return [sign, spot]
+
+
+def upgrade_anchor_pass(site_children, sites, world):
+    """Adds the anchors to every facility root present; returns the scene's UpgradeTips root and
+    points the building-status listener at the markers."""
+    heights = {s.name: s for s in sites}
+    levels = first_levels(world)
+    pointers, effects, markers = [], [], {}
+    for root in site_children:
+        kinds = [c["type"] for c in root.get("components", [])]
+        building = next((ANCHOR_BUILDINGS[k] for k in kinds if k in ANCHOR_BUILDINGS), None)
+        if building is None:
+            continue
+        site = heights.get(root["name"])
+        height = site.height if site else 2.0
+        w, d = site.footprint if site else (4, 4)
+        root_path = "Site/" + root["name"]
+        group = []
+        for unit in POINTER_UNITS.get(building, []):
+            group.append(tip_item("Pointer_%d" % unit, building, unit, "Model/Placeholder/UpgradePointer"))
+            pointers.append("%s/%s/Pointer_%d" % (root_path, ANCHORS, unit))
+        for unit in FX_UNITS.get(building, []):
+            s = FX_SCALE.get(unit, 1.0)
+            group.append(tip_item("Fx_%d" % unit, building, unit, "Model/Placeholder/UpgradeFx",
+                                  {"scale": vec(s, s, s)}))
+            effects.append("%s/%s/Fx_%d" % (root_path, ANCHORS, unit))
+        group.append({"name": "Marker", "transform": {"position": vec(0, height + 0.8, 0)},
+                      "components": [{"type": "ModelRenderer", "fields": {"model": "Model/Placeholder/UpgradeMarker"}}]})
+        markers[building] = "%s/%s/Marker" % (root_path, ANCHORS)
+        slots = slot_paths(root)
+        for k, (level, data_ids) in enumerate(sorted(levels.get(building, {}).items())):
+            at = None
+            for data_id in data_ids:
+                if data_id in slots:
+                    at = local_position(root, slots[data_id])
+                    if at:
+                        break
+            if at is None:
+                # No slot of its own: along the site's front edge, one place per level.
+                at = [-w / 2 + 1.5 + 2.5 * k, 0, d / 2 - 1]
+            group += lock_sign(root_path, building, level, [at[0], 0, at[2]], height + SIGN_ABOVE + SIGN_STEP * k)
+        root.setdefault("children", []).append({"name": ANCHORS, "children": group})
+    status = next((r for r in site_children
+                   if any(c["type"] == "ListenerBuildingStatus" for c in r.get("components", []))), None)
+    if status:
+        order = [markers[b] for b in MARKER_ORDER if b in markers]
+        for c in status["components"]:
+            if c["type"] == "ListenerBuildingStatus":
+                c.setdefault("fields", {})["aimTipRenderers"] = order if len(order) >= 12 else order[:7]
+    return {"name": "UpgradeTips", "components": [{"type": "UpgradeTips", "fields": {
+        "upgradeTipItems": pointers, "upgradeFxItems": effects}}]}
+
+
 # The HUD canvas's pop-ups and overlays above the HUD, in draw order (the reward bursts over the
 # panels, the toast last, so it shows over every panel).
 HUD_PANELS = ["BulletCharPanel", "ExplainPanel", "ResourcesTips", "SettingsUI", "ResultUI", "UIEffect"]
@@ -1154,6 +1347,7 @@ def scene(world):
         "components": [{"type": "ElectricVehicle"},
                        {"type": "ModelRenderer", "fields": {"model": "Model/Placeholder/BusLine"}}],
     })
+    upgrade_tips = upgrade_anchor_pass(site_children, sites, world)
     factory = next(n for n in site_children if n["name"] == "Factory")
     factory.setdefault("children", []).append(mover_templates())
     factory["children"] += [
@@ -1214,6 +1408,7 @@ def scene(world):
          "children": [manager_posts_node(sites)]},
         {"name": "Site", "children": site_children + [
             {"name": "VIPAdsPos", "transform": {"position": vec(-40, 0, 12)}}]},
+        upgrade_tips,
         {"prefab": "UI/SceneCanvas", "name": "SceneCanvas"},
         {"prefab": "UI/Effects/EffectManager", "name": "EffectManager", "overrides": [
             {"path": ".", "components": [{"type": "EffectManager", "fields": {"StarEffect": [
@@ -1384,6 +1579,7 @@ def main():
     models = {k: v for k, v in models.items() if not k.startswith(("Model/People/", "Model/Cars/", "Model/Props/"))}
     models.update(people_models())
     models.update(church_models())
+    models.update(upgrade_models())
     write_json("models.json", dict(sorted(models.items())))
 
 

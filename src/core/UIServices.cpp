@@ -71,3 +71,4 @@ void UIServices::LockScenePan(bool) {}
 bool UIServices::ShowEvaluateIfAllowed() { return false; }
 float UIServices::VaultGratuity() const { return 0; }
 void UIServices::AddClickEndNotBuilding(std::function<void()>) {}
+bool UIServices::NextUpgradeTipPosition(int, int, int, engine::Vector3&) const { return false; }

@@ -129,6 +129,9 @@ class UIServices {
   virtual float VaultGratuity() const;
   // `action` runs whenever a tap ends on no building.
   virtual void AddClickEndNotBuilding(std::function<void()> action);
+  // Where the next purchase of a unit (data id) of the building adds something, as its facility
+  // says; false when the facility has no such spot or is missing.
+  virtual bool NextUpgradeTipPosition(int buildingId, int unitId, int dataId, engine::Vector3& position) const;
   // ---- what the facilities ask of the hub ----
   // Runs `action` once at the start of the next touch (a hint that goes with it). No hub: never.
   virtual void AtNextTouch(std::function<void()> action);

@@ -56,6 +56,9 @@
 #include "ui/RockerPanel.h"
 #include "ui/SceneCanvas.h"
 #include "upgrades/ListenerBuildingStatus.h"
+#include "upgrades/LockUI.h"
+#include "upgrades/UpgradeTipItem.h"
+#include "upgrades/UpgradeTips.h"
 #include "upgrades/UnlockManager.h"
 #include "config/GameData.h"
 #include "core/GameLinks.h"
@@ -79,6 +82,7 @@ void HubComponents::Register() {
   RegisterAll<OfflinePanel, OfllineCtrl, OfflineRevenue>();
   RegisterAll<ObjectsShowOrHide>();
   RegisterAll<ReceptionDoor>();
+  RegisterAll<UpgradeTips, UpgradeTipItem, LockUI>();
   ConnectLinks();
 }
 

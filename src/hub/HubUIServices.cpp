@@ -12,6 +12,10 @@
 #include "engine/core/GameObject.h"
 #include "offers/AdsCtrl.h"
 #include "hud/PlayUI.h"
+#include "facilities/arrivals/Church.h"
+#include "facilities/arrivals/Morgue.h"
+#include "facilities/arrivals/Reception.h"
+#include "facilities/arrivals/StaffLounge.h"
 #include "facilities/arrivals/Vault.h"
 #include "offers/ShopPanel.h"
 #include "ui/SceneCanvas.h"
@@ -292,6 +296,31 @@ float HubUIServices::VaultGratuity() const {
   GameSceneManager* scene = hub ? hub->gameSceneManager.get() : nullptr;
   Vault* vault = scene ? scene->vault.get() : nullptr;
   return vault ? vault->gratuitySum : 0;
+}
+
+bool HubUIServices::NextUpgradeTipPosition(int buildingId, int unitId, int dataId, engine::Vector3& position) const {
+  GameManager* hub = Hub();
+  const GameSceneManager* scene = hub ? hub->gameSceneManager.get() : nullptr;
+  if (!scene) return false;
+  switch (buildingId) {
+    case 11: {
+      const Reception* hall = scene->reception.get();
+      return hall && hall->TryGetTipPosition(unitId, dataId, position);
+    }
+    case 12: {
+      const Church* church = scene->church.get();
+      return church && church->GetNextUpgradeTipPostion(position);
+    }
+    case 13: {
+      const Morgue* morgue = scene->morgue.get();
+      return morgue && morgue->TryGetTipPosition(unitId, dataId, position);
+    }
+    case 15: {
+      const StaffLounge* lounge = scene->staffLounge.get();
+      return lounge && lounge->GetNextUpgradeTipPostion(position);
+    }
+    default: return false;
+  }
 }
 
 void HubUIServices::AddClickEndNotBuilding(std::function<void()> action) {

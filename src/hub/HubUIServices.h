@@ -64,6 +64,7 @@ class HubUIServices : public UIServices {
   bool ShowEvaluateIfAllowed() override;
   float VaultGratuity() const override;
   void AddClickEndNotBuilding(std::function<void()> action) override;
+  bool NextUpgradeTipPosition(int buildingId, int unitId, int dataId, engine::Vector3& position) const override;
 
  private:
   // The hub's touch callback is one function; the handlers added here hang on it together, so

@@ -18,6 +18,9 @@
 #include "facilities/arrivals/StaffLounge.h"
 #include "facilities/arrivals/Vault.h"
 #include "facilities/final_rest/Cemetery.h"
+#include "facilities/final_rest/Crematorium.h"
+#include "upgrades/ListenerBuildingStatus.h"
+#include "upgrades/UpgradeTips.h"
 
 namespace {
 using engine::Transform;
@@ -194,6 +197,31 @@ void CheckCemetery(SceneCheck& c) {
   CheckRoutes(c, t, "actorPath", ground->actorPath, 6, 2);
   c.Count(t, "tombsTones", ground->tombsTones.size(), 1);
 }
+void CheckUpgradeTips(SceneCheck& c) {
+  UpgradeTips* tips = engine::GameObject::FindObjectOfType<UpgradeTips>();
+  if (!c.Present(tips)) return;
+  const Transform* t = tips->transform();
+  // The first effect anchor is the effect's template.
+  c.Count(t, "upgradeFxItems", tips->upgradeFxItems.size(), 1);
+  for (size_t i = 0; i < tips->upgradeFxItems.size(); ++i)
+    c.Bound(t, "upgradeFxItems[" + std::to_string(i) + "]",
+            tips->upgradeFxItems[i] ? tips->upgradeFxItems[i]->transform() : nullptr);
+  for (size_t i = 0; i < tips->upgradeTipItems.size(); ++i)
+    c.Bound(t, "upgradeTipItems[" + std::to_string(i) + "]",
+            tips->upgradeTipItems[i] ? tips->upgradeTipItems[i]->transform() : nullptr);
+}
+
+void CheckMarkers(SceneCheck& c) {
+  ListenerBuildingStatus* markers = engine::GameObject::FindObjectOfType<ListenerBuildingStatus>(true);
+  if (!c.Present(markers)) return;
+  // Seven buildings everywhere, the wing's five more where the wing stands.
+  const bool wing = engine::GameObject::FindObjectOfType<Crematorium>(true) != nullptr;
+  const Transform* t = markers->transform();
+  c.Count(t, "aimTipRenderers", markers->aimTipRenderers.size(), wing ? 12 : 7);
+  for (size_t i = 0; i < markers->aimTipRenderers.size(); ++i)
+    c.Bound(t, "aimTipRenderers[" + std::to_string(i) + "]",
+            markers->aimTipRenderers[i] ? markers->aimTipRenderers[i]->transform() : nullptr);
+}
 }  // namespace
 
 const std::vector<SceneCheck::Rule>& SceneRules::Table() {
@@ -208,6 +236,8 @@ const std::vector<SceneCheck::Rule>& SceneRules::Table() {
       {"Jewel", CheckRelics},
       {"Vault", CheckVault},
       {"Cemetery", CheckCemetery},
+      {"UpgradeTips", CheckUpgradeTips},
+      {"ListenerBuildingStatus", CheckMarkers},
   };
   return table;
 }

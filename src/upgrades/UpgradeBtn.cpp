@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/GM.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Input.h"
 
@@ -45,6 +46,7 @@ int UpgradeBtn::Step(float dt) {
   for (int i = 0; i < taps; ++i) Press();
   exitDate = exitCD;
   offsetCDSpeed = std::min(offsetCDSpeed + 0.1f, offsetMaxSpeed);
+  for (int extra = 0; extra < kDeveloperTaps && GM::companyUpLevel; ++extra, ++taps) Press();
   exitDate -= dt * offsetCDSpeed;
   return taps;
 }

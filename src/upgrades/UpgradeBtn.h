@@ -17,6 +17,8 @@ class UpgradeBtn : public engine::Behaviour,
  public:
   // A hold is in progress; one flag for every hold button.
   inline static bool mouseDown = false;
+  // The developer's fast upgrade adds this many taps to each repeat.
+  static constexpr int kDeveloperTaps = 10;
 
   engine::Ref<engine::Button> button;
   float downTimer = 0.5f;

@@ -5,6 +5,7 @@
 
 #include "config/G.h"
 #include "config/GameData.h"
+#include "core/GM.h"
 #include "core/GameEventKey.h"
 #include "core/LogicNodeMgr.h"
 #include "core/Log.h"
@@ -214,7 +215,7 @@ void UnitItem::UpdateView(const std::string& icon, const UnitViewModle& u) {
 }
 
 void UnitItem::UpgradeBtnOnClick() {
-  if (!m_bIsBtnStatus) return;
+  if (!m_bIsBtnStatus && !GM::companyUpLevel) return;
   if (!m_bIsUnlock || m_bIsMaxLevel || m_bIsUpgradeLimit) return;
   if (!m_bIsEnough) {
     if (const GameData* gd = Tables())

@@ -23,6 +23,7 @@
 #include "goals/MissionMgr.h"
 #include "ui/ButtonStatus.h"
 #include "ui/PanelStatus.h"
+#include "upgrades/UpgradeTips.h"
 
 namespace {
 
@@ -283,6 +284,7 @@ void UpgradePanel::Hide(bool isActualHide) {
   m_bIsShow = false;
   m_iItemIndexID = 0;
   hub.SetCameraCanScale(true);
+  UnitSelectStatus(-1);
   if (!isActualHide) return;
   if (!Tutorial() && buildingViewBuffer) {
     const int id = buildingViewBuffer->bID;
@@ -340,7 +342,41 @@ void UpgradePanel::UpdateUnitView(int index, bool isDifferent) {
       Bus()->SendEvent(GameEventKey::UpdateCamera,
                        ParamList{UpdateCanmeraMsg(buildingViewBuffer->bID, BuildingLevelData::GetUnitIDByDataID(u.uID), u.uID)});
   }
-  // The scene's next-upgrade pointers come with the facilities' tip positions.
+  engine::Ref<UpgradePanel> self(this);
+  // A close in between has hidden the pointers for good; a late step must not bring one back.
+  Timer::FrameTimer(1, [self] {
+    if (UpgradePanel* p = self.get(); p && p->m_bIsShow) p->UnitSelectStatus(p->m_iItemIndexID);
+  });
+}
+
+bool UpgradePanel::PointerOf(int buildingId, int unitId) {
+  switch (buildingId) {
+    case 11: case 13: case 18: case 21: return true;
+    case 12: return unitId == 1201;
+    case 14: return unitId == 1405;
+    case 15: return unitId == 1501;
+    default: return false;
+  }
+}
+
+void UpgradePanel::UnitSelectStatus(int index) {
+  if (!buildingViewBuffer || index >= static_cast<int>(unitViewBuffer.size())) return;
+  const int building = buildingViewBuffer->bID;
+  // The lot, the vault, the memorial, the waiting room and the columbarium have no pointer.
+  if (building == 10 || building == 16 || building == 17 || building == 19 || building == 20) return;
+  UpgradeTips* tips = UpgradeTips::Instance();
+  const auto type = static_cast<BuildingType>(building);
+  const UpgradeItem* tab = index >= 0 && index < static_cast<int>(upgradeItems.size()) ? upgradeItems[index].get() : nullptr;
+  if (tab) {
+    const int dataId = tab->UpgradeID();
+    const int unitId = BuildingLevelData::GetUnitIDByDataID(dataId);
+    engine::Vector3 at;
+    if (PointerOf(building, unitId) && UIServices::Current().NextUpgradeTipPosition(building, unitId, dataId, at)) {
+      tips->ShowNextUpgradeTip(type, unitId, at);
+      return;
+    }
+  }
+  tips->HideNextUpgradeTip(type);
 }
 
 void UpgradePanel::UpdateView(bool alreadyShown) {

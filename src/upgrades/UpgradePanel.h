@@ -67,6 +67,10 @@ class UpgradePanel : public engine::Behaviour, public IEventListener {
   int GetListenerPriority(uint32_t) override { return 0; }
 
   void UpdateUnitView(int index, bool isDifferent);
+  // The scene pointer at what the selected tab's next purchase adds; -1 hides the building's.
+  void UnitSelectStatus(int index);
+  // Whether the building points at that unit's next purchase at all.
+  static bool PointerOf(int buildingId, int unitId);
   void UpdateView(bool alreadyShown);
   int GetIndex(int dataId) const;
   bool IsExist(int dataId) const;

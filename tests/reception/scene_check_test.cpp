@@ -14,6 +14,7 @@
 #include "facilities/arrivals/Reception.h"
 #include "facilities/arrivals/StaffLounge.h"
 #include "hub/SceneRules.h"
+#include "upgrades/ListenerBuildingStatus.h"
 #include "facilities/arrivals/Jewel.h"
 #include "facilities/arrivals/Morgue.h"
 #include "hub/StartupComponents.h"
@@ -71,6 +72,8 @@ TEST_F(SceneChecks, EachBrokenBindingIsReportedWithItsNode) {
        "StaffLounge: Site/StaffLounge/OutPath/Out_3: has 1 children, needs at least 2"},
       {[&] { morgue->builds[2].build->GetChild(1)->gameObject()->SetName("Opened"); },
        "Morgue: Site/Morgue/Rooms/Room_2: child 1 must be \"Open\", is \"Opened\""},
+      {[&] { engine::GameObject::FindObjectOfType<ListenerBuildingStatus>(true)->aimTipRenderers.resize(7); },
+       "ListenerBuildingStatus: Site/BuildingStatus: aimTipRenderers has 7 entries, needs at least 12"},
       {[&] { relics->TransbuildId[3]->parent()->gameObject()->SetName("Relics4"); },
        "Jewel: Site/Relics/Relics4/Anchor: the holder's name must carry room 4 as its twelfth character"},
   };

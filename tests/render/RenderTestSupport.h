@@ -122,6 +122,14 @@ struct Picture {
   }
 };
 
+// One pixel a picture test checks: what it shows, where (top row first) and how it must look.
+template <class Look>
+struct LookSample {
+  std::string what;
+  glm::ivec2 pixel;
+  Look look;
+};
+
 // Reads the picture back and checks that it holds `count` samples, each inside it and drawn as
 // `matches(sample.look, r, g, b)` says; a sample has `what`, `pixel` (top row first) and `look`.
 template <class Sample, class Matches>

@@ -34,11 +34,7 @@ constexpr int kBirds = kFrames - 2;    // two birds are put on the altar and the
 // Flat shading scales a colour, so the test checks its make-up.
 enum class Look { Rose, Teal, Amber, Bird };
 
-struct Sample {
-  std::string what;
-  glm::ivec2 pixel;  // top row first
-  Look look;
-};
+using Sample = rendertest::LookSample<Look>;
 
 bool Matches(Look look, int r, int g, int b) {
   switch (look) {

@@ -146,6 +146,7 @@ inline void ResetProcessState() {
   G::dc.gameDataId = 0;
   G::UPGRADE_UI_HIDE_OFFSET_TIME = 0;
   GM::cancelStars = false;
+  GM::companyUpLevel = false;
   UpgradeBtn::mouseDown = false;
   UnlockManager::isInit = false;
   UnlockManager::unlockDataDict.clear();

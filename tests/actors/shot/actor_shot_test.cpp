@@ -31,11 +31,7 @@ constexpr int kSetUp = kFrames - 30;  // the people stand posed at the shot
 // What a pixel must look like: flat shading scales a colour, so the test checks its make-up.
 enum class Look { Rose, Skin, Dark, Wood };
 
-struct Sample {
-  std::string what;
-  glm::ivec2 pixel;  // top row first
-  Look look;
-};
+using Sample = rendertest::LookSample<Look>;
 
 bool Matches(Look look, int r, int g, int b) {
   switch (look) {
