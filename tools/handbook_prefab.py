@@ -28,7 +28,7 @@ GRID_W = 900
 CELL_CUSTOMER = (210, 200)   # rows 220 apart
 CELL_RELICS = (210, 230)     # rows 250 apart
 STEP = 134                   # bar pixels per milestone
-STRIP_VIEW = (780, 170)
+STRIP_VIEW = (780, 224)
 
 BOOK = "HandBookPanel"
 WIN = BOOK + "/Window"
@@ -140,10 +140,10 @@ def reward_item():
                     node("Lock", rect((0.5, 0.5), (0, 0), (40, 40)), image("UI/circle", "#B8AEA0", False)),
                     node("Unlock", rect((0.5, 0.5), (0, 0), (44, 44)), image("UI/checkmark", raycast=False),
                          active=False),
-                    node("Icons", rect((0.5, 0.5), (0, 56), (64, 64)), image("UI/white", "#FFFFFF00", False),
+                    node("Icons", rect((0.5, 0.5), (0, 88), (64, 64)), image("UI/white", "#FFFFFF00", False),
                          children=icons),
-                    label("RewardText", (0.5, 0.5), (0, 12), (120, 30), 24, DARK, 4, ""),
-                    label("ConditionText", (0.5, 0.5), (0, -40), (120, 34), 26, "#7A6A5A", 4, ""),
+                    label("RewardText", (0.5, 0.5), (0, 38), (120, 30), 24, DARK, 4, ""),
+                    label("ConditionText", (0.5, 0.5), (0, -46), (120, 34), 26, "#7A6A5A", 4, ""),
                 ], active=False)
 
 
@@ -152,12 +152,12 @@ def strip(track, steps, active):
     content = view + "/Viewport/Content"
     width = STEP * steps
     bar = content + "/Progress"
-    return node(track + "View", rect((0.0, 0.5), (120 + STRIP_VIEW[0] / 2, 40), STRIP_VIEW),
+    return node(track + "View", rect((0.0, 0.5), (120 + STRIP_VIEW[0] / 2, 58), STRIP_VIEW),
                 {"type": "ScrollRect", "fields": {"content": content, "viewport": view + "/Viewport",
                                                   "horizontal": True, "vertical": False, "movementType": 2}},
                 children=[node("Viewport", stretch(), {"type": "RectMask2D"}, image("UI/white", "#FFFFFF01"), children=[
                     node("Content", rect((0.0, 0.5), (0, 0), (width + 120, STRIP_VIEW[1]), pivot=(0.0, 0.5)), children=[
-                        node("Progress", rect((0.0, 0.5), (40, -20), (width, 20), pivot=(0.0, 0.5)),
+                        node("Progress", rect((0.0, 0.5), (40, -30), (width, 20), pivot=(0.0, 0.5)),
                              image("UI/bar_bg", "#D8CFC2", False), children=[
                                  node("Bar", rect((0.0, 0.5), (0, 0), (width, 20), pivot=(0.0, 0.5)),
                                       image("UI/white", "#5C9A6B", False, type=1, fillMethod=0, fillOrigin=0,
@@ -184,10 +184,10 @@ def rewards(customer_steps, relic_steps):
                     "BtnTextGet": REWARDS + "/GetBtn/DoubleBtn/Get", "BtnTextFree": REWARDS + "/GetBtn/DoubleBtn/Free",
                     "BtnTextTickts": REWARDS + "/GetBtn/DoubleBtn/Tickets"}},
                 children=[
-                    node("TypeIcon", rect((0.0, 0.5), (64, 40), (88, 88)), image(RES + "Icon_CustomerIcon", raycast=False)),
+                    node("TypeIcon", rect((0.0, 0.5), (64, 58), (88, 88)), image(RES + "Icon_CustomerIcon", raycast=False)),
                     strip("Customer", customer_steps, True),
                     strip("Relics", relic_steps, False),
-                    node("GetBtn", rect((0.5, 0.0), (0, 70), (600, 100)), active=False, children=[
+                    node("GetBtn", rect((0.5, 0.0), (0, 62), (600, 100)), active=False, children=[
                         node("ClaimBtn", rect((0.5, 0.5), (-150, 0), (260, 96)), image("UI/task_btn_on"), {"type": "Button"},
                              children=[label("Text", (0.5, 0.5), (0, 0), (260, 96), 36, INK, 4, "CLAIM")]),
                         node("DoubleBtn", rect((0.5, 0.5), (150, 0), (260, 96)), image("UI/task_btn_go"), {"type": "Button"},
@@ -195,7 +195,7 @@ def rewards(customer_steps, relic_steps):
                                        label("Free", (0.5, 0.5), (0, 0), (260, 96), 36, INK, 4, "x2 FREE"),
                                        label("Tickets", (0.5, 0.5), (0, 0), (260, 96), 36, INK, 4, "x2", active=False)]),
                     ]),
-                    label("GetText", (0.5, 0.0), (0, 70), (600, 80), 36, "#7A6A5A", 4, "NOT YET"),
+                    label("GetText", (0.5, 0.0), (0, 62), (600, 80), 36, "#7A6A5A", 4, "NOT YET"),
                     reward_item(),
                 ])
 
@@ -248,7 +248,7 @@ def handbook_prefab():
 def sprites(customers, relics):
     s = {RES + "Img_Iconbg": {"size": [128, 128], "color": "#F4EEE4", "shape": "rounded", "border": [20, 20, 20, 20]},
          RES + "Img_Maskbg": {"size": [128, 128], "color": "#6A625A", "shape": "rounded", "border": [20, 20, 20, 20]},
-         RES + "Img_Lock": {"size": [48, 48], "color": "#3A2E28", "shape": "icon", "label": "\U0001F512"},
+         RES + "Img_Lock": {"size": [48, 48], "color": "#3A2E28", "shape": "rounded", "border": [10, 10, 10, 10]},
          RES + "Icon_CustomerIcon": {"size": [96, 96], "color": "#3F8F8A", "shape": "icon", "label": "\u263A"},
          RES + "Icon_RelicsIcon": {"size": [96, 96], "color": "#C9A66B", "shape": "icon", "label": "\u2666"},
          RES + "label_off": {"size": [320, 112], "color": "#B8AEA0", "shape": "rounded", "border": [32, 32, 32, 32]},

@@ -5,6 +5,7 @@
 #include "config/BuildingLevelData.h"
 #include "config/G.h"
 #include "config/GameData.h"
+#include "core/Counters.h"
 #include "core/GameLinks.h"
 #include "core/Log.h"
 #include "core/UIServices.h"
@@ -191,6 +192,7 @@ void HandBookCtrl::NewUnlock(const std::string& type, int id) {
   const int n = static_cast<int>(HandBookPanel::Entries(type).size());
   if (panel->textGet(type, id) || id < 1 || a >= n) return;
   engine::PlayerPrefs::SetInt(type, a + 1);
+  Counters::Add("collected", 1);
   showTip(type, id);
   panel->UnLock(type, id);
   if (RewardCtrl* r = panel->rewardCtrl.get()) r->InitProgress();
@@ -208,6 +210,8 @@ void HandBookCtrl::ShowPanel() {
   HandBookPanel* panel = handBookPanel.get();
   if (!panel) return;
   panel->gameObject()->SetActive(true);
+  // Entries collected since the tab was last chosen count in its header at once.
+  panel->UpdateHeader(panel->RelicsShown());
   if (RewardCtrl* r = panel->rewardCtrl.get()) {
     r->UpdateScrollRectView();
     r->Redinit();

@@ -199,9 +199,7 @@ void HandBookPanel::UnLock(const std::string& type, int id) {
 
 void HandBookPanel::SelectTab(bool relics) {
   const std::string type = relics ? "Relics" : "Customer";
-  unlockNumber = engine::PlayerPrefs::GetInt(type, 0);
-  if (engine::Text* t = DataText.get())
-    t->SetText(std::to_string(unlockNumber) + "/" + std::to_string(relics ? dataCout_relics : dataCout_customer));
+  UpdateHeader(relics);
   if (engine::ScrollRect* v = ViewCustomerParent.get()) v->gameObject()->SetActive(!relics);
   if (engine::ScrollRect* v = ViewRelicsParent.get()) v->gameObject()->SetActive(relics);
   if (engine::Button* b = CustomerBtn.get())
@@ -216,6 +214,17 @@ void HandBookPanel::SelectTab(bool relics) {
     r->ListSwitch(type);
     r->RefreshProgress();
   }
+}
+
+void HandBookPanel::UpdateHeader(bool relics) {
+  unlockNumber = engine::PlayerPrefs::GetInt(relics ? "Relics" : "Customer", 0);
+  if (engine::Text* t = DataText.get())
+    t->SetText(std::to_string(unlockNumber) + "/" + std::to_string(relics ? dataCout_relics : dataCout_customer));
+}
+
+bool HandBookPanel::RelicsShown() const {
+  const engine::ScrollRect* v = ViewRelicsParent.get();
+  return v && v->gameObject()->activeSelf();
 }
 
 void HandBookPanel::CustomerClick() { SelectTab(false); }

@@ -69,6 +69,9 @@ class HandBookPanel : public engine::Behaviour {
   void UnLock(const std::string& type, int id);
   void CustomerClick();
   void RelicsClick();
+  // The header "<collected>/<total>" of a tab.
+  void UpdateHeader(bool relics);
+  bool RelicsShown() const;
   void UpdateViewHight(const std::string& Type, int id);
   int TestItemNumber(const std::vector<HandBookItem*>& items, const std::string& name) const;
   int GetUnlockCount_Customer();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <memory>
 
 #include "config/G.h"
 #include "config/GameData.h"
@@ -14,7 +13,6 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/RectTransform.h"
-#include "managers/Chest.h"
 #include "managers/ChestCtrl.h"
 #include "managers/DirectorManager.h"
 #include "managers/HandBookPanel.h"
@@ -317,7 +315,7 @@ bool RewardCtrl::RewardTypeSwitch(const std::string& type, int value) {
                               : kind == ResourcesType::RareChest ? ChestType::Rare
                                                                  : ChestType::Epic;
       if (doubleReward) ChestCtrl::Instance().OpenChests(chest, 2);
-      else std::make_shared<Chest>(chest)->OpenChestNotTip(nullptr);
+      else ChestCtrl::Instance().OpenChest(chest, nullptr);
       return true;
     }
     case ResourcesType::RareCard:

@@ -140,17 +140,31 @@ TEST_F(HandBookTest, ANewLookIsCollectedAtReceptionAndItsBubbleOpensTheBook) {
   EXPECT_EQ(visitor->actorModel->characterModel->gameObject()->name().rfind("Customer_1", 0), 0u)
       << visitor->actorModel->characterModel->gameObject()->name();
 
+  engine::Ref<Actor> newcomer(visitor);
   for (int i = 0; i < 6000 && !HandBookItem::IsCollected("Customer", 1); ++i) Step();
   ASSERT_TRUE(HandBookItem::IsCollected("Customer", 1)) << "the new visitor never reached reception";
+  ASSERT_TRUE(newcomer);
+  // The camera zooms in and follows the newcomer until a touch lets it go.
+  auto gap = [&] {
+    const engine::Vector3 p = newcomer->transform()->position();
+    return engine::Vec3::Distance(Camera()->GetPosition(), engine::Vector3(p.x - 12, 20, p.z + 12));
+  };
+  const float before = gap();
+  Run(0.8);
+  EXPECT_NEAR(Camera()->camera->orthographicSize, HandBookCtrl::kFollowSize, 0.01f);
+  EXPECT_LT(gap(), before) << "the camera does not follow the new customer";
+  Hub()->m_bIsUnFollow = true;
+  Step();
+  const engine::Vector3 left = Camera()->GetPosition();
+  Run(0.2);
+  EXPECT_LT(engine::Vec3::Distance(Camera()->GetPosition(), left), 0.01f) << "still following after a touch";
   EXPECT_EQ(engine::PlayerPrefs::GetInt("Customer"), 1);
   EXPECT_TRUE(Panel()->textGet("Customer", 1));
-  Step(2);
   TipItem* tip = ShownTip();
   ASSERT_TRUE(tip) << "no bubble for the new customer";
   EXPECT_EQ(tip->btntype, "Customer");
   EXPECT_EQ(tip->NameText->text(), G::dc.gd->collectionCustomerDict.at(1)->Name);
 
-  Run(1.2);  // popped in
   Tap(CentreOf(tip->transform()));
   Step(2);
   EXPECT_TRUE(Panel()->gameObject()->activeInHierarchy()) << "the tap did not open the book";
@@ -264,6 +278,40 @@ TEST_F(HandBookTest, AMilestonePaysOnceAndTheDoubleTwice) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("NowRewardRelics"), 2);
   Book()->HidePanel();
   EXPECT_FALSE(Book()->tip->activeSelf());
+}
+
+// A chest milestone opens its chest through the chest panel's event; a card milestone gives
+// cards of a manager who can still take them, and waits, unbooked, while no one can.
+TEST_F(HandBookTest, ChestAndCardMilestones) {
+  engine::PlayerPrefs::SetInt("Collction1", 1);
+  engine::PlayerPrefs::SetInt("NewbieGuide1", 1);
+  Load();
+  CollectionRewards* card = G::dc.gd->collectionCustomerRewardsDict.at(1);
+  card->rewardTypeStr = "RareCard";
+  card->rewardValue = 3;
+  Step();
+  Listen({GameEventKey::ShowChestPanel});
+  ASSERT_TRUE(Book());
+
+  for (int id = 1; id <= 6; ++id) Book()->NewUnlock("Relics", id);
+  Book()->ShowPanel();
+  Panel()->RelicsClick();
+  ASSERT_EQ(RewardCtrl::Milestones("Relics")[2]->rewardTypeStr, "RareChest");
+  Rewards()->ClaimClick();
+  Rewards()->ClaimClick();
+  Step();
+  EXPECT_TRUE(recorder_.Of(GameEventKey::ShowChestPanel).empty()) << "no chest before its milestone";
+  Rewards()->ClaimClick();
+  Step(2);
+  EXPECT_EQ(recorder_.Of(GameEventKey::ShowChestPanel).size(), 1u);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("NowRewardRelics"), 3);
+
+  for (int id = 1; id <= card->conditionValue; ++id) Book()->NewUnlock("Customer", id);
+  Panel()->CustomerClick();
+  const bool someoneCanTake = !DirectorManager::Instance()->GetGainDirector(DirectorQuality::Rare).empty();
+  Rewards()->ClaimClick();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("NowRewardCustomer"), someoneCanTake ? 1 : 0);
+  EXPECT_EQ(RewardCtrl::IsClaimable("Customer"), !someoneCanTake) << "a card milestone was lost";
 }
 
 // Flags live under their own keys: an entry named like a key of the game cannot write it, and
