@@ -33,7 +33,11 @@ namespace {
 
 class HandBookTest : public HubFixture {
  protected:
-  void TearDown() override { PanelStatus::IsPopUpShow(false); }
+  void TearDown() override {
+    PanelStatus::IsPopUpShow(false);
+    PanelStatus::IsUpgradePanelShow = false;
+    engine::Time::SetTimeScale(1);
+  }
 
   // The first world with its tutorial done and the handbook switched on (or not).
   void StartWorld(bool bookOn = true) {
@@ -127,6 +131,44 @@ TEST_F(HandBookTest, LooksWaitUntilTheBookIsSwitchedOn) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("Collction1"), 1);
   EXPECT_EQ(WaitingLooks(), (std::vector<std::string>{"Customer_1", "Customer_2", "Customer_3"}));
   EXPECT_TRUE(Book()->NewAdd.empty());
+}
+
+// Off in a world, a tapped relic is still collected, without a bubble.
+TEST_F(HandBookTest, ARelicIsCollectedWithoutABubbleWhileTheBookIsOff) {
+  StartWorld(false);
+  Book()->NewUnlock("Relics", 3);
+  EXPECT_TRUE(HandBookItem::IsCollected("Relics", 3));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("Relics"), 1);
+  EXPECT_TRUE(Book()->showTips.empty());
+}
+
+// Customers collected in an earlier run come back as looks that have come, not as new ones.
+TEST_F(HandBookTest, CollectedCustomersReturnAsLooksThatHaveCome) {
+  engine::PlayerPrefs::SetInt(HandBookItem::FlagKey("Customer", 1), 1);
+  engine::PlayerPrefs::SetInt("Customer", 1);
+  StartWorld();
+  EXPECT_EQ(WaitingLooks(), (std::vector<std::string>{"Customer_2"}));
+  Factory* f = Factory::Instance();
+  const auto it = std::find_if(f->variant.begin(), f->variant.end(),
+                               [](const auto& v) { return v && v->name() == "Customer_1"; });
+  EXPECT_NE(it, f->variant.end()) << "the collected look is not in the factory";
+}
+
+// A new customer met while the upgrade panel is open is collected, and other following stops,
+// but the camera does not follow it.
+TEST_F(HandBookTest, NoFollowWhileTheUpgradePanelIsOpen) {
+  StartWorld();
+  Actor* visitor = Factory::Instance()->VisitorCrossTheThreshold();
+  ASSERT_TRUE(visitor);
+  Step();
+  const engine::Vector3 at = Camera()->GetPosition();
+  PanelStatus::IsUpgradePanelShow = true;
+  Book()->NewVisitorAppear(visitor, "Customer_1");
+  Run(1);
+  PanelStatus::IsUpgradePanelShow = false;
+  EXPECT_TRUE(HandBookItem::IsCollected("Customer", 1));
+  EXPECT_TRUE(Hub()->m_bIsUnFollow);
+  EXPECT_LT(engine::Vec3::Distance(Camera()->GetPosition(), at), 0.01f);
 }
 
 // As a player: the first visitor wears the new look, reaches reception and is collected; its
