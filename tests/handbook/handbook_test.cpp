@@ -133,6 +133,24 @@ TEST_F(HandBookTest, LooksWaitUntilTheBookIsSwitchedOn) {
   EXPECT_TRUE(Book()->NewAdd.empty());
 }
 
+// A look made available in play is the one the next visitor wears, once the earlier new looks
+// have come.
+TEST_F(HandBookTest, ALookUnlockedInPlayIsWornByTheNextVisitor) {
+  StartWorld();
+  auto lookOf = [](Actor* a) {
+    return a && a->actorModel && a->actorModel->characterModel ? a->actorModel->characterModel->gameObject()->name()
+                                                               : std::string();
+  };
+  EXPECT_EQ(lookOf(Factory::Instance()->VisitorCrossTheThreshold()).rfind("Customer_1", 0), 0u);
+  EXPECT_EQ(lookOf(Factory::Instance()->VisitorCrossTheThreshold()).rfind("Customer_2", 0), 0u);
+  Book()->TestConditions("Parking", 2);
+  Actor* third = Factory::Instance()->VisitorCrossTheThreshold();
+  EXPECT_EQ(lookOf(third).rfind("Customer_3", 0), 0u) << lookOf(third);
+  EXPECT_TRUE(third && third->isNewVisitor);
+  Actor* fourth = Factory::Instance()->VisitorCrossTheThreshold();
+  EXPECT_TRUE(fourth && !fourth->isNewVisitor);
+}
+
 // Off in a world, a tapped relic is still collected, without a bubble.
 TEST_F(HandBookTest, ARelicIsCollectedWithoutABubbleWhileTheBookIsOff) {
   StartWorld(false);
