@@ -853,7 +853,9 @@ def morgue_models():
             {"shape": 1, "size": vec(1.4, 0.05, 1.4), "offset": vec(0, 0.05, 0), "color": "#F0E060"}]},
          "Model/Placeholder/EmptyMarker": {"parts": [
             {"shape": 1, "size": vec(0.6, 0.8, 0.6), "offset": vec(0, 0.4, 0), "color": "#5080C0"}]}}
-    hues = ["#C8A040", "#D8D8E0", "#E0E0D0", "#C08A30", "#C0C0C8", "#6A4A2A", "#A0A0B0", "#8A8A9A", "#B08040"]
+    # One per relic of the handbook's table.
+    hues = ["#C8A040", "#D8D8E0", "#E0E0D0", "#C08A30", "#C0C0C8", "#6A4A2A", "#A0A0B0", "#8A8A9A", "#B08040",
+            "#7A3A5A"]
     for i, color in enumerate(hues, 1):
         m["Model/Jewel/Relic_%d" % i] = {"parts": [
             {"shape": 3, "size": vec(0.5, 0.5, 0.5), "offset": vec(0, 0.25, 0), "color": color}]}

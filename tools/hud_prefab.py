@@ -155,7 +155,8 @@ def hud_prefab():
             "starProgressButton": "StarProgress",
             "settingButton": "SettingButton",
             "adsBtns": "Ads_Btn",
-            "CollectionBtn": "CollectionBtn",
+            "CollectionBtn": "HandBook/CollectionBtn",
+            "handBookCtrl": "HandBook",
             "Perfabprofitani": "Perfabprofitani",
             "x2ani": "x2ani",
             "start": "StarProgress/bg/start",
@@ -217,7 +218,6 @@ def hud_prefab():
              "children": [_label("Text", (0.5, 0.5), (0, 0), (170, 90), 32, INK, 4, "Town"),
                           {"name": "FirstGuide", "active": False,
                            "components": [rect((0.0, 0.5), (-60, 0), (72, 72)), _image("UI/circle", "#F2C230")]}]},
-            _button("CollectionBtn", (0.0, 0.0), (116, 420), "Book", active=False, size=(190, 90)),
             {"name": "ShopButton", "active": False,
              "components": [rect((0.0, 0.0), (116, 180), (190, 90)), _image("UI/panel", BUTTON), {"type": "Button"}],
              "children": [{"name": "RedNode", "active": False,
@@ -251,6 +251,9 @@ def hud_prefab():
             # The task button and its pop-up (tools/tasks_panel_prefab.py), last so the pop-up
             # covers the HUD.
             {"prefab": "UI/TasksPanel", "name": "TasksPanel"},
+            # The handbook's button, its bubbles and the book (tools/handbook_prefab.py); the book
+            # opens over everything else.
+            {"prefab": "UI/HandBook", "name": "HandBook"},
             # The daily login (tools/daily_login_prefab.py) and the welcome-back pop-up
             # (tools/offline_panel_prefab.py) open over everything, the pop-up after the login.
             {"prefab": "UI/DailyLogin", "name": "DailyLogin"},

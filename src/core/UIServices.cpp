@@ -72,3 +72,10 @@ bool UIServices::ShowEvaluateIfAllowed() { return false; }
 float UIServices::VaultGratuity() const { return 0; }
 void UIServices::AddClickEndNotBuilding(std::function<void()>) {}
 bool UIServices::NextUpgradeTipPosition(int, int, int, engine::Vector3&) const { return false; }
+
+void UIServices::StopCameraMove() {}
+void UIServices::MoveCameraSize(float, float) {}
+void UIServices::MoveCameraToTarget(const engine::Vector3&, float) {}
+std::optional<engine::Vector3> UIServices::CameraPosition() const { return std::nullopt; }
+bool UIServices::IsCameraUnFollow() const { return true; }
+void UIServices::ClearCameraUnFollow() {}

@@ -132,6 +132,18 @@ class UIServices {
   // Where the next purchase of a unit (data id) of the building adds something, as its facility
   // says; false when the facility has no such spot or is missing.
   virtual bool NextUpgradeTipPosition(int buildingId, int unitId, int dataId, engine::Vector3& position) const;
+  // ---- what the handbook asks of the camera ----
+  // Stops the camera's running moves and zooms.
+  virtual void StopCameraMove();
+  // Zooms to orthographic `size` over `seconds`.
+  virtual void MoveCameraSize(float size, float seconds);
+  // One step of the camera toward `point` (speed 0: the camera's follow speed).
+  virtual void MoveCameraToTarget(const engine::Vector3& point, float speed);
+  // Where the camera stands, when there is one.
+  virtual std::optional<engine::Vector3> CameraPosition() const;
+  // Set by a touch on the scene or any other camera request (SetCameraUnFollow); a follow ends.
+  virtual bool IsCameraUnFollow() const;
+  virtual void ClearCameraUnFollow();
   // ---- what the facilities ask of the hub ----
   // Runs `action` once at the start of the next touch (a hint that goes with it). No hub: never.
   virtual void AtNextTouch(std::function<void()> action);

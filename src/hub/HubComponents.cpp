@@ -66,6 +66,10 @@
 #include "facilities/arrivals/WeightResetNode.h"
 #include "facilities/arrivals/Bird.h"
 #include "facilities/arrivals/BirdPool.h"
+#include "managers/HandBookItem.h"
+#include "managers/RewardCtrl.h"
+#include "managers/RewardItem.h"
+#include "managers/TipItem.h"
 
 void HubComponents::Register() {
   RegisterAll<GameManager, GameSceneManager, CameraManager, CameraDepthMode, Cam360View, FlyCoin, PlayUI,
@@ -83,6 +87,7 @@ void HubComponents::Register() {
   RegisterAll<ObjectsShowOrHide>();
   RegisterAll<ReceptionDoor>();
   RegisterAll<UpgradeTips, UpgradeTipItem, LockUI>();
+  RegisterAll<HandBookItem, RewardCtrl, RewardItem, TipItem>();
   ConnectLinks();
 }
 

@@ -326,3 +326,29 @@ bool HubUIServices::NextUpgradeTipPosition(int buildingId, int unitId, int dataI
 void HubUIServices::AddClickEndNotBuilding(std::function<void()> action) {
   if (GameManager* hub = Hub()) hub->ClickEndNotBuildingCallback = Combine(hub->ClickEndNotBuildingCallback, std::move(action));
 }
+
+void HubUIServices::StopCameraMove() {
+  if (CameraManager* rig = Rig()) rig->StopCamraMove();
+}
+
+void HubUIServices::MoveCameraSize(float size, float seconds) {
+  if (CameraManager* rig = Rig()) rig->MoveSizeByTime(size, seconds, nullptr, false);
+}
+
+void HubUIServices::MoveCameraToTarget(const engine::Vector3& point, float speed) {
+  if (CameraManager* rig = Rig()) rig->MoveToTarget(point, speed);
+}
+
+std::optional<engine::Vector3> HubUIServices::CameraPosition() const {
+  if (CameraManager* rig = Rig()) return rig->GetPosition();
+  return std::nullopt;
+}
+
+bool HubUIServices::IsCameraUnFollow() const {
+  GameManager* hub = Hub();
+  return !hub || hub->m_bIsUnFollow;
+}
+
+void HubUIServices::ClearCameraUnFollow() {
+  if (GameManager* hub = Hub()) hub->m_bIsUnFollow = false;
+}

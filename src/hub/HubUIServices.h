@@ -66,6 +66,12 @@ class HubUIServices : public UIServices {
   void AddClickEndNotBuilding(std::function<void()> action) override;
   bool NextUpgradeTipPosition(int buildingId, int unitId, int dataId, engine::Vector3& position) const override;
 
+  void StopCameraMove() override;
+  void MoveCameraSize(float size, float seconds) override;
+  void MoveCameraToTarget(const engine::Vector3& point, float speed) override;
+  std::optional<engine::Vector3> CameraPosition() const override;
+  bool IsCameraUnFollow() const override;
+  void ClearCameraUnFollow() override;
  private:
   // The hub's touch callback is one function; the handlers added here hang on it together, so
   // each can be taken off again. A new hub starts with none.

@@ -1,26 +1,79 @@
 #pragma once
-// The collection handbook. Declared with the calls of the HUD; the handbook arrives with the
-// collection.
+// The collection handbook: special customers and relics become available as their conditions
+// are met (from the start, a building level, the wing's memorial level, the stars of both
+// worlds). An available customer's look joins the visitor factory as one that has not come yet,
+// an available relic joins the morgue's drops. A customer is collected when it first reaches
+// reception, a relic when a dropped one is tapped: the entry is marked, a bubble announces it,
+// the camera follows a new customer and red dots show a reward that can be claimed. The
+// collection is one for both worlds; only the switch that turns it on is per world.
+#include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Button.h"
 #include "managers/HandBookPanel.h"
+#include "managers/TipItem.h"
+
+class Actor;
 
 class HandBookCtrl : public engine::Behaviour {
  public:
+  static constexpr const char* ResPath = "Model/NewCustomer/";
+  static constexpr float kFollowSize = 20;       // orthographic size while following
+  static constexpr float kFollowZoomSeconds = 0.6f;
+  static constexpr float kFollowSpeed = 60;      // world units per second
+
   engine::Ref<HandBookPanel> handBookPanel;
+  engine::Ref<engine::Button> ShowPanelBtn;
+  engine::Ref<engine::GameObject> tip;  // the HUD button's red dot
+  engine::Ref<engine::Button> HidePanelBtn;
+  engine::Ref<TipItem> tipitem;         // bubble template, hidden
+  engine::Ref<engine::GameObject> ExplainPanel;
+  engine::Ref<engine::Transform> Tipparent;
+  std::vector<engine::Ref<TipItem>> showTips;           // first shown first
+  std::vector<engine::Ref<engine::GameObject>> NewAdd;  // looks held back while the book is off
 
-  // Not built yet: the handbook's start-up arrives with the collection.
-  void Init() {}
-  // Not built yet: no customer model is held back, so none is handed on.
-  void AddNewVisitorModel(engine::GameObject* /*obj*/) {}
-  // Not built yet: no entry waits on a condition.
-  void TestConditions(const std::string& /*unlocktype*/, int /*unlocklevel*/) {}
-  // Not built yet: no new-entry tip is queued, so none shows.
-  void showfirsttip() {}
+  // Whether the handbook is switched on in the current world.
+  static bool IsOn();
+  // The level a condition type is tested with now.
+  static int ConditionLevel(const std::string& unlocktype);
 
-  static constexpr auto Fields() { return std::tuple{SW_FIELD(HandBookCtrl, handBookPanel)}; }
+  void Init();
+  void TestConditions(const std::string& unlocktype, int unlocklevel);
+  void initmodel();
+  void GetJewel(const std::string& modelname);
+  void AddNewVisitorModel(engine::GameObject* obj);
+  void InitVisitorModel(const std::vector<int>& modelids);
+  void NewVisitorAppear(Actor* actor, const std::string& name);
+  void NewUnlock(const std::string& type, int id);
+  void ShowPanel();
+  void HidePanel();
+  void showTip(const std::string& type, int id);
+  void showfirsttip();
+  void RemoveTip();
+  // The look of a customer model, made once per scene from "Model/NewCustomer/<model>".
+  engine::GameObject* CustomerModel(const std::string& model);
+
+  static constexpr auto Fields() {
+    return std::tuple{SW_FIELD(HandBookCtrl, handBookPanel), SW_FIELD(HandBookCtrl, ShowPanelBtn),
+                      SW_FIELD(HandBookCtrl, tip),           SW_FIELD(HandBookCtrl, HidePanelBtn),
+                      SW_FIELD(HandBookCtrl, tipitem),       SW_FIELD(HandBookCtrl, ExplainPanel),
+                      SW_FIELD(HandBookCtrl, Tipparent)};
+  }
+
+ protected:
+  void Update() override;
+
+ private:
+  engine::Routine FollowNewCustomer_(engine::Ref<Actor> actor);
+  void LightDots(const std::string& type);
+  bool inited_ = false;
+  std::map<std::string, engine::Ref<engine::GameObject>> looks_;
+  engine::Ref<engine::GameObject> lookHolder_;
 };

@@ -1,5 +1,7 @@
 #include "DataCheck.h"
 
+#include "managers/HandBookPanel.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -159,6 +161,10 @@ std::vector<std::string> CheckBaseTables(const GameData& gd) {
       if (!types.contains(c.UnlockType)) r.Add("{}[{}].UnlockType: \"{}\"", name, i, c.UnlockType);
       Text(r, fmt::format("{}[{}].model", name, i), c.model);
       Text(r, fmt::format("{}[{}].icon", name, i), c.icon);
+      // Saves made before the flags had their own keys kept them under "<Name><Id>"; such a
+      // key must be one entry's alone and no key of the game, or the old flag cannot be read.
+      const std::string clash = HandBookPanel::OldKeyClash(c.Name + std::to_string(c.Id), gd);
+      if (!clash.empty()) r.Add("{}[{}].Name: {}", name, i, clash);
     }
   }
   Contiguous(r, "collectionRelicsRewards", gd.collectionRelicsRewards, "RewardId",

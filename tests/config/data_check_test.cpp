@@ -60,6 +60,8 @@ TEST_F(ShippedDataTest, TheCheckNamesWhatIsBroken) {
   gd.Adsratiomsg.multipleVIPmoney.resize(4);
   gd.buildingModle[0].name = "Car park";
   gd.chests[0].itemIdList.push_back(77);
+  gd.collectionRelics[0].Name = "Money";                            // "Money1": world 1's money
+  gd.collectionCustomer[1].Name = gd.collectionRelics[1].Name;      // two entries, one old key
 
   const std::vector<std::string> world = CheckWorldTables(gd, 1);
   const std::vector<std::string> base = CheckBaseTables(gd);
@@ -75,6 +77,9 @@ TEST_F(ShippedDataTest, TheCheckNamesWhatIsBroken) {
   EXPECT_TRUE(has(world, "Adsratiomsg.multipleVIPmoney: 4 entries")) << Join(world);
   EXPECT_TRUE(has(world, "buildingModle (id 10).name: \"Car park\"")) << Join(world);
   EXPECT_TRUE(has(base, "chests[0].itemIdList[3]: no chest item 77")) << Join(base);
+  EXPECT_TRUE(has(base, "collectionRelics[0].Name: the saved key Money1 is the game's own Money")) << Join(base);
+  EXPECT_TRUE(has(base, "collectionCustomer[1].Name: the saved key " + gd.collectionRelics[1].Name +
+                            "2 belongs to 2 entries")) << Join(base);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // dressing and the bearers' carry to the routing point at the morgue's exit.
 #include "../hub/HubFixture.h"
 
+#include <algorithm>
+
 #include "core/Counters.h"
 #include "core/GameLinks.h"
 #include "core/ObjectsShowOrHide.h"
@@ -139,7 +141,10 @@ TEST_F(MorgueSceneTest, ATappedRelicIsCollectedFromTheRoomItsHolderNames) {
   ASSERT_TRUE(prop);
   EXPECT_EQ(prop->propType, PropType::Jewel);
   ASSERT_TRUE(relic->transform()->GetChild(0));
-  EXPECT_EQ(relic->transform()->GetChild(0)->name(), "Relic_1");
+  // Named like the relic row it was drawn from (the handbook makes its first relics droppable
+  // at start as well).
+  EXPECT_EQ(std::count(jewel->Getjewels.begin(), jewel->Getjewels.end(), relic->transform()->GetChild(0)->name()), 1)
+      << relic->transform()->GetChild(0)->name();
   Step(30);  // it lands
   const int64_t moneyBefore = Hub()->curMoney;
   engine::GameObject* hint = engine::GameObject::Find("ObjectsShowOrHide")->transform()->Find("RemainsGuide")->gameObject();

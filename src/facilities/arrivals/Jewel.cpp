@@ -27,6 +27,7 @@
 #include "facilities/arrivals/SeatActor.h"
 #include "facilities/arrivals/Vault.h"
 #include "managers/DirectorManager.h"
+#include "managers/HandBookCtrl.h"
 #include "services/GameGAEvent.h"
 
 namespace {
@@ -164,19 +165,12 @@ void Jewel::GetNoteReward(int listid, engine::GameObject* obj) {
   engine::Transform* first = obj->transform()->GetChild(0);
   const std::string model = first ? first->name() : std::string();
   engine::Destroy(obj);
-  const GameData* gd = G::dc.gd.get();
-  int id = 0;
-  if (gd) {
-    const int rows = static_cast<int>(gd->collectionRelicsDict.size());
-    for (int i = 1; i <= rows; ++i) {
-      auto it = gd->collectionRelicsDict.find(i);
-      if (it != gd->collectionRelicsDict.end() && it->second && it->second->model == model) id = i;
-    }
-  }
+  const int id = HandBookPanel::GetID(model);
+  if (HandBookCtrl* book = engine::GameObject::FindObjectOfType<HandBookCtrl>(true)) book->NewUnlock("Relics", id);
   if (id == 0) {
     Log::Warn("Jewel: no relic row for the model " + model);
   } else {
-    GameGAEvent::Event(UIServices::Current().WorldID(), "ShowJewel:" + gd->collectionRelicsDict.at(id)->Name);
+    GameGAEvent::Event(UIServices::Current().WorldID(), "ShowJewel:" + G::dc.gd->collectionRelicsDict.at(id)->Name);
   }
   if (AudioManager* audio = AudioManager::instance.get()) audio->Money();
   float tip = 0;

@@ -20,6 +20,7 @@
 #include "facilities/arrivals/ParkingLot.h"
 #include "facilities/arrivals/ReceptionLanes.h"
 #include "managers/DirectorManager.h"
+#include "managers/HandBookCtrl.h"
 #include "ui/SceneCanvas.h"
 
 namespace {
@@ -99,7 +100,15 @@ bool Reception::ApplyIntoReception(engine::Transform* seat, Actor* actor) {
   const engine::Vector3 step = car - right - 2.0f * forward;
   actor->SetPath(step, false, false, true);
   if (actor->actorModel) actor->actorModel->FamilyFollow(step, false, true);
-  // The handbook's new-visitor entry arrives with the collection.
+  if (actor->isNewVisitor) {
+    if (HandBookCtrl* book = engine::GameObject::FindObjectOfType<HandBookCtrl>(true)) {
+      std::string look = actor->actorModel && actor->actorModel->characterModel
+                             ? actor->actorModel->characterModel->gameObject()->name()
+                             : std::string();
+      for (size_t at; (at = look.find("(Clone)")) != std::string::npos;) look.erase(at, 7);
+      book->NewVisitorAppear(actor, look);
+    }
+  }
 
   engine::Ref<Reception> self(this);
   engine::Ref<Actor> a(actor);

@@ -1,0 +1,255 @@
+#include "managers/HandBookCtrl.h"
+
+#include <algorithm>
+
+#include "config/BuildingLevelData.h"
+#include "config/G.h"
+#include "config/GameData.h"
+#include "core/Counters.h"
+#include "core/GameLinks.h"
+#include "core/Log.h"
+#include "core/UIServices.h"
+#include "engine/core/Transform.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/data/Resources.h"
+#include "engine/scene/Instantiate.h"
+#include "facilities/arrivals/Actor.h"
+#include "facilities/arrivals/Factory.h"
+#include "facilities/arrivals/Jewel.h"
+#include "managers/RewardCtrl.h"
+#include "services/GameGAEvent.h"
+#include "ui/PanelStatus.h"
+
+namespace {
+int World() { return UIServices::Current().WorldID(); }
+
+struct Condition {
+  const char* type;
+  int building;  // 0: no building
+};
+// The order initmodel tests them in.
+constexpr Condition kConditions[] = {{"Init", 0},      {"Parking", 10}, {"Hall", 11},    {"Farewell", 12},
+                                     {"Embalming", 13}, {"Cemetery", 14}, {"Staff", 15}, {"Vault", 16},
+                                     {"Memorial", 17},  {"Star", 0}};
+
+void Show(const engine::Ref<engine::GameObject>& go, bool on) {
+  if (engine::GameObject* g = go.get()) g->SetActive(on);
+}
+}  // namespace
+
+bool HandBookCtrl::IsOn() { return engine::PlayerPrefs::GetInt("Collction" + std::to_string(World()), 0) == 1; }
+
+int HandBookCtrl::ConditionLevel(const std::string& unlocktype) {
+  if (unlocktype == "Star")
+    return engine::PlayerPrefs::GetInt("Scene_Star1", 0) + engine::PlayerPrefs::GetInt("Scene_Star2", 0);
+  if (unlocktype == "Memorial")
+    return GameLinks::IsCrematoriumUnlocked() ? BuildingLevelData::GetLevelByID(17, 1) : 0;
+  for (const Condition& c : kConditions)
+    if (c.building != 0 && unlocktype == c.type) return BuildingLevelData::GetLevelByID(c.building, 1);
+  return 0;
+}
+
+void HandBookCtrl::Init() {
+  if (inited_) return;
+  inited_ = true;
+  HandBookPanel* panel = handBookPanel.get();
+  if (panel) {
+    panel->ctrl = engine::Ref<HandBookCtrl>(this);
+    if (RewardCtrl* r = panel->rewardCtrl.get()) r->panel = engine::Ref<HandBookPanel>(panel);
+    panel->Init();
+    if (RewardCtrl* r = panel->rewardCtrl.get()) r->Init();
+  }
+  engine::Ref<HandBookCtrl> self(this);
+  if (engine::Button* b = ShowPanelBtn.get()) b->onClick.AddListener([self] {
+      if (self) self->ShowPanel();
+    });
+  if (engine::Button* b = HidePanelBtn.get()) b->onClick.AddListener([self] {
+      if (self) self->HidePanel();
+    });
+  showfirsttip();
+  if (RewardCtrl::IsClaimable("Customer") || RewardCtrl::IsClaimable("Relics")) Show(tip, true);
+}
+
+void HandBookCtrl::initmodel() {
+  for (const Condition& c : kConditions) TestConditions(c.type, ConditionLevel(c.type));
+}
+
+engine::GameObject* HandBookCtrl::CustomerModel(const std::string& model) {
+  auto it = looks_.find(model);
+  if (it != looks_.end() && it->second) return it->second.get();
+  auto prefab = engine::Resources::LoadPrefab(std::string(ResPath) + model);
+  if (!prefab) {
+    Log::Warn("HandBook: no customer model " + std::string(ResPath) + model);
+    return nullptr;
+  }
+  // The looks are the factory's templates: kept out of sight at the scene's root, so a copy
+  // takes the look's own pose and scale, not the HUD's.
+  if (!lookHolder_) {
+    engine::GameObject* holder = engine::GameObject::Create("NewCustomerLooks");
+    holder->SetActive(false);
+    lookHolder_ = holder;
+  }
+  engine::GameObject* look = engine::Instantiate(*prefab, lookHolder_->transform());
+  if (!look) return nullptr;
+  look->SetName(model);
+  looks_[model] = look;
+  return look;
+}
+
+void HandBookCtrl::TestConditions(const std::string& unlocktype, int unlocklevel) {
+  HandBookPanel* panel = handBookPanel.get();
+  for (const Collectionmsg* e : HandBookPanel::Entries("Customer")) {
+    if (e->UnlockType != unlocktype || e->UnlockLevel > unlocklevel) continue;
+    engine::GameObject* look = CustomerModel(e->model);
+    const bool collected = panel ? panel->textGet("Customer", e->Id) : HandBookItem::IsCollected("Customer", e->Id);
+    if (look && !collected) AddNewVisitorModel(look);
+  }
+  for (const Collectionmsg* e : HandBookPanel::Entries("Relics"))
+    if (e->UnlockType == unlocktype && e->UnlockLevel <= unlocklevel) GetJewel(e->model);
+}
+
+void HandBookCtrl::GetJewel(const std::string& modelname) {
+  if (Jewel* jewel = engine::GameObject::FindObjectOfType<Jewel>(true)) jewel->GetShowJewel(modelname);
+}
+
+void HandBookCtrl::AddNewVisitorModel(engine::GameObject* obj) {
+  if (!IsOn()) {
+    if (obj) NewAdd.emplace_back(obj);
+    return;
+  }
+  Factory* factory = Factory::Instance();
+  if (!obj) {
+    for (const auto& held : NewAdd)
+      if (factory && held) factory->AddNewVisitorModel(held.get());
+    NewAdd.clear();
+    return;
+  }
+  if (factory) factory->AddNewVisitorModel(obj);
+}
+
+void HandBookCtrl::InitVisitorModel(const std::vector<int>& modelids) {
+  const GameData* gd = G::dc.gd.get();
+  if (!gd) return;
+  std::vector<engine::Ref<engine::GameObject>> models;
+  for (int id : modelids) {
+    auto it = gd->collectionCustomerDict.find(id);
+    if (it == gd->collectionCustomerDict.end() || !it->second) continue;
+    engine::GameObject* look = CustomerModel(it->second->model);
+    if (look && std::find(models.begin(), models.end(), engine::Ref<engine::GameObject>(look)) == models.end())
+      models.emplace_back(look);
+  }
+  if (!IsOn()) return;
+  if (Factory* factory = Factory::Instance()) factory->InitVisitor(models);
+}
+
+void HandBookCtrl::NewVisitorAppear(Actor* actor, const std::string& name) {
+  for (const Collectionmsg* e : HandBookPanel::Entries("Customer")) {
+    if (e->model != name) continue;
+    NewUnlock("Customer", e->Id);
+    UIServices& hub = UIServices::Current();
+    hub.StopCameraMove();
+    hub.SetCameraUnFollow();
+    if (!PanelStatus::IsUpgradePanelShow && actor) StartRoutine(FollowNewCustomer_(engine::Ref<Actor>(actor)));
+    GameGAEvent::Event(World(), "NewVisitorAppear:" + e->Name);
+  }
+}
+
+engine::Routine HandBookCtrl::FollowNewCustomer_(engine::Ref<Actor> actor) {
+  co_await engine::NextFrame();
+  co_await engine::NextFrame();
+  UIServices& hub = UIServices::Current();
+  hub.StopCameraMove();
+  hub.MoveCameraSize(kFollowSize, kFollowZoomSeconds);
+  hub.LockSceneTaps(true);
+  hub.ClearCameraUnFollow();
+  auto aim = [&hub](const engine::Vector3& at) {
+    const engine::Vector3 d = at - hub.CameraForward().value_or(engine::Vector3(0, 0, 0));
+    return engine::Vector3(d.x * d.y * 0.05f, 20, d.z * 20 * 0.05f);
+  };
+  for (;;) {
+    Actor* a = actor.get();
+    const auto camera = hub.CameraPosition();
+    if (!a || !camera) break;
+    const engine::Vector3 target = aim(a->transform()->position());
+    if (engine::Vec3::Distance(target, *camera) >= 1) break;
+    hub.MoveCameraToTarget(a->transform()->position() + target - engine::Vector3(3, 0, 3), 0);
+    co_await engine::NextFrame();
+  }
+  if (!GameLinks::IsNewbieGuide()) hub.LockSceneTaps(false);
+  for (;;) {
+    Actor* a = actor.get();
+    if (!a || hub.IsCameraUnFollow() || a->actorBehavior == ActorBehavior::Angry) co_return;
+    const engine::Vector3 p = a->transform()->position();
+    hub.MoveCameraToTarget(engine::Vector3(p.x - 12, 20, p.z + 12), kFollowSpeed);
+    co_await engine::NextFrame();
+  }
+}
+
+void HandBookCtrl::NewUnlock(const std::string& type, int id) {
+  HandBookPanel* panel = handBookPanel.get();
+  if (!panel || (type != "Customer" && type != "Relics")) return;
+  const int a = engine::PlayerPrefs::GetInt(type, 0);
+  const int n = static_cast<int>(HandBookPanel::Entries(type).size());
+  if (panel->textGet(type, id) || id < 1 || a >= n) return;
+  engine::PlayerPrefs::SetInt(type, a + 1);
+  Counters::Add("collected", 1);
+  showTip(type, id);
+  panel->UnLock(type, id);
+  if (RewardCtrl* r = panel->rewardCtrl.get()) r->InitProgress();
+  LightDots(type);
+}
+
+void HandBookCtrl::LightDots(const std::string& type) {
+  if (!RewardCtrl::IsClaimable(type)) return;
+  if (HandBookPanel* panel = handBookPanel.get()) Show(type == "Relics" ? panel->ViewRelicsTip : panel->ViewCustomerTip, true);
+  Show(tip, true);
+}
+
+void HandBookCtrl::ShowPanel() {
+  PanelStatus::IsPopUpShow(true);
+  HandBookPanel* panel = handBookPanel.get();
+  if (!panel) return;
+  panel->gameObject()->SetActive(true);
+  // Entries collected since the tab was last chosen count in its header at once.
+  panel->UpdateHeader(panel->RelicsShown());
+  if (RewardCtrl* r = panel->rewardCtrl.get()) {
+    r->UpdateScrollRectView();
+    r->Redinit();
+  }
+}
+
+void HandBookCtrl::HidePanel() {
+  PanelStatus::IsPopUpShow(false);
+  if (HandBookPanel* panel = handBookPanel.get()) panel->gameObject()->SetActive(false);
+  if (!RewardCtrl::IsClaimable("Customer") && !RewardCtrl::IsClaimable("Relics")) Show(tip, false);
+}
+
+void HandBookCtrl::showTip(const std::string& type, int id) {
+  if (!IsOn()) return;
+  if (HandBookPanel* panel = handBookPanel.get(); panel && panel->textGet(type, id)) return;
+  TipItem* tpl = tipitem.get();
+  if (!tpl) return;
+  TipItem* bubble = engine::Instantiate(tpl, Tipparent ? Tipparent.get() : transform());
+  if (!bubble) return;
+  bubble->gameObject()->SetActive(false);
+  bubble->owner = engine::Ref<HandBookCtrl>(this);
+  showTips.emplace_back(bubble);
+  showfirsttip();
+  bubble->UpdateView(type, id);
+}
+
+void HandBookCtrl::showfirsttip() {
+  while (!showTips.empty() && !showTips.front()) showTips.erase(showTips.begin());
+  if (PanelStatus::IsUpgradePanelShow || showTips.empty() || PanelStatus::IsPopUpShow()) return;
+  TipItem* first = showTips.front().get();
+  if (first->gameObject()->activeSelf()) return;
+  first->gameObject()->SetActive(true);
+  first->Ani();
+}
+
+void HandBookCtrl::RemoveTip() {
+  if (!showTips.empty()) showTips.erase(showTips.begin());
+  showfirsttip();
+}
+
+void HandBookCtrl::Update() { showfirsttip(); }
