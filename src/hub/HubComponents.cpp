@@ -43,6 +43,7 @@
 #include "offers/AdsSceneInteraction.h"
 #include "offers/ItemsBase.h"
 #include "offers/ShopPanel.h"
+#include "managers/ChestPanel.h"
 #include "hud/PlayUI.h"
 #include "ui/ProgressAnimation.h"
 #include "hud/ProfitAni.h"
@@ -75,6 +76,7 @@ void HubComponents::Register() {
   RegisterAll<Bird, BirdPool>();
   RegisterAll<ObjectsShowOrHide>();
   RegisterAll<ReceptionDoor>();
+  RegisterAll<ManagerModule, ChestPanel, ChestItemShowUI, ChestItemUI, ChestOpenBtn, ChestOpenCtrl>();
   ConnectLinks();
 }
 
