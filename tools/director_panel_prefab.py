@@ -118,7 +118,7 @@ def detail():
     # The detail view of one manager: portrait, bonus now and after the next level, the button.
     return node("CareStateBg", rect((0.5, 0.5), (0, 0), (900, 1120)), image("UI/panel"), active=False, children=[
         label("NameText", (0.5, 1.0), (0, -80), (600, 80), 48, DARK, 4, ""),
-        node("QualityImage", rect((0.0, 1.0), (110, -80), (140, 50)), image("UI/Director/badge_rare", raycast=False)),
+        node("QualityImage", rect((0.0, 1.0), (110, -80), (140, 50)), image("UI/Director/quality_rare", raycast=False)),
         node("CloseButton", rect((1.0, 1.0), (-64, -64), (96, 96)), image("UI/close"), {"type": "Button"}),
         node("Manager", rect((0.5, 1.0), (0, -390), (340, 440)), image("UI/Director/card_rare", raycast=False), children=[
             node("LevelImage", rect((0.0, 1.0), (70, -30), (120, 44)), image("UI/Director/badge_rare", raycast=False),
@@ -183,7 +183,7 @@ def director_plane():
     return node("DirectorPlane", rect(stretch=True),
                 {"type": "DirectorPanel", "fields": {
                     "panel": "Panel",
-                    "rareSprite": "UI/Director/badge_rare", "epicSprite": "UI/Director/badge_epic",
+                    "rareSprite": "UI/Director/quality_rare", "epicSprite": "UI/Director/quality_epic",
                     "rareCardSprite": "UI/Director/card_rare", "epicCardSprite": "UI/Director/card_epic",
                     "rareLevelSprite": "UI/Director/badge_rare", "epicLevelSprite": "UI/Director/badge_epic",
                     "cardRareBgSprite": "UI/Director/card_rare", "cardRareSprite": "UI/Director/frame_rare",

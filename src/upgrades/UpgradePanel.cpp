@@ -17,6 +17,7 @@
 #include "engine/data/PlayerPrefs.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -429,6 +430,7 @@ void UpgradePanel::UpdatePanelType(PanelType type) {
     }
   for (const engine::Ref<BuffItem>& row : buffItemsList)
     if (BuffItem* r = row.get()) r->gameObject()->SetActive(false);
+  FitManagerCards();
   for (size_t i = 0; i < managerCards.size(); ++i) {
     engine::Transform* card = managerCards[i].get();
     if (!card) continue;
@@ -447,6 +449,24 @@ void UpgradePanel::UpdatePanelType(PanelType type) {
   TabLook(managerPanelBtn, manager);
   Activate(itemObj, !manager);
   Activate(managerObj, manager);
+}
+
+void UpgradePanel::FitManagerCards() {
+  engine::Transform* first = managerCards.empty() ? nullptr : managerCards.front().get();
+  engine::Transform* root = managerCardRoot.get();
+  auto* from = first && first->parent() ? first->parent()->gameObject()->GetComponent<engine::GridLayoutGroup>() : nullptr;
+  auto* grid = root ? root->gameObject()->GetComponent<engine::GridLayoutGroup>() : nullptr;
+  engine::RectTransform* rect = parts::Rect(root);
+  if (!from || !grid || !rect || from == grid) return;
+  // The lent cards keep the manager panel's size; the row shrinks to the tab's height and stays centred.
+  const engine::Vector2 cell = from->cellSize();
+  grid->SetCellSize(cell);
+  grid->SetChildAlignment(engine::TextAnchor::UpperCenter);
+  const float scale = cell.y > rect->sizeDelta().y ? rect->sizeDelta().y / cell.y : 1.0f;
+  root->SetLocalScale({scale, scale, 1});
+  float width = rect->sizeDelta().x;
+  if (engine::RectTransform* parent = parts::Rect(root->parent())) width = parent->rect().width;
+  rect->SetSizeDelta({width / scale, rect->sizeDelta().y});
 }
 
 void UpgradePanel::UpgradePanelBtnOnClick() {

@@ -1,6 +1,7 @@
 // The manager panel on the first world: buying missing cards and coins with diamonds grants only
 // what was paid for, the red dot's rule, the groups and the cards lent to the upgrade panel, the
 // shop button's order of closing and opening, and a hire made by taps.
+#include "core/GM.h"
 #include "managers/Director.h"
 #include "panels/PanelFixture.h"
 #include "upgrades/UpgradePanel.h"
@@ -203,4 +204,25 @@ TEST_F(DirectorPanelTest, DetailTextsInTheirShortestForm) {
   // Grace: 10% at level 1, 15% at level 2.
   Set(1, 1, 0);
   EXPECT_DOUBLE_EQ(DirectorPanel::NextGain(M(1)), 5.0);
+}
+
+TEST_F(DirectorPanelTest, TheDeveloperKeysOpenThePanelsOnlyWithTheDeveloperSwitch) {
+  struct Case {
+    bool developer;
+    bool open;
+  };
+  for (const Case& c : {Case{false, false}, Case{true, true}}) {
+    SCOPED_TRACE(c.developer ? "developer" : "player");
+    GM::developer = c.developer;
+    Managers().HidePanel();
+    Shop().HideShopPanel();
+    Feed([](engine::InputState& in) { in.Key(engine::KeyCode::M, true); });
+    Feed([](engine::InputState& in) { in.Key(engine::KeyCode::M, false); });
+    EXPECT_EQ(Managers().panel->activeSelf(), c.open);
+    Managers().HidePanel();
+    Feed([](engine::InputState& in) { in.Key(engine::KeyCode::P, true); });
+    Feed([](engine::InputState& in) { in.Key(engine::KeyCode::P, false); });
+    EXPECT_EQ(Shop().IsOpen(), c.open);
+  }
+  GM::developer = false;
 }

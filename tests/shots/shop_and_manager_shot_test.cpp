@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/UIServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "hub/GameManager.h"
@@ -17,6 +18,7 @@
 #include "managers/DirectorPanel.h"
 #include "offers/ShopPanel.h"
 #include "shots/ShotSupport.h"
+#include "upgrades/UpgradePanel.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ constexpr int kFrames = kOpenAt + 120;
 struct Watch {
   std::function<bool()> open;
   std::function<engine::Transform*()> part;
+  bool rightEdge = false;  // sample down the right edge only (a badge sits top left)
   std::string problem;
   shots::PixelBox box;
   engine::Color colour;
@@ -57,7 +60,10 @@ void Shoot(const std::string& file, Watch& watch) {
   std::string err;
   ASSERT_TRUE(picture.Load(written, err)) << err;
   int matching = 0, samples = 0;
-  ASSERT_TRUE(shots::CountMatching(picture, watch.box, watch.colour, {0.1f, 0.4f}, {0.08f, 0.92f}, matching, samples));
+  if (watch.rightEdge)
+    ASSERT_TRUE(shots::CountMatching(picture, watch.box, watch.colour, {0.05f, 0.5f}, {0.92f}, matching, samples));
+  else
+    ASSERT_TRUE(shots::CountMatching(picture, watch.box, watch.colour, {0.1f, 0.4f}, {0.08f, 0.92f}, matching, samples));
   EXPECT_EQ(matching, samples) << matching << " of " << samples << " pixels show the part";
   std::cout << file << ": " << matching << " of " << samples << " pixels, " << written.string() << "\n";
 }
@@ -98,4 +104,41 @@ TEST(Shots, TheChestScreenRevealsAFreeChest) {
     return chests && chests->showItem ? chests->showItem->transform() : nullptr;
   };
   Shoot("chest_panel.png", watch);
+}
+
+TEST(Shots, TheManagerDetailViewOffersTheHire) {
+  SHOTS_SKIP_WITHOUT_GL();
+  Watch watch;
+  watch.open = [] {
+    DirectorPanel* panel = DirectorPanel::Current();
+    if (!panel) return false;
+    DirectorManager::Instance()->AddDirectorCards(1, 5, "shot");
+    panel->ShowPanel(1);
+    panel->ShowCareState(1);
+    return true;
+  };
+  watch.part = [] { return DirectorPanel::Current()->CareState()->Find("UpgradeState/ClickButton"); };
+  Shoot("manager_detail.png", watch);
+}
+
+TEST(Shots, TheUpgradePanelsManagerTabShowsTheBuildingsCards) {
+  SHOTS_SKIP_WITHOUT_GL();
+  Watch watch;
+  watch.open = [] {
+    UpgradePanel* upgrades = engine::GameObject::FindObjectOfType<UpgradePanel>(true);
+    if (!upgrades || !upgrades->upgageUI) return false;
+    DirectorManager::Instance()->AddDirectorCards(1, 5, "shot");
+    DirectorManager::Instance()->HireDirector(1);
+    upgrades->buildingViewBuffer = std::make_shared<BuildingViewModle>(11, "Reception", "1", 0.0f, false, 0, 0);
+    UIServices::Current().UpgradeShowOrHideUI(false);  // the HUD steps back as for a tap
+    upgrades->upgageUI->SetActive(true);
+    upgrades->UpdatePanelType(UpgradePanel::PanelType::Manager);
+    return !upgrades->managerCards.empty();
+  };
+  watch.rightEdge = true;
+  watch.part = [] {
+    UpgradePanel* upgrades = engine::GameObject::FindObjectOfType<UpgradePanel>(true);
+    return upgrades->managerCards.front().get();
+  };
+  Shoot("upgrade_manager_tab.png", watch);
 }
