@@ -68,18 +68,22 @@ void Shoot(const std::string& file, Watch& watch) {
   std::cout << file << ": " << matching << " of " << samples << " pixels, " << written.string() << "\n";
 }
 
+// The manager panel with its first manager ready to hire, and that manager's detail view.
+bool OpenManagers(bool detail) {
+  DirectorPanel* panel = DirectorPanel::Current();
+  if (!panel) return false;
+  DirectorManager::Instance()->AddDirectorCards(1, 5, "shot");
+  panel->ShowPanel(detail ? 1 : 0);
+  if (detail) panel->ShowCareState(1);
+  return true;
+}
+
 }  // namespace
 
 TEST(Shots, TheManagerPanelShowsItsGroupsOfCards) {
   SHOTS_SKIP_WITHOUT_GL();
   Watch watch;
-  watch.open = [] {
-    DirectorPanel* panel = DirectorPanel::Current();
-    if (!panel) return false;
-    DirectorManager::Instance()->AddDirectorCards(1, 5, "shot");
-    panel->ShowPanel(0);
-    return true;
-  };
+  watch.open = [] { return OpenManagers(false); };
   watch.part = [] { return DirectorPanel::Current()->transform()->Find("Panel/BG/ManagerBg/Header"); };
   Shoot("manager_panel.png", watch);
 }
@@ -109,14 +113,7 @@ TEST(Shots, TheChestScreenRevealsAFreeChest) {
 TEST(Shots, TheManagerDetailViewOffersTheHire) {
   SHOTS_SKIP_WITHOUT_GL();
   Watch watch;
-  watch.open = [] {
-    DirectorPanel* panel = DirectorPanel::Current();
-    if (!panel) return false;
-    DirectorManager::Instance()->AddDirectorCards(1, 5, "shot");
-    panel->ShowPanel(1);
-    panel->ShowCareState(1);
-    return true;
-  };
+  watch.open = [] { return OpenManagers(true); };
   watch.part = [] { return DirectorPanel::Current()->CareState()->Find("UpgradeState/ClickButton"); };
   Shoot("manager_detail.png", watch);
 }
