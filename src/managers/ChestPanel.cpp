@@ -399,7 +399,9 @@ void ChestPanel::ShowPanel() {
   if (ChestOpenCtrl* ctrl = openCtrl.get()) ctrl->ShowChest(curChestViewModle->chestType);
   StopRoutine("Reveal");
   StartRoutine(Reveal(), "Reveal");
-  if (engine::GameObject* p = panelUI.get()) p->SetActive(true);
+  engine::GameObject* screen = panelUI.get();
+  if (screen && !screen->activeSelf()) popUpUnder_ = PanelStatus::IsPopUpShow();
+  if (screen) screen->SetActive(true);
   PanelStatus::IsPopUpShow(true);
 }
 
@@ -447,7 +449,9 @@ bool ChestPanel::RevealDone() const { return Shown(closeShowBtn); }
 
 void ChestPanel::HidePanel() {
   if (engine::GameObject* p = panelUI.get()) p->SetActive(false);
-  PanelStatus::IsPopUpShow(false);
+  // A chest opened over the shop leaves the shop's pop-up flag raised.
+  PanelStatus::IsPopUpShow(popUpUnder_);
+  popUpUnder_ = false;
 }
 
 void ChestPanel::CloseBtnOnClick() {

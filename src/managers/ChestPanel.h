@@ -164,6 +164,7 @@ class ChestPanel : public engine::Behaviour, public IEventListener {
 
  private:
   bool attached_ = false;
+  bool popUpUnder_ = false;  // the pop-up flag as it stood when the reveal opened
   engine::Routine Reveal();
   void SetCount(int count);
 };

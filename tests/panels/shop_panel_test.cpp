@@ -164,6 +164,21 @@ TEST_F(ShopPanelTest, APlayerOpensTheShopFromTheHudAndBuysTheExchanges) {
   EXPECT_FALSE(PanelStatus::IsPopUpShow());
 }
 
+TEST_F(ShopPanelTest, AChestBoughtInTheShopLeavesTheShopsPopUpFlagWhenItsRevealCloses) {
+  Hub()->curDiamonds = 1000;
+  Open(ShopProductType::Chest);
+  ASSERT_FALSE(Shop().chestButtons.empty());
+  TapOn(Shop().chestButtons[0].button.get());
+  ASSERT_TRUE(Chests().popupUI->activeSelf());
+  TapOn(Chests().openBtn.get());
+  EXPECT_EQ(Hub()->curDiamonds, 1000 - static_cast<int>(Shop().chestButtons[0].productBaseData.cost));
+  Chests().CloseBtnOnClick();
+  EXPECT_TRUE(Shop().IsOpen());
+  EXPECT_TRUE(PanelStatus::IsPopUpShow()) << "the shop is still open";
+  Shop().HideShopPanel();
+  EXPECT_FALSE(PanelStatus::IsPopUpShow());
+}
+
 TEST_F(ShopPanelTest, TheListScrollsToItsSectionAndStaysShutUnderAnotherPopUp) {
   PanelStatus::IsPopUpShow(true);
   Shop().ShowShopPanel(ShopProductType::Coin, false);
