@@ -1258,7 +1258,14 @@ def hud_node():
                 {"path": "SettingButton", "components": [{"type": "Button", "fields": {
                     "onClickCalls": [{"target": "GameManager", "method": "ShowSettings"}]}}]}],
              "components": [{"type": "SafeArea_All"}]},
-            {"name": "DirectorPlane", "components": [rect(stretch=True), {"type": "DirectorPanel"}]},
+            # The manager panel (tools/director_panel_prefab.py); its dot is on the HUD's button.
+            {"prefab": "UI/DirectorPlane", "name": "DirectorPlane", "overrides": [
+                {"path": ".", "components": [{"type": "DirectorPanel", "fields": {
+                    "redNode": "Canvas/PlayUI/ManagerButton/RedNode"}}]}]},
+            # The shop (tools/shop_panel_prefab.py), and the chest screen over it
+            # (tools/chest_panel_prefab.py) so a chest bought there opens on top.
+            {"prefab": "UI/ShopPanel", "name": "ShopPanel"},
+            {"prefab": "UI/ChestPanel", "name": "ChestPanel"},
             {"name": "Additional", "components": [rect(stretch=True)], "children": [
                 {"name": "ReviewUI", "active": False, "components": [
                     rect(stretch=True), {"type": "ReviewUI"},
@@ -1522,7 +1529,7 @@ counters), `EffectManager` (the effects, data/UI/Effects/EffectManager.json), `T
 clock), `Birds` (the bird pool: its template and the perches), `Props` (tappable props, inactive until the tutorial shows them), `Planes`, `BuildUpgrade`,
 `Site/VIPAdsPos`, `Canvas` (the HUD canvas, in draw order: `PlayUI` (the HUD prefab data/UI/PlayUI.json:
 counters, level, star bar, buttons, the offer controller, the stick; its `SafeArea_All` keeps it
-clear of the screen's cut-out), `DirectorPlane`, `Additional/ReviewUI` (the rating prompt), the
+clear of the screen's cut-out), `DirectorPlane` (the manager panel, data/UI/DirectorPlane.json), `ShopPanel` (data/UI/ShopPanel.json), `ChestPanel` (data/UI/ChestPanel.json), `Additional/ReviewUI` (the rating prompt), the
 panels {panels} from data/UI/, `Safe_Image` (the filler over the cut-out) and `Toast`) and
 `Switchmaploading` (the world-switch loading screen, hidden until a switch).
 

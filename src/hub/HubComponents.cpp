@@ -43,6 +43,7 @@
 #include "offers/AdsSceneInteraction.h"
 #include "offers/ItemsBase.h"
 #include "offers/ShopPanel.h"
+#include "managers/ChestPanel.h"
 #include "hud/PlayUI.h"
 #include "ui/ProgressAnimation.h"
 #include "hud/ProfitAni.h"
@@ -88,6 +89,7 @@ void HubComponents::Register() {
   RegisterAll<ReceptionDoor>();
   RegisterAll<UpgradeTips, UpgradeTipItem, LockUI>();
   RegisterAll<HandBookItem, RewardCtrl, RewardItem, TipItem>();
+  RegisterAll<ManagerModule, ChestPanel, ChestItemShowUI, ChestItemUI, ChestOpenBtn, ChestOpenCtrl>();
   ConnectLinks();
 }
 

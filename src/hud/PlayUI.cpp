@@ -475,6 +475,10 @@ void PlayUI::Awake() {
   addCoinTextPool = GameObjectPool(CopiesOf(Perfabprofitani));
   addX2Pool = GameObjectPool(CopiesOf(x2ani));
   WireShopShortcuts();
+  engine::Ref<PlayUI> self(this);
+  ShopPanel::setShopRedNode = [self](bool on) {
+    if (PlayUI* hud = self.get()) hud->SetShopRedNode(on);
+  };
   dailyLogin = FindOn<DailyLogin>(transform(), "DailyLogin");
   engine::Transform* parent = transform()->parent();
   if (DirectorPanel* panel = FindOn<DirectorPanel>(parent, "DirectorPlane")) directorPanel = panel;

@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
 #include "goals/MissionConditionType.h"
+#include "managers/DirectorPanel.h"
 #include "managers/DirectorPost.h"
 #include "managers/ManagerEffect.h"
 #include "services/GameGAEvent.h"
@@ -41,6 +42,7 @@ void DirectorManager::Init() {
     directorDict_[row.id] = directors_.back().get();
   }
   BindPosts();
+  if (DirectorPanel* panel = DirectorPanel::Current()) panel->ShowRedNode();
 }
 
 void DirectorManager::BindPosts() {
@@ -90,6 +92,7 @@ bool DirectorManager::AddDirectorCards(int directorId, int count, const std::str
   GameGAEvent::Event(UIServices::Current().WorldID(), std::string(GameGAEvent::ADD_DIRECTOR) + ":" +
                                                           std::to_string(directorId) + ":" + placement);
   Mission(MissionConditionType::GetManagerCard, count);
+  if (DirectorPanel* panel = DirectorPanel::Current()) panel->ShowRedNode();
   return true;
 }
 
@@ -212,6 +215,27 @@ std::string DirectorManager::GetDirectorEffectSprite(const std::string& effect) 
     return {};
   }
   return "UI/DirectorEffect/" + std::string(e->icon);
+}
+
+std::vector<engine::Transform*> DirectorManager::GetDirectorsUI(int buildingId) {
+  const GameData* gd = G::dc.gd.get();
+  if (!gd) return {};
+  auto building = gd->idBuilingDict.find(buildingId);
+  if (building == gd->idBuilingDict.end() || !building->second) return {};
+  DirectorPanel* panel = DirectorPanel::Current();
+  if (!panel) return {};
+  panel->Init();
+  for (const auto& d : directors_) {
+    if (d->data->buildType != building->second->name) continue;
+    auto it = panel->managerModulesDict.find(d->id());
+    return it == panel->managerModulesDict.end() || !it->second ? std::vector<engine::Transform*>{}
+                                                                 : it->second->Cards();
+  }
+  return {};
+}
+
+void DirectorManager::GetDirectorUpgrade(int directorId) {
+  if (DirectorPanel* panel = DirectorPanel::Current()) panel->GetDirectorUpgrade(directorId);
 }
 
 void DirectorManager::Update() {

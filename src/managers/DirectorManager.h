@@ -83,6 +83,11 @@ class DirectorManager : public SingleInstance<DirectorManager> {
   int GetDiretorCardCount(int directorId) const;
   int GetDirectorCardNeedCount(int directorId) const;
   std::string GetDirectorEffectSprite(const std::string& effect) const;
+  // The manager panel's cards of the building's group, in the group's order, for the upgrade
+  // panel's manager tab (the panel is built first if need be); empty without a manager there.
+  std::vector<engine::Transform*> GetDirectorsUI(int buildingId);
+  // Opens the manager's detail view on the manager panel, unless the manager is locked.
+  void GetDirectorUpgrade(int directorId);
 
   Director* Find(int directorId);
   const Director* Find(int directorId) const;

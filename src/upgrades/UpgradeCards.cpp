@@ -108,8 +108,7 @@ void UnitItem::AddManagerGoBtnEvent(CallBack goToManager) {
 }
 
 void UnitItem::CardBtnOnClick() {
-  // The manager panel opens the capping manager's detail once managers exist.
-  Log::Debug("UnitItem::CardBtnOnClick {}", m_iLimitCardID);
+  if (!DirectorManager::InstanceNull()) DirectorManager::Instance()->GetDirectorUpgrade(m_iLimitCardID);
 }
 
 engine::Vector3 UnitItem::GetUpgradeBtnPosition() const { return PositionOf(upgradeBtn); }
@@ -199,13 +198,15 @@ void UnitItem::UpdateView(const std::string& icon, const UnitViewModle& u) {
     SetText(curText, u.uCurEarn);
     SetText(nextText, u.uNextEarn);
     m_iLimitCardID = u.uLimitManagerID;
-    // Managers have no quality yet: every one wears the plain card.
-    const size_t look = 1;
+    DirectorManager* directors = DirectorManager::InstanceNull() ? nullptr : DirectorManager::Instance();
+    const size_t look = directors && directors->GetDirectorQuality(m_iLimitCardID) == DirectorQuality::Rare ? 0 : 1;
     if (cardLvBgSpr.size() > look) SetSprite(cardLvBg, cardLvBgSpr[look]);
     if (cardBgSpr.size() > look) SetSprite(cardBg, cardBgSpr[look]);
-    const int level = DirectorManager::InstanceNull() ? 0 : DirectorManager::Instance()->GetDiretorLevel(m_iLimitCardID);
+    const int level = directors ? directors->GetDiretorLevel(m_iLimitCardID) : 0;
     SetText(cardLvText, "Lv." + std::to_string(level));
-    SetText(cardTipsText, "  Lv." + std::to_string(u.uLimitManagetLv));
+    if (directors) SetSprite(cardIcon, directors->GetDiretorIconSprite(m_iLimitCardID));
+    SetText(cardTipsText, (directors ? directors->GetDirectorName(m_iLimitCardID) : std::string()) + "  Lv." +
+                              std::to_string(u.uLimitManagetLv));
     Show(levelProgressObj, false);
     Show(needManangerUpgrade, true);
   } else {

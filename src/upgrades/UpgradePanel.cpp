@@ -17,13 +17,16 @@
 #include "engine/data/PlayerPrefs.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "goals/MissionMgr.h"
+#include "managers/DirectorManager.h"
 #include "ui/ButtonStatus.h"
 #include "ui/PanelStatus.h"
 #include "upgrades/UpgradeTips.h"
+#include "ui/PathParts.h"
 
 namespace {
 
@@ -450,16 +453,56 @@ void UpgradePanel::UpdatePanelStatus(PanelType requested) {
 void UpgradePanel::UpdatePanelType(PanelType type) {
   for (const engine::Ref<engine::Transform>& card : managerCards)
     if (engine::Transform* c = card.get(); c && managerCardHide) c->SetParent(managerCardHide.get(), false);
-  // The manager panel lends its cards once managers exist; until then the tab has none.
   managerCards.clear();
+  // The manager panel lends the building's cards; it takes them back whenever it opens.
+  if (buildingViewBuffer && !DirectorManager::InstanceNull())
+    for (engine::Transform* card : DirectorManager::Instance()->GetDirectorsUI(buildingViewBuffer->bID))
+      managerCards.emplace_back(card);
+  if (BuffItem* tmpl = buffItem.get())
+    while (buffItemsList.size() < managerCards.size()) {
+      BuffItem* row = engine::Instantiate(tmpl, tmpl->transform()->parent());
+      row->gameObject()->SetActive(false);
+      buffItemsList.emplace_back(row);
+    }
   for (const engine::Ref<BuffItem>& row : buffItemsList)
     if (BuffItem* r = row.get()) r->gameObject()->SetActive(false);
+  FitManagerCards();
+  for (size_t i = 0; i < managerCards.size(); ++i) {
+    engine::Transform* card = managerCards[i].get();
+    if (!card) continue;
+    if (managerCardRoot) card->SetParent(managerCardRoot.get(), false);
+    BuffItem* row = i < buffItemsList.size() ? buffItemsList[i].get() : nullptr;
+    if (!row) continue;
+    auto* icon = parts::Get<engine::Image>(card, "GainBgImage/Image");
+    row->SetValue(icon ? icon->spritePath() : std::string(), parts::TextOf(card, "GainBgImage/Text"));
+    row->gameObject()->SetActive(parts::Shown(card, "GainBgImage"));
+  }
+  // The tab's note stands for a building no manager works at.
+  if (engine::GameObject* tab = managerObj.get()) parts::Show(tab->transform(), "Empty", managerCards.empty());
   panelType = type;
   const bool manager = type == PanelType::Manager;
   TabLook(upgradePanelBtn, !manager);
   TabLook(managerPanelBtn, manager);
   Activate(itemObj, !manager);
   Activate(managerObj, manager);
+}
+
+void UpgradePanel::FitManagerCards() {
+  engine::Transform* first = managerCards.empty() ? nullptr : managerCards.front().get();
+  engine::Transform* root = managerCardRoot.get();
+  auto* from = first && first->parent() ? first->parent()->gameObject()->GetComponent<engine::GridLayoutGroup>() : nullptr;
+  auto* grid = root ? root->gameObject()->GetComponent<engine::GridLayoutGroup>() : nullptr;
+  engine::RectTransform* rect = parts::Rect(root);
+  if (!from || !grid || !rect || from == grid) return;
+  // The lent cards keep the manager panel's size; the row shrinks to the tab's height and stays centred.
+  const engine::Vector2 cell = from->cellSize();
+  grid->SetCellSize(cell);
+  grid->SetChildAlignment(engine::TextAnchor::UpperCenter);
+  const float scale = cell.y > rect->sizeDelta().y ? rect->sizeDelta().y / cell.y : 1.0f;
+  root->SetLocalScale({scale, scale, 1});
+  float width = rect->sizeDelta().x;
+  if (engine::RectTransform* parent = parts::Rect(root->parent())) width = parent->rect().width;
+  rect->SetSizeDelta({width / scale, rect->sizeDelta().y});
 }
 
 void UpgradePanel::UpgradePanelBtnOnClick() {

@@ -77,6 +77,8 @@ class UpgradePanel : public engine::Behaviour, public IEventListener {
   int GetShowCount() const;
   void UpdatePanelStatus(PanelType requested);
   void UpdatePanelType(PanelType type);
+  // The manager tab's row takes the lent cards at their own size, scaled to fit the tab.
+  void FitManagerCards();
   void UpgradePanelBtnOnClick();
   void ManagerPanelBtnOnClick();
   void HideBtnOnClick();
