@@ -148,7 +148,7 @@ void ReportRunFiguresOf(engine::Ref<GameManager> hub) {
   Counters::Reset();
   engine::Report::SetFigure("money", [hub] { return hub ? static_cast<double>(hub->curMoney) : 0.0; });
   for (const char* name : {"spawned", "parked", "left_angry", "served_reception", "seated_church", "dressed", "buried",
-                           "departed", "fees", "upgrades"})
+                           "departed", "fees", "upgrades", "rode_bus"})
     engine::Report::SetFigure(name, [n = std::string(name)] { return static_cast<double>(Counters::Get(n)); });
 }
 }  // namespace
@@ -768,7 +768,7 @@ int GameManager::GetOneVisitorCharge(bool vip) const {
   if (Cemetery* c = registry->cemetery.get()) {
     sum = SaturatingAdd(sum, c->GetVIpCemetreyCharge());
     if (!vip)
-      if (ElectricVehicle* bus = c->electricVehicle.get()) sum = SaturatingAdd(sum, bus->GetEleccticCharge());
+      sum = SaturatingAdd(sum, c->GetBusFare());
   }
   return sum;
 }

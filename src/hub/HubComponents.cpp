@@ -27,6 +27,8 @@
 #include "facilities/arrivals/StaffLounge.h"
 #include "facilities/arrivals/Vault.h"
 #include "facilities/final_rest/BoneAsh.h"
+#include "facilities/final_rest/Bus.h"
+#include "facilities/final_rest/BusStation.h"
 #include "facilities/final_rest/Cemetery.h"
 #include "facilities/final_rest/Cremation.h"
 #include "facilities/final_rest/CremationIdle.h"
@@ -75,6 +77,7 @@ void HubComponents::Register() {
   RegisterAll<Bird, BirdPool>();
   RegisterAll<ObjectsShowOrHide>();
   RegisterAll<ReceptionDoor>();
+  RegisterAll<Bus, BusStation>();
   ConnectLinks();
 }
 
