@@ -760,10 +760,11 @@ def cemetery_plot(i, first):
     return {"name": "Plot_%d" % i, "transform": {"position": vec(CEMETERY_SPACING * i, 0, 0)}, "children": kids}
 
 
-# The bus line, in world units: a road along the rows' east ends (x 63) with one stop per row at
-# its walkway, turning west along z -20 past the staff lounge to the depot by the reception, where
-# three bays face north; riders walk from there past the reception's west side to the lot.
-BUS_LINE_AT = (63, -20)      # the road's corner: the line's own origin
+# The bus line, in world units: a road along the rows' west ends (x 29, between the aisle and the
+# first plots, where the camera reaches) with one stop per row at its walkway, turning west along
+# z -20 past the staff lounge to the depot by the reception, where three bays face north; riders
+# walk from there past the reception's west side to the lot.
+BUS_LINE_AT = (29, -20)      # the road's corner: the line's own origin
 BUS_BAYS_X = [-16, -12, -8]  # bays at z -17, facing +z
 BUS_BAY_Z = -17
 BUS_DEPOT_GATE = (-4, -20)   # where buses leave the road for their bays and join it again
@@ -824,8 +825,9 @@ def bus_line_models():
     """The road, a bay's pad, a stop's sign and the minibus."""
     (lx, lz), top = BUS_LINE_AT, max(z for z in range(-12, -12 + 6 * CEMETERY_ROWS, 6)) - 5.5
     west = BUS_BAYS_X[0] - 5
-    road = [{"shape": 0, "size": vec(3, 0.1, top - lz + 3), "offset": vec(0, 0.05, (top - lz) / 2), "color": "#5A5A60"},
-            {"shape": 0, "size": vec(lx - west + 1.5, 0.1, 3), "offset": vec((west - lx) / 2, 0.05, 0), "color": "#5A5A60"}]
+    # Laid on top of the cemetery's ground (0.3 high), which the east road runs along.
+    road = [{"shape": 0, "size": vec(3, 0.06, top - lz + 3), "offset": vec(0, 0.33, (top - lz) / 2), "color": "#5A5A60"},
+            {"shape": 0, "size": vec(lx - west + 1.5, 0.06, 3), "offset": vec((west - lx) / 2, 0.33, 0), "color": "#5A5A60"}]
     return {"Model/Placeholder/BusLine": {"parts": road},
             "Model/Placeholder/BusBay": {"parts": [
                 {"shape": 0, "size": vec(3.2, 0.06, 6.6), "offset": vec(0, 0.12, 0), "color": "#8A8A92"}]},
@@ -833,9 +835,9 @@ def bus_line_models():
                 {"shape": 1, "size": vec(0.2, 2.4, 0.2), "offset": vec(1.9, 1.2, 0), "color": "#D0D0D0"},
                 {"shape": 0, "size": vec(0.1, 0.7, 0.9), "offset": vec(1.9, 2.4, 0), "color": "#3C8CC8"}]},
             "Model/Vehicles/Minibus": {"parts": [
-                {"shape": 0, "size": vec(2.4, 1.6, 6), "offset": vec(0, 1.0, 0), "color": "#3C8CC8"},
-                {"shape": 0, "size": vec(2.3, 0.6, 5), "offset": vec(0, 2.1, -0.3), "color": "#BFE0F2"},
-                {"shape": 0, "size": vec(2.5, 0.3, 6.1), "offset": vec(0, 0.35, 0), "color": "#2A2A30"}]}}
+                {"shape": 0, "size": vec(2.4, 1.6, 6), "offset": vec(0, 1.3, 0), "color": "#3C8CC8"},
+                {"shape": 0, "size": vec(2.3, 0.6, 5), "offset": vec(0, 2.4, -0.3), "color": "#BFE0F2"},
+                {"shape": 0, "size": vec(2.5, 0.3, 6.1), "offset": vec(0, 0.55, 0), "color": "#2A2A30"}]}}
 
 
 def cemetery_layout():
@@ -1382,7 +1384,7 @@ side (low z, up and to the right on screen); world 2 has no wing.
 README_TAIL = """
 Every tappable placeholder carries a `BoxCollider` on layer 10 with its tag; the others (road,
 factory, pianist, relics, building-status markers) have no tap collider. The cemetery's bus line
-is its child `Site/Cemetery/BusLine` (`ElectricVehicle`): a road along the rows' east ends (x 63)
+is its child `Site/Cemetery/BusLine` (`ElectricVehicle`): a road along the rows' west ends (x 29)
 with one stop per row (`Stations/Stop_k`, at the row's walkway), turning west along z -20 to the
 depot's three bays (`Buses/Bay_0..2`, x -16 to -8, z -17, tappable: the bus card); riders walk on
 past the reception's west side (x -20) to the lot.
