@@ -1,5 +1,6 @@
 #include "hub/SceneRules.h"
 
+#include <algorithm>
 #include <set>
 
 #include "core/Log.h"
@@ -201,7 +202,9 @@ void CheckCemetery(SceneCheck& c) {
   for (size_t i = 0; i < ground->buildsVIP.size(); ++i)
     if (c.Bound(t, "buildsVIP[" + std::to_string(i) + "]", ground->buildsVIP[i].build.get()) &&
         c.Children(ground->buildsVIP[i].build.get(), 1))
-      vipPlots += static_cast<size_t>(ground->buildsVIP[i].build->childCount());
+      // The row's digger joins the slot once the cemetery has started.
+      for (const Transform* plot : ground->buildsVIP[i].build->children())
+        if (!plot->gameObject()->GetComponent<NPC>()) ++vipPlots;
   c.Count(t, "vipTombstone", ground->vipTombstone.size(), vipPlots);
   c.Bound(t, "vipFences", ground->vipFences ? ground->vipFences->transform() : nullptr);
   c.Bound(t, "busCameraOffsetPoint", ground->busCameraOffsetPoint.get());
@@ -223,7 +226,8 @@ void CheckBusLine(SceneCheck& c) {
     if (c.Names(driver, {"Car_Minibus_1"}) && c.Children(driver, 2)) c.Children(driver->GetChild(1), 3);
   }
   const Cemetery* ground = engine::GameObject::FindObjectOfType<Cemetery>();
-  c.Count(t, "busStations", line->busStations.size(), ground ? ground->builds.size() : 1);
+  const auto stops = std::count_if(line->busStations.begin(), line->busStations.end(), [](const auto& s) { return bool(s); });
+  c.Count(t, "busStations", static_cast<size_t>(stops), ground ? ground->builds.size() : 1);
   for (auto [field, route] : {std::pair{"busInPath", line->busInPath.get()}, std::pair{"busOutPath", line->busOutPath.get()},
                               std::pair{"actorOutPath", line->actorOutPath.get()}})
     if (c.Bound(t, field, route)) c.Children(route, 2);
