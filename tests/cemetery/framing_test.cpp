@@ -1,6 +1,7 @@
 // What the cemetery answers the hub and the upgrade panel in world 1: camera targets of its
 // units and of the building with their guides, the pointer at the next bus to buy, the diggers'
-// work-hard display and animation speed, and buses and fares bought through the panel's events.
+// work-hard display and animation speed, buses and fares bought through the panel's events, and
+// a tap on a bus bay.
 #include "../hub/HubFixture.h"
 
 #include "config/BuildingLevelData.h"
@@ -161,6 +162,28 @@ TEST_F(CemeteryFramingTest, BusesAndFaresBoughtThroughThePanelRunInTheScene) {
   EXPECT_EQ(line.profit, BuildingLevelData::GetChargeByDataID(14061));
   EXPECT_GT(line.profit, 0);
   EXPECT_EQ(g->GetBusFare(), ElectricVehicle::ElectricVehicleCharge(line.profit));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CemeteryFramingTest, ATapOnABusBayOpensTheCemeteryOnTheBusCard) {
+  Start();
+  Step();
+  Cemetery* g = Ground();
+  ASSERT_TRUE(g && g->electricVehicle);
+  const Vector3 bay = g->electricVehicle->buses[1]->transform()->position() + Vector3(0, 2.2f, 0);
+  Camera()->SetCameraPos(bay + Vector3(-15.6f, 0, 15.22f) + Vector3(0, 20 - bay.y, 0));
+  Step();
+  Listen({GameEventKey::SelectBuilding});
+  Tap(ScreenOf(bay));
+  Step(2);
+  const auto selected = recorder_.Of(GameEventKey::SelectBuilding);
+  ASSERT_EQ(selected.size(), 1u);
+  EXPECT_EQ(std::any_cast<int>(selected[0].params.at(0)), 14);
+  EXPECT_EQ(std::any_cast<int>(selected[0].params.at(1)), 14051);
+  EXPECT_EQ(g->curid, 14051);
 }
 
 }  // namespace
