@@ -152,9 +152,6 @@ def model_of(site):
 
 def extra_models():
     return {
-        "Model/Placeholder/BusLine": {"parts": [
-            {"shape": 0, "size": vec(3, 0.1, 30), "offset": vec(0, 0.05, 0), "color": "#5A5A60"},
-            {"shape": 0, "size": vec(2.4, 2.2, 6), "offset": vec(0, 1.3, -6), "color": "#3C8CC8"}]},
         # A striped barrier across a parking space that is not bought yet.
         "Model/Placeholder/ParkingClosed": {"parts": [
             {"shape": 0, "size": vec(1.8, 0.5, 0.3), "offset": vec(0, 0.45, 0), "color": "#E08A2E"},
@@ -763,13 +760,99 @@ def cemetery_plot(i, first):
     return {"name": "Plot_%d" % i, "transform": {"position": vec(CEMETERY_SPACING * i, 0, 0)}, "children": kids}
 
 
+# The bus line, in world units: a road along the rows' west ends (x 29, between the aisle and the
+# first plots, where the camera reaches) with one stop per row at its walkway, turning west along
+# z -20 past the staff lounge to the depot by the reception, where three bays face north; riders
+# walk from there past the reception's west side to the lot.
+BUS_LINE_AT = (29, -20)      # the road's corner: the line's own origin
+BUS_BAYS_X = [-16, -12, -8]  # bays at z -17, facing +z
+BUS_BAY_Z = -17
+BUS_DEPOT_GATE = (-4, -20)   # where buses leave the road for their bays and join it again
+BUS_RIDERS_WAY = [(-20, -14), (-20, -2)]
+BUS_SEATS = [(-0.6, 1.5), (0.6, 1.5), (-0.6, 0), (0.6, 0), (-0.6, -1.5), (0.6, -1.5)]
+
+
+def bus_at(x, z):
+    """A world point as a position under the bus line."""
+    return vec(x - BUS_LINE_AT[0], 0, z - BUS_LINE_AT[1])
+
+
+def bus_bay(i, x):
+    seats = [{"name": "Seat_%d" % k, "transform": {"position": vec(sx, 0.6, sz)}} for k, (sx, sz) in enumerate(BUS_SEATS)]
+    driver = {"name": "Bus", "tag": "npc", "layer": MEET_LAYER,
+              "components": [{"type": "BoxCollider", "fields": {"isTrigger": True, "center": vec(0, 1.1, 0),
+                                                                "size": vec(2.4, 2.2, 6)}},
+                             {"type": "NPC", "fields": {"npcType": NPC_TYPES["Driver"], "speed": 8, "walkSpeed": 8}}],
+              "children": [{"name": "Car_Minibus_1", "components": [{"type": "ModelRenderer", "fields": {
+                  "model": "Model/Vehicles/Minibus"}}]},
+                           {"name": "Seats", "children": seats}]}
+    return {"name": "Bay_%d" % i, "layer": BUILDING_LAYER, "tag": "unit",
+            "transform": {"position": bus_at(x, BUS_BAY_Z)},
+            "components": [{"type": "Bus"},
+                           {"type": "BuildingTag", "fields": {"buildingType": 14, "tagId": 14051}},
+                           {"type": "BoxCollider", "fields": {"center": vec(0, 1.1, 0), "size": vec(3, 2.2, 6.5)}},
+                           {"type": "ModelRenderer", "fields": {"model": "Model/Placeholder/BusBay"}}],
+            "children": [driver, {"name": "BusLock", "transform": {"position": vec(0, 2.5, 0)},
+                                  "components": [{"type": "ModelRenderer", "fields": {
+                                      "model": "Model/Placeholder/PlotLock"}}]}]}
+
+
+def bus_line_node(rows_z):
+    """The bus line under the cemetery: bays (child 0), stops (child 1), routes, camera anchor."""
+    stops = [{"name": "Stop_%d" % k, "transform": {"position": bus_at(BUS_LINE_AT[0], z - 5.5)},
+              "components": [{"type": "BusStation", "fields": {"cemeteryUnitId": 14011 + k}},
+                             {"type": "ModelRenderer", "fields": {"model": "Model/Placeholder/BusStop"}}]}
+             for k, z in enumerate(rows_z)]
+    route = lambda name, pts: {"name": name, "children": [
+        {"name": "p%d" % i, "transform": {"position": bus_at(x, z)}} for i, (x, z) in enumerate(pts)]}
+    root = "Site/Cemetery/BusLine"
+    cx, cz = BUS_LINE_AT[0] - 38, BUS_LINE_AT[1] - 2  # the cemetery's centre is (38, 2)
+    return {
+        "name": "BusLine", "transform": {"position": vec(cx, 0, cz)},
+        "components": [{"type": "ElectricVehicle", "fields": {
+                           "busInPath": root + "/InPath", "busOutPath": root + "/OutPath",
+                           "actorOutPath": root + "/RidersWay"}},
+                       {"type": "ModelRenderer", "fields": {"model": "Model/Placeholder/BusLine"}}],
+        "children": [{"name": "Buses", "children": [bus_bay(i, x) for i, x in enumerate(BUS_BAYS_X)]},
+                     {"name": "Stations", "children": stops},
+                     route("InPath", [BUS_LINE_AT, BUS_DEPOT_GATE]),
+                     route("OutPath", [BUS_DEPOT_GATE, BUS_LINE_AT]),
+                     route("RidersWay", BUS_RIDERS_WAY),
+                     {"name": "CameraOffset", "transform": {"position": bus_at(-12, BUS_BAY_Z)}}]}
+
+
+def bus_line_models():
+    """The road, a bay's pad, a stop's sign and the minibus."""
+    (lx, lz), top = BUS_LINE_AT, max(z for z in range(-12, -12 + 6 * CEMETERY_ROWS, 6)) - 5.5
+    west = BUS_BAYS_X[0] - 5
+    # Laid on top of the cemetery's ground (0.3 high), which the east road runs along.
+    road = [{"shape": 0, "size": vec(3, 0.06, top - lz + 3), "offset": vec(0, 0.33, (top - lz) / 2), "color": "#5A5A60"},
+            {"shape": 0, "size": vec(lx - west + 1.5, 0.06, 3), "offset": vec((west - lx) / 2, 0.33, 0), "color": "#5A5A60"}]
+    return {"Model/Placeholder/BusLine": {"parts": road},
+            "Model/Placeholder/BusBay": {"parts": [
+                {"shape": 0, "size": vec(3.2, 0.06, 6.6), "offset": vec(0, 0.12, 0), "color": "#8A8A92"}]},
+            "Model/Placeholder/BusStop": {"parts": [
+                {"shape": 1, "size": vec(0.2, 2.4, 0.2), "offset": vec(1.9, 1.2, 0), "color": "#D0D0D0"},
+                {"shape": 0, "size": vec(0.1, 0.7, 0.9), "offset": vec(1.9, 2.4, 0), "color": "#3C8CC8"}]},
+            "Model/Vehicles/Minibus": {"parts": [
+                {"shape": 0, "size": vec(2.4, 1.6, 6), "offset": vec(0, 1.3, 0), "color": "#3C8CC8"},
+                {"shape": 0, "size": vec(2.3, 0.6, 5), "offset": vec(0, 2.4, -0.3), "color": "#BFE0F2"},
+                {"shape": 0, "size": vec(2.5, 0.3, 6.1), "offset": vec(0, 0.55, 0), "color": "#2A2A30"}]}}
+
+
 def cemetery_layout():
     root = "Site/Cemetery"
     rows = [{"name": "Row_%d" % k, "transform": {"position": cem(-13, -18 + 6 * k)},
              "children": [cemetery_plot(i, i == 0) for i in range(CEMETERY_PLOTS)]} for k in range(CEMETERY_ROWS)]
     vip_rows = [{"name": "VipRow_%d" % k, "transform": {"position": cem(-13, 24 + 6 * k)},
-                 "children": [cemetery_plot(i, i == 0) for i in range(CEMETERY_VIP_PLOTS)]}
+                 "children": [cemetery_plot(i, False) for i in range(CEMETERY_VIP_PLOTS)]}
                 for k in range(CEMETERY_VIP_ROWS)]
+    vip_tombs = {"name": "VipTombstones", "active": False, "children": [
+        {"name": "VipTomb_%d" % t, "components": [{"type": "ModelRenderer", "fields": {
+            "model": "Model/Placeholder/VipTombstone_%d" % (t % 2)}}]}
+        for t in range(CEMETERY_VIP_ROWS * CEMETERY_VIP_PLOTS)]}
+    vip_fence = {"name": "VipFence", "active": False, "components": [{"type": "ModelRenderer", "fields": {
+        "model": "Model/Placeholder/VipFence"}}]}
     tombs = {"name": "Tombstones", "active": False, "children": [
         {"name": "Tomb_%d" % t, "components": [{"type": "ModelRenderer", "fields": {
             "model": "Model/Placeholder/Tombstone_%d" % t}}],
@@ -787,7 +870,10 @@ def cemetery_layout():
         "paths": [[(-11, 28), (-11, -7), (-20, -7)], [(-11, 27), (-11, -8), (-18, -7.5)],
                   [(-24, 40), (-14, 40)], [(-14, 40), (-24, 40)], [(-14, 38), (-11, 28)], [(-11, 28), (-14, 38)]],
         "nodes": [{"name": "Rows", "children": rows}, {"name": "VipRows", "children": vip_rows}, tombs,
-                  gate_in, ways_out, {"name": "CameraOffset"}],
+                  vip_tombs, vip_fence, gate_in, ways_out,
+                  # the middle of the rows: what the building's framing looks at
+                  {"name": "CameraOffset", "transform": {"position": cem(1, 0)}},
+                  bus_line_node([-12 + 6 * k for k in range(CEMETERY_ROWS)])],
         "fields": {
             "builds": [{"build": "%s/Rows/Row_%d" % (root, k), "unitId": 1401 * 10 + k + 1}
                        for k in range(CEMETERY_ROWS)],
@@ -798,6 +884,11 @@ def cemetery_layout():
             "tombsTones": ["%s/Tombstones/Tomb_%d" % (root, t) for t in range(2)],
             "fences": ["Model/Placeholder/TombFence_%d" % (lv + 1) for lv in range(CEMETERY_LEVELS)],
             "cemeteryCameraOffsetPoint": root + "/CameraOffset",
+            "vipTombstone": ["%s/VipTombstones/VipTomb_%d" % (root, t)
+                             for t in range(CEMETERY_VIP_ROWS * CEMETERY_VIP_PLOTS)],
+            "vipFences": root + "/VipFence",
+            "electricVehicle": root + "/BusLine",
+            "busCameraOffsetPoint": root + "/BusLine/CameraOffset",
         },
     }
 
@@ -820,6 +911,18 @@ def cemetery_models():
     for t, color in enumerate(["#9A9A9A", "#B0AAA0"]):
         m["Model/Placeholder/Tombstone_%d" % t] = {"parts": [
             {"shape": 0, "size": vec(1.2, 1.6, 0.35), "offset": vec(1.75, 1.1, 0.3), "color": color}]}
+    for t, color in enumerate(["#C8B070", "#D8D8E0"]):
+        # A monument on the grave: the VIP tombstone stands 1 above the plot.
+        m["Model/Placeholder/VipTombstone_%d" % t] = {"parts": [
+            {"shape": 0, "size": vec(1.8, 0.4, 1.4), "offset": vec(0, -0.8, 0), "color": "#8A8A8A"},
+            {"shape": 0, "size": vec(1.3, 2.2, 0.5), "offset": vec(0, 0.5, 0), "color": color}]}
+    rail = "#E8D8A0"
+    m["Model/Placeholder/VipFence"] = {"parts": [
+        {"shape": 0, "size": vec(3.0, 0.4, 0.12), "offset": vec(0, -0.6, 1.7), "color": rail},
+        {"shape": 0, "size": vec(3.0, 0.4, 0.12), "offset": vec(0, -0.6, -1.7), "color": rail},
+        {"shape": 0, "size": vec(0.12, 0.4, 3.4), "offset": vec(1.5, -0.6, 0), "color": rail},
+        {"shape": 0, "size": vec(0.12, 0.4, 3.4), "offset": vec(-1.5, -0.6, 0), "color": rail}]}
+    m.update(bus_line_models())
     for lv, color in enumerate(CEMETERY_FENCE_COLORS):
         m["Model/Placeholder/TombFence_%d" % (lv + 1)] = {"parts": [
             {"shape": 0, "size": vec(2.8, 0.3, 0.1), "offset": vec(1.75, 0.5, -3.4), "color": color}]}
@@ -1349,13 +1452,6 @@ def scene(world):
     }
 
     site_children = [site_node(s) for s in sites]
-    cemetery = next(n for n in site_children if n["name"] == "Cemetery")
-    cemetery["children"].append({
-        "name": "BusLine",
-        "transform": {"position": vec(22, 0, 0)},
-        "components": [{"type": "ElectricVehicle"},
-                       {"type": "ModelRenderer", "fields": {"model": "Model/Placeholder/BusLine"}}],
-    })
     upgrade_tips = upgrade_anchor_pass(site_children, sites, world)
     factory = next(n for n in site_children if n["name"] == "Factory")
     factory.setdefault("children", []).append(mover_templates())
@@ -1373,9 +1469,6 @@ def scene(world):
         "corpse": [tpl("Looks/Corpse")], "variantVip": [tpl("Looks/VipVisitor")],
         "graveDigger": tpl("Workers/GraveDigger"), "coffinLifter": tpl("CoffinLifter"),
         "flowerPrefabs": [tpl("Props/Flower")], "barrow": tpl("Props/Barrow")}
-    for c in cemetery["components"]:
-        if c["type"] == "Cemetery":
-            c["fields"]["electricVehicle"] = "Site/Cemetery/BusLine"
 
     registry_fields = {k: path.get(k) for k in [
         "highWay", "parkingLot", "reception", "church", "morgue", "cemetery", "staffLounge", "vault",
@@ -1495,7 +1588,10 @@ side (low z, up and to the right on screen); world 2 has no wing.
 README_TAIL = """
 Every tappable placeholder carries a `BoxCollider` on layer 10 with its tag; the others (road,
 factory, pianist, relics, building-status markers) have no tap collider. The cemetery's bus line
-is its child `Site/Cemetery/BusLine` (`ElectricVehicle`, 12 units behind it along x).
+is its child `Site/Cemetery/BusLine` (`ElectricVehicle`): a road along the rows' west ends (x 29)
+with one stop per row (`Stations/Stop_k`, at the row's walkway), turning west along z -20 to the
+depot's three bays (`Buses/Bay_0..2`, x -16 to -8, z -17, tappable: the bus card); riders walk on
+past the reception's west side (x -20) to the lot.
 
 The reception (`Site/Reception`, turned to face +x) has four desks (`Desks/Desk_0..3`, the
 receptionists 11011 to 11014, hidden until opened) along its front (+z, the camera's side), one

@@ -65,6 +65,7 @@ void UIServices::ButtonPerform(engine::Transform*, float) {}
 void UIServices::WiggleIcon(engine::Transform*) {}
 void UIServices::ShowFirstHandbookTip() {}
 void UIServices::AtNextTouch(std::function<void()>) {}
+void UIServices::MoveCameraToVipCemetery(const engine::Vector3&) {}
 
 void UIServices::UpgradeShowOrHideUI(bool) {}
 void UIServices::LockScenePan(bool) {}

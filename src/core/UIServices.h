@@ -147,4 +147,6 @@ class UIServices {
   // ---- what the facilities ask of the hub ----
   // Runs `action` once at the start of the next touch (a hint that goes with it). No hub: never.
   virtual void AtNextTouch(std::function<void()> action);
+  // The camera moves to frame a VIP grave, unless scene touches are locked. No hub: nothing.
+  virtual void MoveCameraToVipCemetery(const engine::Vector3& plot);
 };

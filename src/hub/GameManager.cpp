@@ -149,7 +149,7 @@ void ReportRunFiguresOf(engine::Ref<GameManager> hub) {
   engine::Report::SetFigure("money", [hub] { return hub ? static_cast<double>(hub->curMoney) : 0.0; });
   for (const char* name : {"spawned", "parked", "left_angry", "served_reception", "seated_church", "dressed", "buried",
                            "departed", "fees", "upgrades",
-                           "collected"})
+                           "collected", "rode_bus"})
     engine::Report::SetFigure(name, [n = std::string(name)] { return static_cast<double>(Counters::Get(n)); });
 }
 }  // namespace
@@ -769,7 +769,7 @@ int GameManager::GetOneVisitorCharge(bool vip) const {
   if (Cemetery* c = registry->cemetery.get()) {
     sum = SaturatingAdd(sum, c->GetVIpCemetreyCharge());
     if (!vip)
-      if (ElectricVehicle* bus = c->electricVehicle.get()) sum = SaturatingAdd(sum, bus->GetEleccticCharge());
+      sum = SaturatingAdd(sum, c->GetBusFare());
   }
   return sum;
 }

@@ -27,6 +27,8 @@
 #include "facilities/arrivals/StaffLounge.h"
 #include "facilities/arrivals/Vault.h"
 #include "facilities/final_rest/BoneAsh.h"
+#include "facilities/final_rest/Bus.h"
+#include "facilities/final_rest/BusStation.h"
 #include "facilities/final_rest/Cemetery.h"
 #include "facilities/final_rest/Cremation.h"
 #include "facilities/final_rest/CremationIdle.h"
@@ -90,6 +92,7 @@ void HubComponents::Register() {
   RegisterAll<UpgradeTips, UpgradeTipItem, LockUI>();
   RegisterAll<HandBookItem, RewardCtrl, RewardItem, TipItem>();
   RegisterAll<ManagerModule, ChestPanel, ChestItemShowUI, ChestItemUI, ChestOpenBtn, ChestOpenCtrl>();
+  RegisterAll<Bus, BusStation>();
   ConnectLinks();
 }
 

@@ -276,6 +276,13 @@ void HubUIServices::AtNextTouch(std::function<void()> action) {
   }, nullptr);
 }
 
+void HubUIServices::MoveCameraToVipCemetery(const engine::Vector3& plot) {
+  GameManager* hub = Hub();
+  if (!hub || hub->m_bIsLockMouse) return;
+  // The rig stands at the framing offset from the point it looks at.
+  if (CameraManager* camera = hub->cameraManager.get()) camera->MoveToVipCemetery(plot + engine::Vector3(-15.6f, 20, 15.22f));
+}
+
 void HubUIServices::UpgradeShowOrHideUI(bool enable) {
   if (PlayUI* hud = Hud()) hud->UpgradeShowOrHideUI(enable);
 }

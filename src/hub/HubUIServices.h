@@ -59,6 +59,7 @@ class HubUIServices : public UIServices {
   void WiggleIcon(engine::Transform* icon) override;
   void ShowFirstHandbookTip() override;
   void AtNextTouch(std::function<void()> action) override;
+  void MoveCameraToVipCemetery(const engine::Vector3& plot) override;
   void UpgradeShowOrHideUI(bool enable) override;
   void LockScenePan(bool lock) override;
   bool ShowEvaluateIfAllowed() override;

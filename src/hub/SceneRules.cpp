@@ -1,5 +1,6 @@
 #include "hub/SceneRules.h"
 
+#include <algorithm>
 #include <set>
 
 #include "core/Log.h"
@@ -17,10 +18,12 @@
 #include "facilities/arrivals/Reception.h"
 #include "facilities/arrivals/StaffLounge.h"
 #include "facilities/arrivals/Vault.h"
+#include "facilities/final_rest/Bus.h"
 #include "facilities/final_rest/Cemetery.h"
 #include "facilities/final_rest/Crematorium.h"
 #include "upgrades/ListenerBuildingStatus.h"
 #include "upgrades/UpgradeTips.h"
+#include "facilities/final_rest/ElectricVehicle.h"
 
 namespace {
 using engine::Transform;
@@ -196,6 +199,41 @@ void CheckCemetery(SceneCheck& c) {
   CheckRoutes(c, t, "actorOutPath", ground->actorOutPath, 2, 1);
   CheckRoutes(c, t, "actorPath", ground->actorPath, 6, 2);
   c.Count(t, "tombsTones", ground->tombsTones.size(), 1);
+  // VIP rows: a tombstone per plot, the fence of a free plot.
+  c.Count(t, "buildsVIP", ground->buildsVIP.size(), 1);
+  size_t vipPlots = 0;
+  for (size_t i = 0; i < ground->buildsVIP.size(); ++i)
+    if (c.Bound(t, "buildsVIP[" + std::to_string(i) + "]", ground->buildsVIP[i].build.get()) &&
+        c.Children(ground->buildsVIP[i].build.get(), 1))
+      // The row's digger joins the slot once the cemetery has started.
+      for (const Transform* plot : ground->buildsVIP[i].build->children())
+        if (!plot->gameObject()->GetComponent<NPC>()) ++vipPlots;
+  c.Count(t, "vipTombstone", ground->vipTombstone.size(), vipPlots);
+  c.Bound(t, "vipFences", ground->vipFences ? ground->vipFences->transform() : nullptr);
+  c.Bound(t, "busCameraOffsetPoint", ground->busCameraOffsetPoint.get());
+  c.Bound(t, "cemeteryCameraOffsetPoint", ground->cemeteryCameraOffsetPoint.get());
+}
+
+void CheckBusLine(SceneCheck& c) {
+  ElectricVehicle* line = engine::GameObject::FindObjectOfType<ElectricVehicle>();
+  if (!c.Present(line)) return;
+  const Transform* t = line->transform();
+  // Child 0 the bays, child 1 one stop per grave row; each route two points.
+  if (!c.Children(t, 2)) return;
+  c.Count(t, "buses", line->buses.size(), 1);
+  for (const auto& bus : line->buses) {
+    const Transform* bay = bus ? bus->transform() : nullptr;
+    if (!bay || !c.Names(bay, {"Bus", "BusLock"})) continue;
+    const Transform* driver = bay->Find("Bus");
+    // The model, then the seats: the rider and a family of two at least.
+    if (c.Names(driver, {"Car_Minibus_1"}) && c.Children(driver, 2)) c.Children(driver->GetChild(1), 3);
+  }
+  const Cemetery* ground = engine::GameObject::FindObjectOfType<Cemetery>();
+  const auto stops = std::count_if(line->busStations.begin(), line->busStations.end(), [](const auto& s) { return bool(s); });
+  c.Count(t, "busStations", static_cast<size_t>(stops), ground ? ground->builds.size() : 1);
+  for (auto [field, route] : {std::pair{"busInPath", line->busInPath.get()}, std::pair{"busOutPath", line->busOutPath.get()},
+                              std::pair{"actorOutPath", line->actorOutPath.get()}})
+    if (c.Bound(t, field, route)) c.Children(route, 2);
 }
 void CheckUpgradeTips(SceneCheck& c) {
   UpgradeTips* tips = engine::GameObject::FindObjectOfType<UpgradeTips>();
@@ -238,6 +276,7 @@ const std::vector<SceneCheck::Rule>& SceneRules::Table() {
       {"Cemetery", CheckCemetery},
       {"UpgradeTips", CheckUpgradeTips},
       {"ListenerBuildingStatus", CheckMarkers},
+      {"ElectricVehicle", CheckBusLine},
   };
   return table;
 }

@@ -9,6 +9,7 @@
 #include "facilities/arrivals/Vault.h"
 #include "facilities/final_rest/Cemetery.h"
 #include "facilities/final_rest/Crematorium.h"
+#include "facilities/final_rest/ElectricVehicle.h"
 #include "managers/HandBookCtrl.h"
 #include "upgrades/UpgradeTips.h"
 
@@ -188,6 +189,11 @@ void UpgradeFacilities::SetCemeteryResetTime(float seconds) {
 
 void UpgradeFacilities::SetCemeteryBusCount(int count) {
   if (Cemetery* c = cemetery.get()) c->CemetertBusCountUpgrade(count);
+}
+
+void UpgradeFacilities::SetCemeteryBusFare(int fare) {
+  if (Cemetery* c = cemetery.get())
+    if (ElectricVehicle* line = c->electricVehicle.get()) line->SetProfit(fare);
 }
 
 void UpgradeFacilities::SetCemeteryDiggingTime(float seconds) {

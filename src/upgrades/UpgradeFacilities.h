@@ -83,8 +83,7 @@ class UpgradeFacilities {
   virtual void SetCemeteryCharge(int charge);
   virtual void SetCemeteryResetTime(float seconds);
   virtual void SetCemeteryBusCount(int count);
-  // The bus line is not built: its fare goes nowhere yet.
-  virtual void SetCemeteryBusFare(int /*fare*/) {}
+  virtual void SetCemeteryBusFare(int fare);
   virtual void SetCemeteryDiggingTime(float seconds);
   virtual void SetCemeteryBuryTime(float seconds);
 

@@ -2,6 +2,7 @@
 // family gets (saved plots included), when a queued family is seated, the burial's countdowns,
 // and one family from the queue through the burial to its walk out.
 #include "../hub/HubFixture.h"
+#include "CemeterySupport.h"
 
 #include "core/Counters.h"
 #include "core/GameLinks.h"
@@ -19,17 +20,7 @@ class CemeteryTest : public HubFixture {
   ~CemeteryTest() override { GameLinks::Reset(); }
   Cemetery* Ground() { return Hub() ? Hub()->gameSceneManager->cemetery.get() : nullptr; }
   // A family leader with its body, standing (no points left) where the test puts them.
-  Actor* Family(const engine::Vector3& at) {
-    engine::GameObject* v = engine::GameObject::Create("Leader");
-    engine::GameObject* b = engine::GameObject::Create("Body");
-    Actor* leader = v->AddComponent<Actor>();
-    Actor* body = b->AddComponent<Actor>();
-    v->transform()->SetPosition(at);
-    b->transform()->SetPosition(at);
-    leader->relatedPerson = body;
-    body->relatedPerson = leader;
-    return leader;
-  }
+  Actor* Family(const engine::Vector3& at) { return MakeFamily(at); }
   static int PlotOf(const CemeteryList& row, const Actor* leader) {
     return row.actor.get() == leader ? static_cast<int>(std::count(row.used.begin(), row.used.end(), true)) - 1 : -1;
   }
@@ -156,9 +147,13 @@ TEST_F(CemeteryTest, ABurialDigsFillsPaysAndSavesThePlotThenTheFamilyWalksOut) {
 }
 
 TEST_F(CemeteryTest, AVipFamilyWithNoVipPlotFreeIsBuriedInARowAndClearsTheVipFlag) {
+  for (int row : {14091, 14092})
+    for (int p = 0; p < 4; ++p) engine::PlayerPrefs::SetInt("1_" + std::to_string(row) + "_" + std::to_string(p), 1);
   Start();
   Cemetery* g = Ground();
   ASSERT_TRUE(g);
+  ASSERT_EQ(g->GetVipUsedCount(), 8) << "every VIP plot used";
+  EXPECT_EQ(Cemetery::VIPnumber, 8);
   Counters::Reset();
   engine::PlayerPrefs::SetInt("vip_goin1", 1);
   Actor* leader = Family(g->transform()->position());

@@ -17,6 +17,8 @@
 #include "upgrades/ListenerBuildingStatus.h"
 #include "facilities/arrivals/Jewel.h"
 #include "facilities/arrivals/Morgue.h"
+#include "facilities/final_rest/Cemetery.h"
+#include "facilities/final_rest/ElectricVehicle.h"
 #include "hub/StartupComponents.h"
 
 namespace {
@@ -53,7 +55,9 @@ TEST_F(SceneChecks, EachBrokenBindingIsReportedWithItsNode) {
   StaffLounge* lounge = engine::GameObject::FindObjectOfType<StaffLounge>();
   Morgue* morgue = engine::GameObject::FindObjectOfType<Morgue>();
   Jewel* relics = engine::GameObject::FindObjectOfType<Jewel>();
-  ASSERT_TRUE(hall && lot && lounge && morgue && relics);
+  Cemetery* ground = engine::GameObject::FindObjectOfType<Cemetery>();
+  ElectricVehicle* line = engine::GameObject::FindObjectOfType<ElectricVehicle>();
+  ASSERT_TRUE(hall && lot && lounge && morgue && relics && ground && line);
   struct Fault {
     std::function<void()> make;
     std::string report;
@@ -76,6 +80,14 @@ TEST_F(SceneChecks, EachBrokenBindingIsReportedWithItsNode) {
        "ListenerBuildingStatus: Site/BuildingStatus: aimTipRenderers has 7 entries, needs at least 12"},
       {[&] { relics->TransbuildId[3]->parent()->gameObject()->SetName("Relics4"); },
        "Jewel: Site/Relics/Relics4/Anchor: the holder's name must carry room 4 as its twelfth character"},
+      {[&] { ground->vipTombstone.pop_back(); }, "Cemetery: Site/Cemetery: vipTombstone has 7 entries, needs at least 8"},
+      {[&] {
+         for (int k = 0; k < 5; ++k)
+           engine::Destroy(line->transform()->Find("Buses/Bay_1/Bus/Seats")->GetChild(k)->gameObject());
+       },
+       "ElectricVehicle: Site/Cemetery/BusLine/Buses/Bay_1/Bus/Seats: has 1 children, needs at least 3"},
+      {[&] { engine::Destroy(line->transform()->Find("Stations")->GetChild(6)->gameObject()); },
+       "ElectricVehicle: Site/Cemetery/BusLine: busStations has 6 entries, needs at least 7"},
   };
   for (Fault& f : faults) {
     f.make();

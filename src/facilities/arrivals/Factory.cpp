@@ -21,6 +21,7 @@
 #include "facilities/arrivals/BusSend.h"
 #include "facilities/arrivals/HighWay.h"
 #include "facilities/arrivals/ParkingLot.h"
+#include "facilities/final_rest/Cemetery.h"
 #include "goals/MissionConditionType.h"
 #include "managers/DirectorManager.h"
 #include "offers/AdsCtrl.h"
@@ -232,8 +233,12 @@ Actor* Factory::CreateVipCross() {
 }
 
 void Factory::WorshipTheThreshold() {
-  // The VIP graves' worship route is the cemetery's; until it takes visitors none is made.
-  Log::Warn("Factory: the cemetery takes no worship visitors yet");
+  Cemetery* cemetery = engine::GameObject::FindObjectOfType<Cemetery>();
+  if (!cemetery) return;
+  Actor* visitor = CreateVipVisitor();
+  if (!visitor) return;
+  cemetery->ApplyIntoVipWorship(visitor);
+  WorshipBisitor = visitor;
 }
 
 void Factory::InitVisitor(const std::vector<engine::Ref<engine::GameObject>>& list) {
@@ -367,7 +372,14 @@ void Factory::AddCarBtnOnClick() {
   addCarBtnTime = 0;
   if (newbieGuideAddCarCallBack) newbieGuideAddCarCallBack();
   BusSend(GameEventKey::UpdateMission, ParamList{static_cast<int>(MissionConditionType::ClickNewCustomer), 1}, false);
-  FollowNewCustomer();
+  const int graves = GameLinks::VipGraveCount();
+  const HighWay* road = HighWay::Current();
+  if (graves >= 1 && graves <= 8 && !(road && road->vipActor) && !WorshipBisitor) {
+    WorshipTheThreshold();
+    isFollowWorship = true;
+  } else {
+    FollowNewCustomer();
+  }
 }
 
 void Factory::FollowNewCustomer() {

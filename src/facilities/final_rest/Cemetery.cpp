@@ -15,7 +15,12 @@
 #include "core/ObjectPoolManager.h"
 #include "core/SpeedManager.h"
 #include "core/UIServices.h"
+#include "core/AudioManager.h"
+#include "core/GM.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/PlayerPrefs.h"
@@ -30,8 +35,14 @@
 #include "facilities/arrivals/NPC.h"
 #include "facilities/arrivals/ParkingLot.h"
 #include "facilities/arrivals/StaffLounge.h"
+#include "facilities/arrivals/Vault.h"
+#include "facilities/final_rest/Bus.h"
+#include "facilities/final_rest/BusStation.h"
+#include "facilities/final_rest/ElectricVehicle.h"
 #include "goals/MissionConditionType.h"
 #include "managers/DirectorManager.h"
+#include "offers/OfflineRevenue.h"
+#include "services/GameGAEvent.h"
 #include "ui/BuildType.h"
 #include "ui/CapacityText.h"
 #include "ui/MbuttonUp.h"
@@ -43,6 +54,8 @@ using engine::Vector3;
 
 const Vector3 kUp(0, 1, 0);
 const Vector3 kForward(0, 0, 1);
+// The camera rig stands this far from the point it frames.
+const Vector3 kFraming(-15.6f, 20, 15.22f);
 constexpr int kResetTimeData = 14041;
 
 int World() { return UIServices::Current().WorldID(); }
@@ -123,6 +136,13 @@ void Cemetery::InitCemetery(int rows, int columns, int charge, float resetTime, 
   CemeteryList::buryTime = buryTime;
   CemeteryList::resetCost = resetCost;
   for (int i = 0; i < rows; ++i) AddCemetery(true);
+  if (ElectricVehicle* line = electricVehicle.get()) line->InitElectricVehicle(busCount);
+}
+
+void Cemetery::CemetertBusCountUpgrade(int count) {
+  CemeteryList::busCount = count;
+  ElectricVehicle* line = electricVehicle.get();
+  if (line && line->AddBus() == 0) line->BusPerform();
 }
 
 void Cemetery::SetFenceModel(Transform* tomb) {
@@ -141,6 +161,7 @@ void Cemetery::AddCemetery(bool isInit) {
   auto row = std::make_unique<CemeteryList>(0);
   row->unitId = builds[k].unitId;
   if (Transform* first = slot->GetChild(0)) row->fence = first->Find("Board");
+  if (ElectricVehicle* line = electricVehicle.get()) row->busStation = line->GetBusStation(static_cast<int>(k));
   int restored = 0;
   bool full = false;
   for (int i = 0; i < slot->childCount(); ++i) {
@@ -268,10 +289,11 @@ int Cemetery::BusyRows() const {
   }));
 }
 
-void Cemetery::ActorInOrOutUpdata() {
+void Cemetery::ActorInOrOutUpdata() { CapacityUpdadta(BusyRows(), static_cast<int>(cemeteryLists.size())); }
+
+void Cemetery::CapacityUpdadta(int use, int max) {
   if (SceneCanvas* canvas = Canvas())
-    if (CapacityText* text = canvas->capacityText.get())
-      text->SetCapacityText(BusyRows(), static_cast<int>(cemeteryLists.size()), BuildType::Cemetery);
+    if (CapacityText* text = canvas->capacityText.get()) text->SetCapacityText(use, max, BuildType::Cemetery);
 }
 
 // ---- paths --------------------------------------------------------------------------------------
@@ -323,6 +345,11 @@ int Cemetery::CemeteryCharge(int baseCharge) {
   return static_cast<int>(std::clamp(fee, -2147483648.0, 2147483647.0));
 }
 
+int Cemetery::GetBusFare() const {
+  const ElectricVehicle* line = electricVehicle.get();
+  return line ? line->GetEleccticCharge() : 0;
+}
+
 int Cemetery::GetVIpCemetreyCharge() {
   const int base = CemeteryCharge(CemeteryList::charge);
   const StaffLounge* lounge = engine::GameObject::FindObjectOfType<StaffLounge>();
@@ -345,14 +372,71 @@ void Cemetery::GetIntoCemetery(Actor* leader) {
 }
 
 void Cemetery::IntoVipCemeterySeat(Actor* leader) {
-  // With no free VIP plot the family still gets a grave; it leaves by the VIP way, so the VIP
-  // flags are cleared when it does.
   if (!leader) return;
-  Log::Debug("Cemetery: no free VIP plot, a VIP family is buried in an ordinary row");
-  GetIntoCemetery(leader);
+  Actor* body = leader->relatedPerson.get();
+  CemeteryList* row = nullptr;
+  int index = -1;
+  for (auto& r : vipCemeteryLists) {
+    index = r->FirstFreePlot();
+    if (index >= 0) {
+      row = r.get();
+      break;
+    }
+  }
+  if (!row || !body) {
+    // With no free VIP plot the family still gets a grave; it leaves by the VIP way, so the VIP
+    // flags are cleared when it does.
+    Log::Debug("Cemetery: no free VIP plot, a VIP family is buried in an ordinary row");
+    GetIntoCemetery(leader);
+    return;
+  }
+  row->used[static_cast<size_t>(index)] = true;
+  row->actor = leader;
+  Transform* plot = row->seats[static_cast<size_t>(index)].get();
+  // The VIP offsets are in world axes, not in the plot's frame.
+  const Vector3 coffinAt = plot->position() + coffinBuryPoint;
+  const Vector3 leaderAt = plot->position() + actorBuryPoint;
+  const Vector3 from = body->transform()->position();
+  const std::vector<Vector3> carry{Corner(from, coffinAt, kForward), coffinAt};
+  body->HideEmoji();
+  body->SetPath(carry, false, false, true);
+  engine::Ref<Actor> b(body), l(leader);
+  body->action.emplace_back([b] {
+    if (Actor* a = b.get()) {
+      a->HideBoxCollider();
+      if (a->actorModel) a->actorModel->LifterIdleWithLift();
+    }
+  });
+  const std::vector<Vector3> walk{from, Corner(from, leaderAt, kForward), leaderAt};
+  leader->SetPath(walk, false, false, false);
+  if (leader->actorModel) leader->actorModel->FamilyFollow(walk, false, false);
+  engine::Ref<Cemetery> self(this);
+  leader->action.emplace_back([self, row, index, l] {
+    Cemetery* c = self.get();
+    Actor* a = l.get();
+    if (!c || !a) return;
+    a->DOLocalRotate(Vector3(0, -90, 0));
+    c->StartRoutine(c->Bury(row, index, true), "Bury");
+    if (a->actorModel) {
+      const Vector3 at = a->transform()->position();
+      const std::vector<Vector3> spots{at + Vector3(0, 0, 1), at + Vector3(0, 0, 2)};
+      a->actorModel->FamilyPoint(spots);
+      a->actorModel->FamilyWorship(Vector3(0, -90, 0));
+    }
+    a->StandCry(true);
+  });
+  if (NPC* digger = row->npc.get()) {
+    digger->transform()->SetPosition(plot->position() - Vector3(0, 0, 2) + kUp);
+    digger->transform()->SetForward(Vector3(1, 0, 0));
+    digger->gameObject()->SetActive(true);
+  }
+  ActorInOrOutUpdataVIP();
 }
 
 void Cemetery::Update() {
+  // The developer's R puts the first row's fence up, nothing else.
+  if (GM::developer && engine::Input::GetKeyDown(engine::KeyCode::R) && !cemeteryLists.empty())
+    ShowCemeteryFence(*cemeteryLists[0]);
   if (actors.empty() || pollScheduled_) return;
   pollScheduled_ = true;
   StartRoutine(Poll(), "ApplyGetIntoCemetery");
@@ -558,9 +642,10 @@ engine::Routine Cemetery::Bury(CemeteryList* row, int index, bool vip) {
     leader->HideFlower();
     if (leader->actorModel) leader->actorModel->FaimlyHideFlower();
   }
-  DiggerMovesOnOrRowCloses(row, index);
+  // A VIP row neither moves its digger on nor closes.
+  if (!IsVipRow(row)) DiggerMovesOnOrRowCloses(row, index);
   if (leader) {
-    if (vip) VipExit(leader);
+    if (vip) VipExit(leader, row, index);
     else FamilyLeaves(row, index, leader);
   }
   engine::PlayerPrefs::SetInt(PlotKey(row->unitId, index), 1);
@@ -606,16 +691,35 @@ void Cemetery::DiggerMovesOnOrRowCloses(CemeteryList* row, int index) {
 }
 
 void Cemetery::FamilyLeaves(CemeteryList* row, int index, Actor* leader) {
-  const auto stop = GetGotoBusStation(*row, row->seats[static_cast<size_t>(index)].get());
-  leader->SetPath(stop, false, false, true);
-  if (leader->actorModel) leader->actorModel->FamilyFollow(stop, true, true);
-  // No bus line runs yet: from its row's stop the family walks out to its car.
+  const auto front = GetGotoBusStation(*row, row->seats[static_cast<size_t>(index)].get());
+  leader->SetPath(front, false, false, true);
+  if (leader->actorModel) leader->actorModel->FamilyFollow(front, true, true);
+  BusStation* stop = row->busStation.get();
+  const auto walkToStop = [](Actor* a, const BusStation* s) {
+    const auto path = s->GetGotoBusStationPath();
+    a->SetPath(path, false, false, true);
+    if (a->actorModel) a->actorModel->FamilyFollow(path, false, true);
+  };
+  if (stop) walkToStop(leader, stop);
+  ElectricVehicle* line = electricVehicle.get();
+  if (stop && line && line->haveCar) {
+    // The bus may reach the stop before the family does.
+    stop->ActorArrivalBusStation(leader);
+    return;
+  }
   engine::Ref<Cemetery> self(this);
   engine::Ref<Actor> l(leader);
-  leader->action.emplace_back([self, l] {
+  engine::Ref<BusStation> s(stop);
+  leader->action.emplace_back([self, l, s, walkToStop] {
     Cemetery* c = self.get();
     Actor* a = l.get();
     if (!c || !a) return;
+    ElectricVehicle* bus = c->electricVehicle.get();
+    if (BusStation* here = s.get(); here && bus && bus->haveCar) {
+      walkToStop(a, here);
+      here->ActorArrivalBusStation(a);
+      return;
+    }
     const auto out = c->GetOutCemetery();
     a->SetPath(out, false, false, true);
     if (a->actorModel) a->actorModel->FamilyFollow(out, false, true);
@@ -633,7 +737,7 @@ void Cemetery::FamilyLeaves(CemeteryList* row, int index, Actor* leader) {
   });
 }
 
-void Cemetery::VipExit(Actor* leader) {
+void Cemetery::VipExit(Actor* leader, CemeteryList* row, int index) {
   std::vector<Vector3> path{leader->transform()->position() - Vector3(0, 0, 4)};
   const std::vector<Vector3> out = GetActorPath(0);
   for (size_t i = 0; i < out.size(); ++i) {
@@ -652,7 +756,19 @@ void Cemetery::VipExit(Actor* leader) {
       v->actorModel->HideFamily();
     }
   });
+  if (IsVipRow(row)) {
+    if (NPC* digger = row->npc.get()) {
+      digger->PlayAnimation("Idle");
+      digger->gameObject()->SetActive(false);
+    }
+    ActorInOrOutUpdataVIP();
+    if (Transform* plot = row->seats[static_cast<size_t>(index)].get())
+      if (Transform* fence = plot->Find("vipFence")) fence->gameObject()->SetActive(false);
+    GameGAEvent::Event(World(), "GenerateTombstoneVIP:" + std::to_string(GetVipUsedCount()));
+  }
   engine::PlayerPrefs::SetInt(std::string(G::VIP_GOIN) + std::to_string(World()), 0);
+  if (IsVipRow(row) && !row->seats.empty() && row->seats[0])
+    UIServices::Current().MoveCameraToVipCemetery(row->seats[0]->position());
 }
 
 // ---- row reset ----------------------------------------------------------------------------------
@@ -665,8 +781,9 @@ engine::Routine Cemetery::CemeteryListClean(CemeteryList* row) {
   ShowCemeteryFence(*row);
   SetShown(row->timeText, true);
   float time = ResetSeconds(CemeteryList::resetTime, row->UnlockedCount(), ManagerEfficiency());
+  // A countdown saved when the game was left goes on less the time away.
   const float saved = engine::PlayerPrefs::GetFloat(ResetKey(row->unitId), 0);
-  if (saved > 0) time = saved;
+  if (saved > 0) time = std::max(saved - OfflineRevenue::lastQuitTime, 0.0f);
   SceneCanvas* canvas = Canvas();
   for (;;) {
     if (time <= 0) {
@@ -729,4 +846,307 @@ void Cemetery::ShowCemeteryFence(CemeteryList& row) {
 
 void Cemetery::HideCemeteryFence(CemeteryList& row) {
   if (Transform* fence = row.fence.get()) fence->gameObject()->SetActive(false);
+}
+
+// ---- VIP rows -----------------------------------------------------------------------------------
+
+void Cemetery::Start() { InitVIPCemetery(); }
+
+void Cemetery::InitVIPCemetery() {
+  vipCemeteryLists.clear();
+  for (size_t a = 0; a < buildsVIP.size(); ++a) {
+    Transform* slot = buildsVIP[a].build.get();
+    if (!slot) continue;
+    auto row = std::make_unique<CemeteryList>(0);
+    row->unitId = buildsVIP[a].unitId;
+    const int plots = slot->childCount();
+    for (int p = 0; p < plots; ++p) {
+      Transform* plot = slot->GetChild(p);
+      row->seats.emplace_back(plot);
+      row->unlock.push_back(true);
+      Transform* tomb = nullptr;
+      if (!vipTombstone.empty()) {
+        const size_t which = (a * static_cast<size_t>(plots) + static_cast<size_t>(p)) % vipTombstone.size();
+        if (engine::GameObject* tpl = vipTombstone[which].get())
+          if (engine::GameObject* made = engine::Instantiate(tpl, plot)) {
+            made->isStatic = true;
+            tomb = made->transform();
+            tomb->SetLocalPosition(Vector3(1.5f, 1, -1.9f));
+          }
+      }
+      Transform* fence = nullptr;
+      if (engine::GameObject* tpl = vipFences.get())
+        if (engine::GameObject* made = engine::Instantiate(tpl, plot)) {
+          made->SetName("vipFence");
+          fence = made->transform();
+          fence->SetLocalPosition(Vector3(1.75f, 1.01f, -1.75f));
+          if (const Transform* look = plot->GetChild(0)) fence->SetLocalEulerAngles(look->localEulerAngles());
+        }
+      const bool used = engine::PlayerPrefs::GetInt(PlotKey(row->unitId, p), 0) == 1;
+      row->used.push_back(used);
+      if (tomb) tomb->gameObject()->SetActive(used);
+      if (fence) fence->gameObject()->SetActive(!used);
+      if (used) UsedCemetery(plot);
+      else UnlockCemetery(plot);
+      row->tombsTones.emplace_back(tomb);
+    }
+    if (NPC* digger = row->npc.get()) {
+      digger->gameObject()->SetActive(false);
+      digger->transform()->SetParent(slot, false);
+    }
+    if (SceneCanvas* canvas = Canvas()) row->bar = canvas->CreateBar(slot->position() + barPoint);
+    vipCemeteryLists.push_back(std::move(row));
+  }
+  ActorInOrOutUpdataVIP();
+  VIPnumber = GetVipUsedCount();
+}
+
+int Cemetery::GetVipUsedCount() const {
+  int n = 0;
+  for (const auto& r : vipCemeteryLists) n += static_cast<int>(std::count(r->used.begin(), r->used.end(), true));
+  return n;
+}
+
+int Cemetery::GetVipPlotCount() const {
+  int n = 0;
+  for (const auto& r : vipCemeteryLists) n += r->PlotCount();
+  return n;
+}
+
+bool Cemetery::ActorInOrOutUpdataVIP() {
+  const int used = GetVipUsedCount(), total = GetVipPlotCount();
+  CapacityUpdadtaVIP(used, total);
+  return used == total;
+}
+
+void Cemetery::CapacityUpdadtaVIP(int use, int max) {
+  if (SceneCanvas* canvas = Canvas())
+    if (CapacityText* text = canvas->capacityText.get()) text->SetCapacityText(use, max, BuildType::VipCemetery);
+}
+
+bool Cemetery::IsVipRow(const CemeteryList* row) const {
+  return std::any_of(vipCemeteryLists.begin(), vipCemeteryLists.end(), [row](const auto& r) { return r.get() == row; });
+}
+
+// ---- worship ------------------------------------------------------------------------------------
+
+void Cemetery::ApplyIntoVipWorship(Actor* visitor) {
+  if (!visitor) return;
+  const std::vector<Vector3> in = GetActorPath(2);
+  if (in.empty() || vipCemeteryLists.empty()) {
+    Log::Warn("Cemetery: no VIP row or worship road; the worship visitor goes");
+    visitor->Disable();
+    return;
+  }
+  visitor->transform()->SetPosition(in.front());
+  visitor->SetPath(in, true, true, true);
+  engine::Ref<Cemetery> self(this);
+  engine::Ref<Actor> v(visitor);
+  visitor->action.emplace_back([self, v] {
+    if (self) self->WorshipArrived(v);
+  });
+}
+
+void Cemetery::WorshipArrived(engine::Ref<Actor> visitor) {
+  Actor* v = visitor.get();
+  if (!v || !v->actorModel) return;
+  if (Transform* look = v->actorModel->characterModel.get()) look->gameObject()->SetActive(true);
+  if (const Transform* car = v->actorModel->car.get()) {
+    v->transform()->SetPosition(car->position() + car->right());
+    v->actorModel->ShowFamily(v, true, -car->forward());
+  }
+  const std::vector<Vector3> walk = GetActorPath(4);
+  v->SetPath(walk, false, false, true);
+  v->actorModel->FamilyFollow(walk, false, true);
+  engine::Ref<Cemetery> self(this);
+  v->action.emplace_back([self, visitor] {
+    if (self) self->WorshipAtGrave(visitor);
+  });
+}
+
+CemeteryList* Cemetery::PickWorshipRow() {
+  if (vipCemeteryLists.empty()) return nullptr;
+  CemeteryList* pick = vipCemeteryLists[0].get();
+  const int n = static_cast<int>(vipCemeteryLists.size());
+  for (int i = 0; i < kWorshipPicks; ++i) {
+    CemeteryList* r = vipCemeteryLists[static_cast<size_t>(engine::Random::Global().Range(0, n))].get();
+    if (!r->used.empty() && r->used[0]) {
+      pick = r;
+      break;
+    }
+  }
+  return pick;
+}
+
+void Cemetery::WorshipAtGrave(engine::Ref<Actor> visitor) {
+  Actor* v = visitor.get();
+  CemeteryList* row = PickWorshipRow();
+  if (!v || !row || row->seats.empty() || !row->seats[0]) return;
+  const Transform* plot0 = row->seats[0].get();
+  const Vector3 g = plot0->position() + plot0->forward() * 2.0f + Vector3(0, 1.1f, 0);
+  const std::vector<Vector3> walk{Corner(v->transform()->position(), g, plot0->right()), g + plot0->right() * 3.0f};
+  v->SetPath(walk, false, false, true);
+  if (v->actorModel) v->actorModel->FamilyFollow(walk, false, true);
+  engine::Ref<Cemetery> self(this);
+  v->action.emplace_back([self, visitor, row] {
+    Cemetery* c = self.get();
+    Actor* a = visitor.get();
+    if (!c || !a || !row->seats[0]) return;
+    const Transform* p0 = row->seats[0].get();
+    if (a->actorModel) {
+      const Vector3 at = a->transform()->position();
+      const std::vector<Vector3> spots{at - p0->right(), at - p0->right() * 2.0f};
+      a->actorModel->FamilyPoint(spots);
+      a->actorModel->FamilyWorship(p0->eulerAngles() - Vector3(0, 180, 0));
+    }
+    a->StandCry(true);
+    c->StartRoutine(c->ActorWorship(visitor, row), "ActorWorship");
+  });
+}
+
+engine::Routine Cemetery::ActorWorship(engine::Ref<Actor> visitor, CemeteryList* row) {
+  Actor* v = visitor.get();
+  if (!v || row->seats.empty() || !row->seats[0]) co_return;
+  v->transform()->SetForward(-row->seats[0]->forward());
+  for (int counter = kWorshipTips; counter > 0; --counter) {
+    co_await engine::WaitForSeconds(kWorshipGap);
+    if (!(v = visitor.get())) co_return;
+    Vault* vault = engine::GameObject::FindObjectOfType<Vault>();
+    const int tip = vault ? static_cast<int>(std::trunc(vault->GetACustomerTip())) : 0;
+    fees::Pay(tip, "vip_worship", v->transform()->position() + Vector3(0, 3, 0), false);
+    if (AudioManager* audio = AudioManager::instance.get()) audio->Money();
+    if (vault) vault->VisitorGiveGratuity();
+  }
+  co_await engine::NextFrame();
+  if (!(v = visitor.get()) || !row->seats[0]) co_return;
+  std::vector<Vector3> back = GetActorPath(5);
+  if (!back.empty()) back.insert(back.begin(), Corner(v->transform()->position(), back.front(), row->seats[0]->forward()));
+  v->SetPath(back, false, false, true);
+  if (v->actorModel) v->actorModel->FamilyFollow(back, true, true);
+  engine::Ref<Cemetery> self(this);
+  v->action.emplace_back([self, visitor] {
+    Cemetery* c = self.get();
+    Actor* a = visitor.get();
+    if (!c || !a) return;
+    a->SetPath(c->GetActorPath(3), true, true, true);
+    if (a->actorModel) {
+      a->actorModel->HideFamily();
+      if (Transform* look = a->actorModel->characterModel.get()) look->gameObject()->SetActive(false);
+    }
+    a->action.emplace_back([visitor] {
+      if (Factory* factory = engine::GameObject::FindObjectOfType<Factory>()) factory->WorshipBisitor = nullptr;
+      if (Actor* gone = visitor.get()) gone->Disable();
+    });
+  });
+}
+
+// ---- camera, tip and diggers --------------------------------------------------------------------
+
+bool Cemetery::TryGetCameraPosition(int unitId, int dataid, Vector3& targetPosition, float& orthoSize,
+                                    CallBack& finishCallback) {
+  targetPosition = Vector3(0, 0, 0);
+  orthoSize = 20;
+  const int rows = static_cast<int>(cemeteryLists.size());
+  const int columns = CemeteryList::column;
+  const bool world1 = World() == 1;
+  const auto plotAt = [this](int row, int plot) {
+    if (cemeteryLists.empty()) return transform()->position();
+    const CemeteryList& r = *cemeteryLists[static_cast<size_t>(std::clamp(row, 0, static_cast<int>(cemeteryLists.size()) - 1))];
+    if (r.seats.empty()) return transform()->position();
+    const Transform* p = r.seats[static_cast<size_t>(std::clamp(plot, 0, r.PlotCount() - 1))].get();
+    return p ? p->position() : transform()->position();
+  };
+  const auto guide = [&finishCallback](const Vector3& at, int guideId) {
+    finishCallback = Combine(std::move(finishCallback), [at, guideId] {
+      BusSend(GameEventKey::TaskGoGuide, ParamList{at}, true);
+      BusSend(GameEventKey::SetForceSelecteUnitUI, ParamList{14, guideId}, true);
+    });
+  };
+  switch (unitId) {
+    case 1401: case 1402: case 1403: case 1404: case 1407: case 1408: {
+      const Vector3 p = plotAt(rows - 1, columns - 1);
+      curSelectPos = p;
+      const float k = static_cast<float>(rows + columns);
+      targetPosition = world1 ? p + Vector3(-15, 20, 15) - Vector3(1, 0, 0) * (k * 2)
+                              : p + Vector3(-17, 20, 22) - Vector3(1, 0, -0.5f) * (k * 1.8f);
+      orthoSize = 19 + k * 1.5f;
+      if (dataid == 1) guide(plotAt(rows / 2, columns / 2), unitId * 10 + 1);
+      break;
+    }
+    case 1405: case 1406: {
+      const Vector3 anchor = busCameraOffsetPoint ? busCameraOffsetPoint->position() : transform()->position();
+      targetPosition = anchor + Vector3(-18.1f, 20, 18.2f);
+      orthoSize = 25;
+      if (dataid == 1) {
+        targetPosition += Vector3(5, 0, -5);
+        guide(anchor, unitId * 10 + 1);
+      }
+      break;
+    }
+    case 14: {
+      if (dataid == -1) {
+        targetPosition = lastTargetPosition;
+        orthoSize = 20;
+        return true;
+      }
+      if (dataid == 0 || dataid == 1) {
+        // The cemetery's own anchor, seen along the camera's framing offset, in either world.
+        const Vector3 anchor = cemeteryCameraOffsetPoint ? cemeteryCameraOffsetPoint->position() : transform()->position();
+        targetPosition = anchor + kFraming;
+        orthoSize = 50;
+        if (dataid == 1) {
+          targetPosition += Vector3(0, 0, 5);
+          guide(anchor, 14);
+        }
+      }
+      break;
+    }
+    default: break;
+  }
+  lastTargetPosition = targetPosition;
+  return true;
+}
+
+bool Cemetery::GetNextUpgradeTipPostion(Vector3& position) const {
+  const ElectricVehicle* line = electricVehicle.get();
+  return line && line->GetNextCarPosition(position);
+}
+
+void Cemetery::NpcWorkHard() {
+  CancelInvoke("InvokeNpcWorkHard");
+  InvokeRepeating("InvokeNpcWorkHard", 0, kWorkHardEvery, [this] { InvokeNpcWorkHard(); });
+}
+
+void Cemetery::InvokeNpcWorkHard() {
+  for (const auto& row : cemeteryLists) {
+    NPC* digger = row->npc.get();
+    if (!digger) continue;
+    if (row->state == CemeteryListState::Resetting) {
+      if (digger->npcModel) digger->npcModel->HideInspireBuff();
+      continue;
+    }
+    digger->ShowEmoji(EmojiType::Work);
+    if (digger->npcModel) digger->npcModel->ShowInspireBuff();
+  }
+}
+
+void Cemetery::NpcWorkNormal() {
+  CancelInvoke("InvokeNpcWorkHard");
+  for (const auto& row : cemeteryLists)
+    if (NPC* digger = row->npc.get()) {
+      digger->HideEmoji();
+      if (digger->npcModel) digger->npcModel->HideInspireBuff();
+    }
+}
+
+void Cemetery::SetNpcAniamtionSpeed(float value) {
+  for (const auto& row : cemeteryLists) {
+    NPC* digger = row->npc.get();
+    if (!digger || !digger->gameObject()->activeInHierarchy()) return;
+    engine::Animator* anim = digger->gameObject()->GetComponentInChildren<engine::Animator>(true);
+    if (!anim) return;
+    // The digger hands its own speed to its controller every frame.
+    digger->SetAnimatorSpeed(value);
+    anim->SetSpeed(value);
+  }
 }

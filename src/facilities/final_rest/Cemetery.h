@@ -1,8 +1,11 @@
 #pragma once
 // The cemetery at the end of the burial road: rows of plots opened by its upgrade model, each
 // with a grave digger of its own, the burial queue polled for a free plot, the burial itself
-// (dig, coffin flight, fill, fee, tombstone), the family's way back to its car, and the timed
-// reset that empties a full row. Plot state and running reset countdowns are saved per world.
+// (dig, coffin flight, fill, fee, tombstone), the family's way home by its row's bus stop or on
+// foot, and the timed reset that empties a full row. Beside them the VIP rows, never reset,
+// where VIP families are buried without queueing and worship visitors leave tips; the camera
+// targets of the cemetery's units and the diggers' work-hard display. Plot state and running
+// reset countdowns are saved per world.
 #include <memory>
 #include <string>
 #include <tuple>
@@ -16,13 +19,14 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "facilities/arrivals/BuildId.h"
 #include "facilities/arrivals/SceneBuildBase.h"
-#include "facilities/final_rest/ElectricVehicle.h"
 
 namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
 class Actor;
+class BusStation;
+class ElectricVehicle;
 class NPC;
 
 enum class CemeteryListState { Idle = 0, Occupy = 1, Resetting = 2 };
@@ -39,6 +43,7 @@ class CemeteryList {
   engine::Ref<engine::Transform> fence;
   engine::Ref<Actor> actor;  // the family leader served here
   engine::Ref<NPC> npc;
+  engine::Ref<BusStation> busStation;  // none for VIP rows and rows beyond the line's stops
   CemeteryListState state = CemeteryListState::Idle;
   int unitId = 0;
   int level = 0;
@@ -74,10 +79,13 @@ class Cemetery : public SceneBuildBase {
   std::vector<std::string> fences;                           // tombstone fence model per building level
   std::string openModel = "Model/Placeholder/GraveOpen";
   std::string filledModel = "Model/Placeholder/GraveFilled";
+  std::vector<engine::Ref<engine::GameObject>> vipTombstone;  // one per VIP plot, slot by slot
+  engine::Ref<engine::GameObject> vipFences;                  // stands round a free VIP plot
+  engine::Ref<engine::Transform> busCameraOffsetPoint;
   engine::Ref<engine::Transform> cemeteryCameraOffsetPoint;
 
   std::vector<std::unique_ptr<CemeteryList>> cemeteryLists;     // open ordinary rows, in opening order
-  std::vector<std::unique_ptr<CemeteryList>> vipCemeteryLists;  // no VIP rows are built yet
+  std::vector<std::unique_ptr<CemeteryList>> vipCemeteryLists;  // one per VIP slot
   std::vector<engine::Ref<Actor>> actors;                       // the burial queue (family leaders)
 
   engine::Vector3 lockSpritePoint{0, 0, 0};
@@ -91,11 +99,16 @@ class Cemetery : public SceneBuildBase {
   CallBack CorpseBuryEndCallBack;
   engine::Vector3 curSelectPos{0, 0, 0};
   int curid = 1;
+  engine::Vector3 lastTargetPosition{0, 0, 0};
 
   static constexpr float kPollDelay = 0.2f;      // seconds between queue polls
   static constexpr float kFlightTime = 2.0f;     // coffin counter: rests one second, flies one
   static constexpr float kTutorialTotal = 14.0f;
   static constexpr float kResetWait = 3.0f;      // a full row closes this long after its last burial
+  static constexpr float kWorshipGap = 3.0f;     // seconds before each of a worship visit's tips
+  static constexpr int kWorshipTips = 3;
+  static constexpr int kWorshipPicks = 10;       // random tries for a VIP row with a grave
+  static constexpr float kWorkHardEvery = 2.8f;  // seconds between the work-hard display's passes
 
   // ---- rows and plots ----------------------------------------------------------------------------
   void InitCemetery(int rows, int columns, int charge, float resetTime, int busCount, float diggingTime,
@@ -104,8 +117,8 @@ class Cemetery : public SceneBuildBase {
   void CemeteryColumnUpgrade(int count);
   void CemetertChargeUpgrade(int charge) { CemeteryList::charge = charge; }
   void CemetertResetTimeUpgrade(float time) { CemeteryList::resetTime = time; }
-  // The bus line is not built: the count is kept for it.
-  void CemetertBusCountUpgrade(int count) { CemeteryList::busCount = count; }
+  // Stores the count and adds one bus; the line's first bus makes its one drive.
+  void CemetertBusCountUpgrade(int count);
   void CemeteryDiggingTime(float time) { CemeteryList::diggingTime = time; }
   void CemeteryBuryTime(float time) { CemeteryList::buryTime = time; }
   void SetUnlockIcon(bool show);
@@ -114,6 +127,7 @@ class Cemetery : public SceneBuildBase {
   void UsedCemetery(engine::Transform* plot);
   void UnlockCemetery(engine::Transform* plot);
   void ActorInOrOutUpdata();
+  void CapacityUpdadta(int use, int max);
   // Busy rows (seated or resetting) of the open ordinary rows.
   int BusyRows() const;
   void ClickCemetery(float x, float y, float z, int tagId) {
@@ -123,7 +137,8 @@ class Cemetery : public SceneBuildBase {
 
   // ---- the burial --------------------------------------------------------------------------------
   void GetIntoCemetery(Actor* leader);
-  // No VIP plot is built, so a VIP family is buried in an ordinary row and leaves the VIP way.
+  // A VIP family goes straight to the first free VIP plot; with none free it is buried in an
+  // ordinary row and leaves the VIP way.
   void IntoVipCemeterySeat(Actor* leader);
   void ApplyGetIntoCemetery();
   bool ApllyIntoCemeterySeat(Actor* leader);
@@ -134,6 +149,9 @@ class Cemetery : public SceneBuildBase {
   std::vector<engine::Vector3> GetGotoBusStation(const CemeteryList& row, engine::Transform* plot) const;
   std::vector<engine::Vector3> GetOutCemetery() const;
   static int CemeteryCharge(int baseCharge);
+  // The bus line's fare of one family now; 0 without a line. (The line's header stays out of
+  // the hub's, whose event helper shares the bus's name.)
+  int GetBusFare() const;
   int GetVIpCemetreyCharge();
   void CorpseBury(CallBack callBack) { CorpseBuryCallBack = std::move(callBack); }
   void CorpseBuryEnd(CallBack callBack) { CorpseBuryEndCallBack = std::move(callBack); }
@@ -148,15 +166,30 @@ class Cemetery : public SceneBuildBase {
   void ShowCemeteryFence(CemeteryList& row);
   void HideCemeteryFence(CemeteryList& row);
 
-  // ---- not built yet -----------------------------------------------------------------------------
-  void SetNpcAniamtionSpeed(float /*speed*/) {}
-  void NpcWorkHard() {}
-  void NpcWorkNormal() {}
-  // No framing yet: the camera stays where it is.
-  bool TryGetCameraPosition(int /*unitId*/, int /*purpose*/, engine::Vector3& /*point*/, float& /*orthoSize*/,
-                            CallBack& /*callBack*/) {
-    return false;
-  }
+  // ---- VIP rows and worship -----------------------------------------------------------------------
+  void InitVIPCemetery();
+  int GetVipUsedCount() const;
+  int GetVipPlotCount() const;
+  // Refreshes the VIP counter; true when every VIP plot is used.
+  bool ActorInOrOutUpdataVIP();
+  void CapacityUpdadtaVIP(int use, int max);
+  bool IsVipRow(const CemeteryList* row) const;
+  // A worship visitor drives in, walks to a used VIP grave, tips three times and drives away.
+  void ApplyIntoVipWorship(Actor* visitor);
+  engine::Routine ActorWorship(engine::Ref<Actor> visitor, CemeteryList* row);
+  // The VIP row a worship visitor goes to: a random one with a used first plot, else the first.
+  CemeteryList* PickWorshipRow();
+
+  // ---- camera, tip and diggers -------------------------------------------------------------------
+  // Always true: a target for every unit, the building and the overview.
+  bool TryGetCameraPosition(int unitId, int dataid, engine::Vector3& targetPosition, float& orthoSize,
+                            CallBack& finishCallback);
+  // Where the next bus to buy stands; false when every bus is bought.
+  bool GetNextUpgradeTipPostion(engine::Vector3& position) const;
+  void NpcWorkHard();
+  void InvokeNpcWorkHard();
+  void NpcWorkNormal();
+  void SetNpcAniamtionSpeed(float value);
 
   static std::string PlotKey(int unitId, int plot);
   static std::string ResetKey(int unitId);
@@ -167,12 +200,14 @@ class Cemetery : public SceneBuildBase {
                                      SW_FIELD(Cemetery, electricVehicle), SW_FIELD(Cemetery, actorInPath),
                                      SW_FIELD(Cemetery, actorOutPath), SW_FIELD(Cemetery, tombsTones),
                                      SW_FIELD(Cemetery, fences), SW_FIELD(Cemetery, openModel),
-                                     SW_FIELD(Cemetery, filledModel),
+                                     SW_FIELD(Cemetery, filledModel), SW_FIELD(Cemetery, vipTombstone),
+                                     SW_FIELD(Cemetery, vipFences), SW_FIELD(Cemetery, busCameraOffsetPoint),
                                      SW_FIELD(Cemetery, cemeteryCameraOffsetPoint)});
   }
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
 
  private:
@@ -183,7 +218,9 @@ class Cemetery : public SceneBuildBase {
   void CoffinAtPlot(CemeteryList* row, engine::Ref<Actor> body);
   void DiggerMovesOnOrRowCloses(CemeteryList* row, int index);
   void FamilyLeaves(CemeteryList* row, int index, Actor* leader);
-  void VipExit(Actor* leader);
+  void VipExit(Actor* leader, CemeteryList* row, int index);
+  void WorshipArrived(engine::Ref<Actor> visitor);
+  void WorshipAtGrave(engine::Ref<Actor> visitor);
   void PlaceDigger(CemeteryList& row, int restored);
   void SetFenceModel(engine::Transform* tomb);
   bool pollScheduled_ = false;
