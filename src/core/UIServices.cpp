@@ -1,5 +1,8 @@
 #include "core/UIServices.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
 namespace {
 UIServices* installed = nullptr;
 UIServices* game = nullptr;
@@ -71,3 +74,16 @@ void UIServices::LockScenePan(bool) {}
 bool UIServices::ShowEvaluateIfAllowed() { return false; }
 float UIServices::VaultGratuity() const { return 0; }
 void UIServices::AddClickEndNotBuilding(std::function<void()>) {}
+
+void UIServices::OpenOfferPopup(engine::Transform* panel, engine::Button*, engine::Button*) {
+  if (engine::Alive(panel)) panel->gameObject()->SetActive(true);
+}
+void UIServices::CloseOfferPopup(engine::Transform* panel) {
+  if (engine::Alive(panel)) panel->gameObject()->SetActive(false);
+}
+void UIServices::SetServiceSpeed(float) {}
+void UIServices::StaffHurried(bool) {}
+int UIServices::OneVisitorCharge(bool) const { return 0; }
+void UIServices::FocusCamera(const engine::Vector3&, float, float) {}
+engine::Transform* UIServices::SceneRegistry() const { return nullptr; }
+bool UIServices::AddDiamonds(int, const std::string&) { return false; }

@@ -42,6 +42,9 @@
 #include "offers/AdsCtrl.h"
 #include "offers/AdsSceneInteraction.h"
 #include "offers/ItemsBase.h"
+#include "offers/AdsDouble.h"
+#include "offers/AdsPickupUI.h"
+#include "offers/adsplane.h"
 #include "offers/ShopPanel.h"
 #include "hud/PlayUI.h"
 #include "ui/ProgressAnimation.h"
@@ -75,6 +78,7 @@ void HubComponents::Register() {
   RegisterAll<Bird, BirdPool>();
   RegisterAll<ObjectsShowOrHide>();
   RegisterAll<ReceptionDoor>();
+  RegisterAll<AdsDouble, adsplane, BagOfCoins, BagOfGemstones, PileOfMoney>();
   ConnectLinks();
 }
 

@@ -297,3 +297,48 @@ float HubUIServices::VaultGratuity() const {
 void HubUIServices::AddClickEndNotBuilding(std::function<void()> action) {
   if (GameManager* hub = Hub()) hub->ClickEndNotBuildingCallback = Combine(hub->ClickEndNotBuildingCallback, std::move(action));
 }
+
+void HubUIServices::OpenOfferPopup(engine::Transform* panel, engine::Button* takeButton, engine::Button* closeButton) {
+  if (PlayUI* hud = Hud()) hud->ADSUIaniTrue(panel, takeButton, closeButton);
+  else UIServices::OpenOfferPopup(panel, takeButton, closeButton);
+}
+
+void HubUIServices::CloseOfferPopup(engine::Transform* panel) {
+  if (PlayUI* hud = Hud()) hud->ADSUIaniFalse(panel);
+  else UIServices::CloseOfferPopup(panel);
+}
+
+void HubUIServices::SetServiceSpeed(float factor) {
+  GameManager* hub = Hub();
+  if (GameSceneManager* registry = hub ? hub->gameSceneManager.get() : nullptr) registry->SetServiceSpeed(factor);
+}
+
+void HubUIServices::StaffHurried(bool hurried) {
+  GameManager* hub = Hub();
+  if (!hub) return;
+  if (hurried) hub->NpcWorkHard();
+  else hub->NpcWorkNormal();
+}
+
+int HubUIServices::OneVisitorCharge(bool vip) const {
+  GameManager* hub = Hub();
+  return hub ? hub->GetOneVisitorCharge(vip) : 0;
+}
+
+void HubUIServices::FocusCamera(const engine::Vector3& point, float size, float seconds) {
+  CameraManager* rig = Rig();
+  if (!rig) return;
+  rig->ADS_MoveToLookatPointByTime(point, seconds, {});
+  rig->MoveSizeByTime(size, seconds, {}, false);
+}
+
+engine::Transform* HubUIServices::SceneRegistry() const {
+  GameManager* hub = Hub();
+  GameSceneManager* registry = hub ? hub->gameSceneManager.get() : nullptr;
+  return registry ? registry->transform() : nullptr;
+}
+
+bool HubUIServices::AddDiamonds(int amount, const std::string& channel) {
+  GameManager* hub = Hub();
+  return hub && hub->AddDiamonds(amount, channel);
+}

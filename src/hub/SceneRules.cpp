@@ -18,6 +18,9 @@
 #include "facilities/arrivals/StaffLounge.h"
 #include "facilities/arrivals/Vault.h"
 #include "facilities/final_rest/Cemetery.h"
+#include "hub/GameSceneManager.h"
+#include "offers/AdsCtrl.h"
+#include "offers/SceneItemRandomManager.h"
 
 namespace {
 using engine::Transform;
@@ -194,6 +197,27 @@ void CheckCemetery(SceneCheck& c) {
   CheckRoutes(c, t, "actorPath", ground->actorPath, 6, 2);
   c.Count(t, "tombsTones", ground->tombsTones.size(), 1);
 }
+
+void CheckOffers(SceneCheck& c) {
+  AdsCtrl* ads = engine::GameObject::FindObjectOfType<AdsCtrl>(true);
+  if (!c.Present(ads)) return;
+  const Transform* t = ads->transform();
+  // Exactly the four scene offers, addressed by index: money, diamonds, the VIP, coins.
+  c.Count(t, "adsSceneInteractions", ads->adsSceneInteractions.size(), 4);
+  c.Count(t, "adsEfficients", ads->adsEfficients.size(), 3);
+  c.Bound(t, "adsDouble", ads->adsDouble ? ads->adsDouble->transform() : nullptr);
+  c.Bound(t, "planeperfab", ads->planeperfab ? ads->planeperfab->transform() : nullptr);
+  if (GameSceneManager* registry = engine::GameObject::FindObjectOfType<GameSceneManager>())
+    if (Transform* markers = c.Child(registry->transform(), "Ads/PlanePos")) c.Names(markers, {"Start", "airport", "end"});
+  if (auto* spawners = engine::GameObject::FindObjectOfType<SceneItemRandomManager>())
+    for (size_t i = 0; i < spawners->randomMsgs.size(); ++i) {
+      const RandomMsg& m = spawners->randomMsgs[i];
+      const std::string field = "randomMsgs[" + std::to_string(i) + "]";
+      c.Bound(spawners->transform(), field + ".pickupTemplate", m.pickupTemplate ? m.pickupTemplate->transform() : nullptr);
+      if (c.Bound(spawners->transform(), field + ".pointListRoot", m.pointListRoot ? m.pointListRoot->transform() : nullptr))
+        c.Children(m.pointListRoot->transform(), 1);
+    }
+}
 }  // namespace
 
 const std::vector<SceneCheck::Rule>& SceneRules::Table() {
@@ -208,6 +232,7 @@ const std::vector<SceneCheck::Rule>& SceneRules::Table() {
       {"Jewel", CheckRelics},
       {"Vault", CheckVault},
       {"Cemetery", CheckCemetery},
+      {"Offers", CheckOffers},
   };
   return table;
 }
