@@ -3,6 +3,7 @@
 // cut, the x2 cap and its take button, the pips, the claim and its lock, and a refused claim.
 #include "offers/OffersFixture.h"
 
+#include "core/SpeedManager.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "facilities/arrivals/Factory.h"
@@ -168,6 +169,27 @@ TEST_F(OfferBoostTest, ABoostIgnoredOnTheHudComesBackAfterItsFirstCooldownAndATa
   EXPECT_EQ(engine::PlayerPrefs::GetInt("Ads_ReduceCosts_Efficient_AdsNumber", 0), 2);
   cut.EffectCountDown(3909);
   EXPECT_EQ(cut.UI_EffectTimer->GetComponent<engine::Text>()->text(), "01:05:09");
+}
+
+TEST_F(OfferBoostTest, TheSpeedBoostRaisesTheServiceSpeedForItsTimeAndSurvivesARestart) {
+  Start();
+  OpenSceneOffers();
+  AdsEfficient& speed = Boost(ADSTag::Ads_SpeedFast);
+  speed.EffectiveTime = 2;
+  Press(speed.Btn_StartAds);
+  Step();
+  EXPECT_FLOAT_EQ(SpeedManager::serviceSpeed, G::dc.gd->Adsratiomsg.Speedsatio + 1);
+  EXPECT_NEAR(engine::PlayerPrefs::GetFloat("1reward_Ads_SpeedFastrecordData", 0), 2 - kStep, 1e-3);
+  // The effect time left does not run down while the game is closed.
+  clock_->AdvanceSeconds(600);
+  Start();
+  OpenSceneOffers();
+  AdsEfficient& again = Boost(ADSTag::Ads_SpeedFast);
+  EXPECT_TRUE(again.IsEffective);
+  EXPECT_NEAR(again.effecttimer, 2 - kStep, 1e-3);
+  Run(2.1);
+  EXPECT_FALSE(again.IsEffective);
+  EXPECT_FLOAT_EQ(SpeedManager::serviceSpeed, 1);
 }
 
 }  // namespace

@@ -15,16 +15,25 @@ class OfferQueueTest : public OffersFixture {
   AdsSceneInteraction& Vip() { return *Ads().SceneOffer(2); }
 };
 
-TEST_F(OfferQueueTest, TheSceneAuthorsEveryOfferInTheControllersOrder) {
-  Start();
-  ASSERT_EQ(Ads().adsSceneInteractions.size(), 4u);
-  const ADSTag scene[] = {ADSTag::Ads_ASumOfMoney, ADSTag::Ads_ASumOfDiamonds, ADSTag::Ads_VIP, ADSTag::Ads_ASumOfCoin};
-  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(Ads().SceneOffer(i)->Ads_tag, scene[i]) << i;
-  ASSERT_EQ(Ads().adsEfficients.size(), 3u);
-  ASSERT_TRUE(Ads().adsDouble);
-  EXPECT_TRUE(Ads().planeperfab) << "the scene hands the controller its plane template";
-  EXPECT_EQ(Ads().adsDouble->PipCount(), 5);
-  for (auto& offer : Ads().adsSceneInteractions) EXPECT_GT(offer->restime, 0) << ADSTagName(offer->Ads_tag);
+TEST_F(OfferQueueTest, BothWorldsAuthorEveryOfferInTheControllersOrderAndFlyThePlane) {
+  for (const char* scene : {"PlayScene", "PlayScene_2"}) {
+    SCOPED_TRACE(scene);
+    Start(scene);
+    ASSERT_EQ(Ads().adsSceneInteractions.size(), 4u);
+    const ADSTag order[] = {ADSTag::Ads_ASumOfMoney, ADSTag::Ads_ASumOfDiamonds, ADSTag::Ads_VIP,
+                            ADSTag::Ads_ASumOfCoin};
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(Ads().SceneOffer(i)->Ads_tag, order[i]) << i;
+    ASSERT_EQ(Ads().adsEfficients.size(), 3u);
+    ASSERT_TRUE(Ads().adsDouble);
+    EXPECT_EQ(Ads().adsDouble->PipCount(), 5);
+    for (auto& offer : Ads().adsSceneInteractions) EXPECT_GT(offer->restime, 0) << ADSTagName(offer->Ads_tag);
+    OpenSceneOffers();
+    Due(Money());
+    Step(2);
+    adsplane* plane = Money().adsplane_.get();
+    ASSERT_TRUE(plane) << "the scene hands the controller its plane template";
+    EXPECT_TRUE(RunUntil([plane] { return plane->leg() == adsplane::Leg::Landed; }, 7)) << "landed in 6 s";
+  }
 }
 
 TEST_F(OfferQueueTest, DueOffersGoOnStageOneAtATimeInTheOrderTheyFellDue) {
