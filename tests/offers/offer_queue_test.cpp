@@ -3,6 +3,8 @@
 // offers' counting until their missions are rewarded.
 #include "offers/OffersFixture.h"
 
+#include <algorithm>
+
 #include "engine/data/PlayerPrefs.h"
 #include "offers/adsplane.h"
 
@@ -144,6 +146,34 @@ TEST_F(OfferQueueTest, EachGateHoldsOnlyItsOwnOffersCounting) {
   Run(1);
   EXPECT_NEAR(Money().timer, plane + 1, 0.05);
   EXPECT_NEAR(speed.timer, boost + 1, 0.05);
+}
+
+TEST_F(OfferQueueTest, LeftAloneForFifteenMinutesTheOffersComeAndGoWithoutStickingTheStage) {
+  Start();
+  OpenSceneOffers();
+  OpenDouble();
+  int shows = 0, planesAtOnce = 0;
+  ADSState last = Ads().ADS_state;
+  double onStage = 0, longest = 0;
+  for (int i = 0; i < static_cast<int>(900 / kStep); ++i) {
+    Step();
+    if (Ads().ADS_state == ADSState::ON && last == ADSState::OFF) ++shows;
+    onStage = Ads().ADS_state == ADSState::ON ? onStage + kStep : 0;
+    longest = std::max(longest, onStage);
+    last = Ads().ADS_state;
+    if (i % 50 == 0) {
+      int planes = 0;
+      // A plane flying out after the stage cleared is no longer on it.
+      for (adsplane* p : engine::GameObject::FindObjectsOfType<adsplane>())
+        planes += p->leg() != adsplane::Leg::Idle && p->leg() != adsplane::Leg::FlyOut && p->leg() != adsplane::Leg::Gone;
+      planesAtOnce = std::max(planesAtOnce, planes);
+    }
+  }
+  EXPECT_GE(shows, 4) << "every scene offer fell due and went on stage";
+  EXPECT_LE(planesAtOnce, 1) << "one scene offer on stage at a time";
+  EXPECT_LT(longest, 60) << "an ignored offer leaves after its reading time";
+  for (auto& offer : Ads().adsEfficients)
+    EXPECT_TRUE(offer->IsEnable || offer->Btn_Show->gameObject()->activeSelf()) << ADSTagName(offer->Ads_tag);
 }
 
 }  // namespace
