@@ -1,6 +1,7 @@
 // The scene offers played through in the first world: the money plane flies in, lands, is tapped
 // and pays once before it climbs away and frees the stage; a plane left untapped leaves angry and
-// comes back after its first cooldown; the VIP hearse offer brings a VIP to the VIP desk.
+// comes back after its first cooldown; the VIP hearse offer brings a VIP to the VIP desk and, once
+// the family has left the grave, counts again.
 #include "offers/OffersFixture.h"
 
 #include "core/Counters.h"
@@ -81,13 +82,14 @@ TEST_F(OfferPlaneTest, AnUntappedPlaneLeavesAngryAndItsOfferReturnsAfterTheFirst
   EXPECT_EQ(Diamonds(), before);
 }
 
-TEST_F(OfferPlaneTest, AVipOfferTakenBringsTheVipFromTheRoadToTheVipDesk) {
+TEST_F(OfferPlaneTest, AVipOfferTakenBringsTheVipFromTheRoadToTheVipDeskAndOnToAGrave) {
   Start();
   OpenSceneOffers();
   AdsSceneInteraction& vip = *Ads().SceneOffer(2);
   HighWay* road = Hub()->gameSceneManager->highWay.get();
   Reception* hall = Hub()->gameSceneManager->reception.get();
   ASSERT_TRUE(road && hall);
+  Counters::Reset();
   Due(vip);
   ASSERT_TRUE(RunUntil([&] { return vip.IsBtnShow; }, 60)) << "the VIP hearse reached its stop";
   EXPECT_EQ(Ads().ADS_state, ADSState::ON);
@@ -112,7 +114,13 @@ TEST_F(OfferPlaneTest, AVipOfferTakenBringsTheVipFromTheRoadToTheVipDesk) {
   Run(3);
   EXPECT_EQ(Diamonds(), before + static_cast<int>(G::dc.gd->Adsratiomsg.VIPDiamonds));
   EXPECT_FALSE(Ads().IsVIPEndOfProcess) << "until the family leaves the cemetery";
-  EXPECT_FALSE(vip.IsEnable);
+  EXPECT_FALSE(vip.IsEnable) << "no VIP offer while one is served";
+  // Through the church and the morgue to a grave; when the family leaves it the VIP offer counts
+  // again and the next VIP may come.
+  ASSERT_TRUE(RunUntil([&] { return Ads().IsVIPEndOfProcess; }, 900)) << "the VIP was buried";
+  EXPECT_GE(Counters::Get("buried"), 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("vip_goin1", 1), 0);
+  EXPECT_TRUE(vip.IsEnable);
 }
 
 TEST_F(OfferPlaneTest, ADeclinedVipDrivesOffAndItsOfferCountsAgain) {
