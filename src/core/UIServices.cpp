@@ -84,6 +84,6 @@ void UIServices::CloseOfferPopup(engine::Transform* panel) {
 void UIServices::SetServiceSpeed(float) {}
 void UIServices::StaffHurried(bool) {}
 int UIServices::OneVisitorCharge(bool) const { return 0; }
-void UIServices::FocusCamera(const engine::Vector3&, float, float) {}
+bool UIServices::FocusCamera(const engine::Vector3&, float, float) { return false; }
 engine::Transform* UIServices::SceneRegistry() const { return nullptr; }
 bool UIServices::AddDiamonds(int, const std::string&) { return false; }

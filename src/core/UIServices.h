@@ -145,8 +145,9 @@ class UIServices {
   virtual void StaffHurried(bool hurried);
   // What one visitor pays now (0 without a hub).
   virtual int OneVisitorCharge(bool vip) const;
-  // The camera glides to look at `point` with orthographic `size` over `seconds`.
-  virtual void FocusCamera(const engine::Vector3& point, float size, float seconds);
+  // The camera rig glides to `point` with orthographic `size` over `seconds`; true when it was
+  // already within a unit of it and was put there at once.
+  virtual bool FocusCamera(const engine::Vector3& point, float size, float seconds);
   // The scene's registry object, which holds the offers' markers ("Ads/PlanePos/..."); null
   // without a world scene.
   virtual engine::Transform* SceneRegistry() const;

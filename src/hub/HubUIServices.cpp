@@ -10,6 +10,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "offers/AdsCtrl.h"
 #include "hud/PlayUI.h"
 #include "facilities/arrivals/Vault.h"
@@ -325,11 +326,16 @@ int HubUIServices::OneVisitorCharge(bool vip) const {
   return hub ? hub->GetOneVisitorCharge(vip) : 0;
 }
 
-void HubUIServices::FocusCamera(const engine::Vector3& point, float size, float seconds) {
+bool HubUIServices::FocusCamera(const engine::Vector3& point, float size, float seconds) {
   CameraManager* rig = Rig();
-  if (!rig) return;
+  if (!rig) return false;
+  if (engine::Transform* root = rig->cameraRoot.get(); root && glm::length(root->position() - point) <= 1.0f) {
+    root->SetPosition(point);
+    return true;
+  }
   rig->ADS_MoveToLookatPointByTime(point, seconds, {});
   rig->MoveSizeByTime(size, seconds, {}, false);
+  return false;
 }
 
 engine::Transform* HubUIServices::SceneRegistry() const {

@@ -65,7 +65,7 @@ class HubUIServices : public UIServices {
   void SetServiceSpeed(float factor) override;
   void StaffHurried(bool hurried) override;
   int OneVisitorCharge(bool vip) const override;
-  void FocusCamera(const engine::Vector3& point, float size, float seconds) override;
+  bool FocusCamera(const engine::Vector3& point, float size, float seconds) override;
   engine::Transform* SceneRegistry() const override;
   void UpgradeShowOrHideUI(bool enable) override;
   void LockScenePan(bool lock) override;

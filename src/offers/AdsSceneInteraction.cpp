@@ -130,7 +130,10 @@ void AdsSceneInteraction::CameraMove(const engine::Vector3& point) {
   if (World() == 1) target += engine::Vector3(-12.1f, 0, 9.3f);
   else if (World() == 2) target += engine::Vector3(-9.45f, 0, 9.3f);
   target.y = 20;
-  UIServices::Current().FocusCamera(target, AdsCameraSize, 0.6f);
+  if (UIServices::Current().FocusCamera(target, AdsCameraSize, 0.6f)) {
+    OpenPopup();
+    return;
+  }
   engine::Ref<AdsSceneInteraction> self(this);
   Invoke("OpenPopup", 0.6f, [self] { if (self) self->OpenPopup(); });
 }
