@@ -1383,7 +1383,9 @@ x {lc0}..{lc1}, z {lc2}..{lc3} when zoomed in.
 ## Other roots
 
 `GameManager` (the hub, `m_iWorldID` 1 or 2, with its settings panel, result screen and toast),
-`GameSceneManager` (the registry), `DirectorManager`, `SceneCanvas` (the world-space overlay,
+`GameSceneManager` (the registry; its child `Ads` holds the offer plane's markers `PlanePos/Start`,
+`PlanePos/airport`, `PlanePos/end` and the hidden plane template data/Prefabs/OfferPlane.json),
+`SceneItems` (the pick-up spawners: per spawner a hidden template and its spawn points), `DirectorManager`, `SceneCanvas` (the world-space overlay,
 data/UI/SceneCanvas.json: bar, countdown board, emoji bubble and money label templates, the capacity
 counters), `EffectManager` (the effects, data/UI/Effects/EffectManager.json), `TimeManager` (the day
 clock), `Birds` (the bird pool: its template and the perches), `Props` (tappable props, inactive until the tutorial shows them), `Planes`, `BuildUpgrade`,
