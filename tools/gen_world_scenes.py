@@ -1359,7 +1359,9 @@ def hud_node():
                     "directorPanel": "Canvas/DirectorPlane",
                     "bulletCharPanel": "Canvas/BulletCharPanel"}}]},
                 {"path": "SettingButton", "components": [{"type": "Button", "fields": {
-                    "onClickCalls": [{"target": "GameManager", "method": "ShowSettings"}]}}]}],
+                    "onClickCalls": [{"target": "GameManager", "method": "ShowSettings"}]}}]},
+                {"path": "AdsCtrl", "components": [{"type": "AdsCtrl", "fields": {
+                    "planeperfab": "GameSceneManager/Ads/OfferPlane"}}]}],
              "components": [{"type": "SafeArea_All"}]},
             # The manager panel (tools/director_panel_prefab.py); its dot is on the HUD's button.
             {"prefab": "UI/DirectorPlane", "name": "DirectorPlane", "overrides": [
@@ -1422,6 +1424,66 @@ def switch_screen_node():
                 text("TipText", (0.5, 0.14), (900, 120), 36, "#E6DED2"),
             ],
         }],
+    }
+
+
+# ---- offers: the plane's markers and template, the pick-up spawners --------------------------
+# The plane flies in high from the west, lands on the lawn north of the parking lot and leaves
+# to the east; the pick-ups appear on free spots of the lawns and paths.
+PLANE_MARKERS = {"Start": (-100, 14, 30), "airport": (-25, 0, 17), "end": (70, 14, 50)}
+PICKUP_POINTS = [(-20, -5), (-3, -7), (12, -5), (-36, -3), (28, -16), (-2, 11), (-22, 20), (12, 14)]
+# (spawner, component, tag, data id, most at once, model)
+PICKUP_SPAWNERS = [("CoinBags", "BagOfCoins", "SceneMoney", 101, 2, "Model/Offers/CoinBag"),
+                   ("GemBags", "BagOfGemstones", "SceneDiamonds", 102, 1, "Model/Offers/GemBag"),
+                   ("MoneyPiles", "PileOfMoney", "SceneMoney", 103, 2, "Model/Offers/MoneyPile")]
+
+
+def offer_markers_node():
+    # Under the registry: "Ads/PlanePos/{Start,airport,end}" and the hidden plane template.
+    return {"name": "Ads", "children": [
+        {"name": "PlanePos", "children": [{"name": n, "transform": {"position": vec(*p)}}
+                                          for n, p in PLANE_MARKERS.items()]},
+        {"prefab": "Prefabs/OfferPlane", "name": "OfferPlane", "active": False}]}
+
+
+def pickups_node():
+    # Each spawner keeps a hidden template and its own list of spawn points; the points are
+    # shared out in turn so no two spawners drop on one spot.
+    spawners, children = [], []
+    for i, (name, kind, tag, data_id, most, model) in enumerate(PICKUP_SPAWNERS):
+        points = [p for j, p in enumerate(PICKUP_POINTS) if j % len(PICKUP_SPAWNERS) == i]
+        children.append({"name": name, "children": [
+            {"name": "Template", "active": False, "tag": tag, "layer": MEET_LAYER,
+             "components": [{"type": kind},
+                            {"type": "BoxCollider", "fields": {"isTrigger": True, "center": vec(0, 0.6, 0),
+                                                               "size": vec(1.6, 1.2, 1.6)}},
+                            {"type": "ModelRenderer", "fields": {"model": model}}]},
+            {"name": "Points", "children": [{"name": "P%d" % k, "transform": {"position": vec(x, 0, z)}}
+                                            for k, (x, z) in enumerate(points)]}]})
+        spawners.append({"configId": data_id, "maxCount": most, "pickupTemplate": "SceneItems/%s/Template" % name,
+                         "pointListRoot": "SceneItems/%s/Points" % name})
+    return {"name": "SceneItems", "components": [{"type": "SceneItemRandomManager", "fields": {
+        "randomMsgs": spawners}}], "children": children}
+
+
+def offer_models():
+    from offers_prefab import plane_model
+    gold, gem, cash = "#E0B040", "#3CC8F0", "#5FA85A"
+    return {
+        "Model/Offers/Plane": plane_model(),
+        "Model/Offers/CoinBag": {"parts": [
+            {"shape": 1, "size": vec(1.0, 0.9, 1.0), "offset": vec(0, 0.45, 0), "color": "#8C6A3C"},
+            {"shape": 1, "size": vec(0.5, 0.2, 0.5), "offset": vec(0, 0.95, 0), "color": gold}]},
+        "Model/Offers/GemBag": {"parts": [
+            {"shape": 1, "size": vec(1.0, 0.9, 1.0), "offset": vec(0, 0.45, 0), "color": "#6A4C8C"},
+            {"shape": 0, "size": vec(0.4, 0.4, 0.4), "offset": vec(0, 1.05, 0), "rotation": vec(45, 0, 45),
+             "color": gem}]},
+        "Model/Offers/MoneyPile": {"parts": [
+            {"shape": 0, "size": vec(1.2, 0.25, 0.7), "offset": vec(0, 0.125, 0), "color": cash},
+            {"shape": 0, "size": vec(1.1, 0.25, 0.65), "offset": vec(0.1, 0.375, 0.05), "rotation": vec(0, 15, 0),
+             "color": cash},
+            {"shape": 0, "size": vec(1.0, 0.25, 0.6), "offset": vec(-0.05, 0.625, 0), "rotation": vec(0, -10, 0),
+             "color": cash}]},
     }
 
 
@@ -1505,7 +1567,8 @@ def scene(world):
             "model": "Model/Placeholder/Ground" if world == 1 else "Model/Placeholder/Ground_2"}}]},
         rig,
         hub,
-        {"name": "GameSceneManager", "components": [{"type": "GameSceneManager", "fields": registry_fields}]},
+        {"name": "GameSceneManager", "components": [{"type": "GameSceneManager", "fields": registry_fields}],
+         "children": [offer_markers_node()]},
         {"name": "DirectorManager", "components": [{"type": "DirectorManager"}],
          "children": [manager_posts_node(sites)]},
         {"name": "Site", "children": site_children + [
@@ -1521,6 +1584,7 @@ def scene(world):
         {"name": "Props", "active": False},
         {"name": "Planes"},
         {"name": "BuildUpgrade"},
+        pickups_node(),
         hud_node(),
         switch_screen_node(),
     ]
@@ -1619,7 +1683,9 @@ x {lc0}..{lc1}, z {lc2}..{lc3} when zoomed in.
 ## Other roots
 
 `GameManager` (the hub, `m_iWorldID` 1 or 2, with its settings panel, result screen and toast),
-`GameSceneManager` (the registry), `DirectorManager`, `SceneCanvas` (the world-space overlay,
+`GameSceneManager` (the registry; its child `Ads` holds the offer plane's markers `PlanePos/Start`,
+`PlanePos/airport`, `PlanePos/end` and the hidden plane template data/Prefabs/OfferPlane.json),
+`SceneItems` (the pick-up spawners: per spawner a hidden template and its spawn points), `DirectorManager`, `SceneCanvas` (the world-space overlay,
 data/UI/SceneCanvas.json: bar, countdown board, emoji bubble and money label templates, the capacity
 counters), `EffectManager` (the effects, data/UI/Effects/EffectManager.json), `TimeManager` (the day
 clock), `Birds` (the bird pool: its template and the perches), `Props` (tappable props, inactive until the tutorial shows them), `Planes`, `BuildUpgrade`,
@@ -1661,6 +1727,8 @@ def main():
     write_json("scenes/PlayScene.json", scene(1))
     write_json("scenes/PlayScene_2.json", scene(2))
     write_json("UI/PlayUI.json", hud_prefab())
+    import offers_prefab
+    offers_prefab.main()
     for name, rng, color in FLY_ICONS:
         write_json("Prefabs/" + name + ".json", fly_prefab(name, rng, color))
     for world in (1, 2):
@@ -1684,6 +1752,8 @@ def main():
     models = {k: v for k, v in models.items() if not k.startswith(("Model/People/", "Model/Cars/", "Model/Props/"))}
     models.update(people_models())
     models.update(church_models())
+    models = {k: v for k, v in models.items() if not k.startswith("Model/Offers/")}
+    models.update(offer_models())
     models.update(upgrade_models())
     write_json("models.json", dict(sorted(models.items())))
 

@@ -117,6 +117,24 @@ def _badge():
             ]}
 
 
+def _x2_button():
+    # The x2 offer's button: its time box grows and shows the countdown while the boost runs; the
+    # hand points at it until the first take in a world.
+    b = _button("doubleButton", (0.5, 1.0), (0, -60), "x2", active=False, size=(150, 96), font=40, color=ACCENT)
+    b["children"] += [
+        {"name": "TimeBox", "components": [rect((0.5, 0.0), (0, -36), (216, 56)), _image("UI/panel", PANEL)],
+         "children": [_label("Running", (0.5, 0.5), (0, 0), (216, 56), 28, INK, 4, "00:00:00", active=False)]},
+        {"name": "Hand", "active": False, "components": [rect((0.0, 0.5), (-40, 0), (64, 64)),
+                                                          _image("UI/circle", "#F2C230")]}]
+    return b
+
+
+def offer_fields():
+    # The offer controller's lists, in the order the tap handler and the VIP road address them.
+    from offers_prefab import controller_fields
+    return controller_fields("AdsCtrl/OfferPanels/")
+
+
 def hud_prefab():
     return {
         "name": "PlayUI",
@@ -161,12 +179,20 @@ def hud_prefab():
             "x2ani": "x2ani",
             "start": "StarProgress/bg/start",
             "end": "StarProgress/bg/end",
-            "StarEffect": "StarEffect"}}],
+            "StarEffect": "StarEffect",
+            "ads_MoneyUI": "PickupPopups/MoneyPopup",
+            "ads_DiamondsUI": "PickupPopups/DiamondsPopup",
+            "ads_CoinUI": "PickupPopups/CoinPopup"}}],
         "children": [
             # The offer controller; its first child (the offers' panels) moves under the HUD at
             # start.
-            {"name": "AdsCtrl", "components": [rect(size=(0, 0)), {"type": "AdsCtrl"}],
-             "children": [{"name": "OfferPanels", "components": [rect(stretch=True)]}]},
+            {"name": "AdsCtrl", "components": [rect(size=(0, 0)), {"type": "AdsCtrl", "fields": offer_fields()}],
+             "children": [{"prefab": "UI/OfferPanels", "name": "OfferPanels", "overrides": [
+                 {"path": "Offers/Double", "components": [{"type": "AdsDouble", "fields": {
+                     "Btn_Show": "Ads_Btn/doubleButton", "UI_timeObj": "Ads_Btn/doubleButton/TimeBox",
+                     "Btn_HandAni": "Ads_Btn/doubleButton/Hand",
+                     "UI_EffectTimerObj": "Ads_Btn/doubleButton/TimeBox/Running",
+                     "UI_EffectTimer": "Ads_Btn/doubleButton/TimeBox/Running"}}]}]}]},
             {"name": "RockerPanel",
              "components": [rect(stretch=True), {"type": "RockerPanel", "fields": {
                  "isActive": False, "panel": "RockerPanel/Panel",
@@ -211,8 +237,7 @@ def hud_prefab():
             _round_button("SettingButton", (-84, -316), "\u2699", "Settings"),
             _round_button("MapButton", (-84, -476), "\u2691", "Map"),
             {"name": "Ads_Btn", "components": [rect((1.0, 0.5), (-96, 120), (180, 400))],
-             "children": [_button("doubleButton", (0.5, 1.0), (0, -60), "x2", active=False, size=(150, 96),
-                                  font=40, color=ACCENT)]},
+             "children": [_x2_button()]},
             {"name": "MunicipalButton", "active": False,
              "components": [rect((1.0, 0.5), (-96, -120), (170, 90)), _image("UI/panel", BUTTON), {"type": "Button"}],
              "children": [_label("Text", (0.5, 0.5), (0, 0), (170, 90), 32, INK, 4, "Town"),
@@ -257,6 +282,8 @@ def hud_prefab():
             # The handbook's button, its bubbles and the book (tools/handbook_prefab.py); the book
             # opens over everything else.
             {"prefab": "UI/HandBook", "name": "HandBook"},
+            # The pick-ups' reward pop-ups (tools/offers_prefab.py) over everything.
+            {"prefab": "UI/PickupPopups", "name": "PickupPopups"},
             # The daily login (tools/daily_login_prefab.py) and the welcome-back pop-up
             # (tools/offline_panel_prefab.py) open over everything, the pop-up after the login.
             {"prefab": "UI/DailyLogin", "name": "DailyLogin"},

@@ -1,5 +1,8 @@
 #include "core/UIServices.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
 namespace {
 UIServices* installed = nullptr;
 UIServices* game = nullptr;
@@ -80,3 +83,16 @@ void UIServices::MoveCameraToTarget(const engine::Vector3&, float) {}
 std::optional<engine::Vector3> UIServices::CameraPosition() const { return std::nullopt; }
 bool UIServices::IsCameraUnFollow() const { return true; }
 void UIServices::ClearCameraUnFollow() {}
+
+void UIServices::OpenOfferPopup(engine::Transform* panel, engine::Button*, engine::Button*) {
+  if (engine::Alive(panel)) panel->gameObject()->SetActive(true);
+}
+void UIServices::CloseOfferPopup(engine::Transform* panel) {
+  if (engine::Alive(panel)) panel->gameObject()->SetActive(false);
+}
+void UIServices::SetServiceSpeed(float) {}
+void UIServices::StaffHurried(bool) {}
+int UIServices::OneVisitorCharge(bool) const { return 0; }
+bool UIServices::FocusCamera(const engine::Vector3&, float, float) { return false; }
+engine::Transform* UIServices::SceneRegistry() const { return nullptr; }
+bool UIServices::AddDiamonds(int, const std::string&) { return false; }

@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Object;
 class Transform;
@@ -38,6 +39,8 @@ class UIServices {
   virtual bool UseResources(ResourcesType type, int count, const std::string& channel);
   virtual bool AddResources(ResourcesType type, int count);
   virtual bool UseDiamonds(int amount, const std::string& channel);
+  // Diamonds granted on `channel`; false when the hub refuses them (none, or above its limit).
+  virtual bool AddDiamonds(int amount, const std::string& channel);
   // A fee earned on `channel`; doubled while the income boost runs when canDouble. No hub: refused.
   virtual bool AddMoney(int amount, const std::string& channel, bool canDouble);
   // The reward gate of a placement; runs `reward` when granted.
@@ -149,4 +152,20 @@ class UIServices {
   virtual void AtNextTouch(std::function<void()> action);
   // The camera moves to frame a VIP grave, unless scene touches are locked. No hub: nothing.
   virtual void MoveCameraToVipCemetery(const engine::Vector3& plot);
+  // ---- what the offers ask of the hub, the HUD and the camera ----
+  // An offer's popup opens (the take and close buttons dimmed and shown as the HUD does) and
+  // closes. No HUD: shown or hidden at once.
+  virtual void OpenOfferPopup(engine::Transform* panel, engine::Button* takeButton, engine::Button* closeButton);
+  virtual void CloseOfferPopup(engine::Transform* panel);
+  // The service speed of every facility (1 is normal), and the staff's hurried look.
+  virtual void SetServiceSpeed(float factor);
+  virtual void StaffHurried(bool hurried);
+  // What one visitor pays now (0 without a hub).
+  virtual int OneVisitorCharge(bool vip) const;
+  // The camera rig glides to `point` with orthographic `size` over `seconds`; true when it was
+  // already within a unit of it and was put there at once.
+  virtual bool FocusCamera(const engine::Vector3& point, float size, float seconds);
+  // The scene's registry object, which holds the offers' markers ("Ads/PlanePos/..."); null
+  // without a world scene.
+  virtual engine::Transform* SceneRegistry() const;
 };

@@ -44,6 +44,9 @@
 #include "offers/AdsCtrl.h"
 #include "offers/AdsSceneInteraction.h"
 #include "offers/ItemsBase.h"
+#include "offers/AdsDouble.h"
+#include "offers/AdsPickupUI.h"
+#include "offers/adsplane.h"
 #include "offers/ShopPanel.h"
 #include "managers/ChestPanel.h"
 #include "hud/PlayUI.h"
@@ -93,6 +96,7 @@ void HubComponents::Register() {
   RegisterAll<HandBookItem, RewardCtrl, RewardItem, TipItem>();
   RegisterAll<ManagerModule, ChestPanel, ChestItemShowUI, ChestItemUI, ChestOpenBtn, ChestOpenCtrl>();
   RegisterAll<Bus, BusStation>();
+  RegisterAll<AdsDouble, adsplane, BagOfCoins, BagOfGemstones, PileOfMoney>();
   ConnectLinks();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "offers/AdsCtrl.h"
 #include "hud/PlayUI.h"
 #include "facilities/arrivals/Church.h"
@@ -358,4 +359,54 @@ bool HubUIServices::IsCameraUnFollow() const {
 
 void HubUIServices::ClearCameraUnFollow() {
   if (GameManager* hub = Hub()) hub->m_bIsUnFollow = false;
+}
+
+void HubUIServices::OpenOfferPopup(engine::Transform* panel, engine::Button* takeButton, engine::Button* closeButton) {
+  if (PlayUI* hud = Hud()) hud->ADSUIaniTrue(panel, takeButton, closeButton);
+  else UIServices::OpenOfferPopup(panel, takeButton, closeButton);
+}
+
+void HubUIServices::CloseOfferPopup(engine::Transform* panel) {
+  if (PlayUI* hud = Hud()) hud->ADSUIaniFalse(panel);
+  else UIServices::CloseOfferPopup(panel);
+}
+
+void HubUIServices::SetServiceSpeed(float factor) {
+  GameManager* hub = Hub();
+  if (GameSceneManager* registry = hub ? hub->gameSceneManager.get() : nullptr) registry->SetServiceSpeed(factor);
+}
+
+void HubUIServices::StaffHurried(bool hurried) {
+  GameManager* hub = Hub();
+  if (!hub) return;
+  if (hurried) hub->NpcWorkHard();
+  else hub->NpcWorkNormal();
+}
+
+int HubUIServices::OneVisitorCharge(bool vip) const {
+  GameManager* hub = Hub();
+  return hub ? hub->GetOneVisitorCharge(vip) : 0;
+}
+
+bool HubUIServices::FocusCamera(const engine::Vector3& point, float size, float seconds) {
+  CameraManager* rig = Rig();
+  if (!rig) return false;
+  if (engine::Transform* root = rig->cameraRoot.get(); root && glm::length(root->position() - point) <= 1.0f) {
+    root->SetPosition(point);
+    return true;
+  }
+  rig->ADS_MoveToLookatPointByTime(point, seconds, {});
+  rig->MoveSizeByTime(size, seconds, {}, false);
+  return false;
+}
+
+engine::Transform* HubUIServices::SceneRegistry() const {
+  GameManager* hub = Hub();
+  GameSceneManager* registry = hub ? hub->gameSceneManager.get() : nullptr;
+  return registry ? registry->transform() : nullptr;
+}
+
+bool HubUIServices::AddDiamonds(int amount, const std::string& channel) {
+  GameManager* hub = Hub();
+  return hub && hub->AddDiamonds(amount, channel);
 }

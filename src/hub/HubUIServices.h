@@ -60,6 +60,14 @@ class HubUIServices : public UIServices {
   void ShowFirstHandbookTip() override;
   void AtNextTouch(std::function<void()> action) override;
   void MoveCameraToVipCemetery(const engine::Vector3& plot) override;
+  bool AddDiamonds(int amount, const std::string& channel) override;
+  void OpenOfferPopup(engine::Transform* panel, engine::Button* takeButton, engine::Button* closeButton) override;
+  void CloseOfferPopup(engine::Transform* panel) override;
+  void SetServiceSpeed(float factor) override;
+  void StaffHurried(bool hurried) override;
+  int OneVisitorCharge(bool vip) const override;
+  bool FocusCamera(const engine::Vector3& point, float size, float seconds) override;
+  engine::Transform* SceneRegistry() const override;
   void UpgradeShowOrHideUI(bool enable) override;
   void LockScenePan(bool lock) override;
   bool ShowEvaluateIfAllowed() override;

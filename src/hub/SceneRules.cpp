@@ -24,6 +24,9 @@
 #include "upgrades/ListenerBuildingStatus.h"
 #include "upgrades/UpgradeTips.h"
 #include "facilities/final_rest/ElectricVehicle.h"
+#include "hub/GameSceneManager.h"
+#include "offers/AdsCtrl.h"
+#include "offers/SceneItemRandomManager.h"
 
 namespace {
 using engine::Transform;
@@ -260,6 +263,27 @@ void CheckMarkers(SceneCheck& c) {
     c.Bound(t, "aimTipRenderers[" + std::to_string(i) + "]",
             markers->aimTipRenderers[i] ? markers->aimTipRenderers[i]->transform() : nullptr);
 }
+
+void CheckOffers(SceneCheck& c) {
+  AdsCtrl* ads = engine::GameObject::FindObjectOfType<AdsCtrl>(true);
+  if (!c.Present(ads)) return;
+  const Transform* t = ads->transform();
+  // Exactly the four scene offers, addressed by index: money, diamonds, the VIP, coins.
+  c.Count(t, "adsSceneInteractions", ads->adsSceneInteractions.size(), 4);
+  c.Count(t, "adsEfficients", ads->adsEfficients.size(), 3);
+  c.Bound(t, "adsDouble", ads->adsDouble ? ads->adsDouble->transform() : nullptr);
+  c.Bound(t, "planeperfab", ads->planeperfab ? ads->planeperfab->transform() : nullptr);
+  if (GameSceneManager* registry = engine::GameObject::FindObjectOfType<GameSceneManager>())
+    if (Transform* markers = c.Child(registry->transform(), "Ads/PlanePos")) c.Names(markers, {"Start", "airport", "end"});
+  if (auto* spawners = engine::GameObject::FindObjectOfType<SceneItemRandomManager>())
+    for (size_t i = 0; i < spawners->randomMsgs.size(); ++i) {
+      const RandomMsg& m = spawners->randomMsgs[i];
+      const std::string field = "randomMsgs[" + std::to_string(i) + "]";
+      c.Bound(spawners->transform(), field + ".pickupTemplate", m.pickupTemplate ? m.pickupTemplate->transform() : nullptr);
+      if (c.Bound(spawners->transform(), field + ".pointListRoot", m.pointListRoot ? m.pointListRoot->transform() : nullptr))
+        c.Children(m.pointListRoot->transform(), 1);
+    }
+}
 }  // namespace
 
 const std::vector<SceneCheck::Rule>& SceneRules::Table() {
@@ -277,6 +301,7 @@ const std::vector<SceneCheck::Rule>& SceneRules::Table() {
       {"UpgradeTips", CheckUpgradeTips},
       {"ListenerBuildingStatus", CheckMarkers},
       {"ElectricVehicle", CheckBusLine},
+      {"Offers", CheckOffers},
   };
   return table;
 }

@@ -25,6 +25,7 @@
 #include "goals/MissionConditionType.h"
 #include "managers/DirectorManager.h"
 #include "offers/AdsCtrl.h"
+#include "offers/VipRoadLinks.h"
 
 namespace {
 engine::GameObject* Copy(const engine::Ref<engine::GameObject>& original, engine::Transform* parent = nullptr) {
@@ -82,6 +83,10 @@ void Factory::InitFactory() {
     addCarBtn->SetActive(false);
   }
   if (Tables()) staio = Tables()->Adsratiomsg.Flowssatio;
+  {
+    engine::Ref<Factory> self(this);
+    VipRoadLinks::sendVip = [self] { if (self) self->VipVisitorCrossTheThreshold(); };
+  }
   if (GameLinks::VipGraveCount() <= 7 && engine::PlayerPrefs::GetInt("vip_goin" + std::to_string(World()), 0) == 1)
     Invoke("VipVisitorCrossTheThreshold", 1.0f, [this] { VipVisitorCrossTheThreshold(); });
   ReadGameState();
@@ -203,6 +208,7 @@ Actor* Factory::CreateCorpse() {
 }
 
 void Factory::VipVisitorCrossTheThreshold() {
+  if (AdsCtrl* ads = engine::GameObject::FindObjectOfType<AdsCtrl>()) ads->ADSStateON();
   Actor* v = CreateVipVisitor();
   Actor* b = CreateVipCross();
   if (!v || !b) {

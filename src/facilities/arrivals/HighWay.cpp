@@ -17,14 +17,30 @@
 #include "facilities/arrivals/ParkingLot.h"
 #include "facilities/arrivals/Reception.h"
 #include "core/Counters.h"
+#include "offers/AdsCtrl.h"
+#include "offers/VipRoadLinks.h"
+#include <optional>
 
 namespace {
 std::string VipKey() { return "vip_goin" + std::to_string(UIServices::Current().WorldID()); }
+AdsCtrl* Offers() { return engine::GameObject::FindObjectOfType<AdsCtrl>(); }
+AdsSceneInteraction* VipOffer() {
+  AdsCtrl* ads = Offers();
+  return ads ? ads->SceneOffer(2) : nullptr;
+}
 }  // namespace
 
 HighWay* HighWay::Current() { return engine::GameObject::FindObjectOfType<HighWay>(); }
 
 void HighWay::Start() {
+  engine::Ref<HighWay> road(this);
+  VipRoadLinks::getOffCar = [road] { if (road) road->VipGetOffCar(); };
+  VipRoadLinks::leave = [road] { if (road) road->VipLeave(); };
+  VipRoadLinks::vipPosition = [road]() -> std::optional<engine::Vector3> {
+    Actor* v = road ? road->vipActor.get() : nullptr;
+    if (!v) return std::nullopt;
+    return v->transform()->position();
+  };
   if (const GameData* gd = G::dc.gd.get()) willingWatiTime = gd->timeSettingData.carWaitTime;
   engine::Ref<HighWay> self(this);
   UIServices::Current().AddPerSecond(
@@ -145,8 +161,17 @@ void HighWay::VipArrive() {
     fx->ParkVIPWideShow();
     fx->ParkVIPHighShow();
   }
-  // The scene offer that asks the player is the offers' own; a VIP under way comes in at once.
-  VipGetOffCar();
+  AdsCtrl* ads = Offers();
+  AdsSceneInteraction* offer = VipOffer();
+  if (engine::PlayerPrefs::GetInt(VipKey(), 0) == 1 || !offer) {
+    // A VIP accepted before the game was closed (or a scene without the VIP offer) comes in.
+    if (ads) ads->IsVIPPrevious = true;
+    VipGetOffCar();
+    if (ads) ads->IsVIPEndOfProcess = false;
+    return;
+  }
+  if (ads) ads->IsVIPPrevious = false;
+  offer->BtnShow();
 }
 
 void HighWay::VipGetOffCar() {
@@ -181,6 +206,8 @@ void HighWay::VipLeave() {
   vipActor = nullptr;
   DriveAway(v, 7, 8, true);
   v->ShowEmoji(EmojiType::Angry);
+  if (AdsCtrl* ads = Offers()) ads->Leave();
+  if (AdsSceneInteraction* offer = VipOffer()) offer->StartEnable();
   engine::PlayerPrefs::SetInt(VipKey(), 0);
 }
 
@@ -195,6 +222,11 @@ void HighWay::VipLevelfromCemetery(Actor* actor) {
     if (engine::Ref<Actor> b = a->relatedPerson) b->Disable();
     a->Disable();
   });
+  // The family has left the grave: the next VIP may be offered.
+  if (AdsCtrl* ads = Offers()) ads->IsVIPEndOfProcess = true;
+  if (AdsSceneInteraction* offer = VipOffer()) offer->StartEnable();
 }
 
-void HighWay::VIPLookAdsVIPCarLeave() {}
+void HighWay::VIPLookAdsVIPCarLeave() {
+  if (AdsCtrl* ads = Offers()) ads->Leave();
+}
