@@ -76,6 +76,9 @@ class Cremation : public SceneBuildBase {
   bool TryGetUpgradeFxPosition(int dataid, engine::Vector3& position) const;
   bool TryGetTipPosition(int unitID, int dataId, engine::Vector3& tipPosition) const;
   CremationRoom* RoomOf(int unitId);
+  // The ash carrier of furnace `room` takes the urn to the family of `visitor` once the carrier is
+  // free and the family has its sofa group.
+  engine::Routine DeliverAsh(engine::Ref<Actor> visitor, size_t room, BoneAshRoom* ashRoom);
 
   static constexpr auto Fields() {
     return std::tuple_cat(BuildFields<Cremation>(), std::tuple{SW_FIELD(Cremation, buildIds),
@@ -88,6 +91,5 @@ class Cremation : public SceneBuildBase {
  private:
   void PickUp(engine::Ref<Actor> corpse, size_t room, MemorialRoom* memorialRoom);
   void LayIn(engine::Ref<Actor> corpse, size_t room);
-  engine::Routine DeliverAsh(engine::Ref<Actor> visitor, size_t room, BoneAshRoom* ashRoom);
   void LightOpenFurnaces();
 };
