@@ -1052,7 +1052,7 @@ LAYOUTS["crematorium"] = crematorium_layout()
 
 def wing_models():
     box = lambda size, offset, color: {"shape": 0, "size": vec(*size), "offset": vec(*offset), "color": color}
-    m = {"Model/Placeholder/WingRoomMask": {"parts": [box((2.8, 2.2, 8.6), (0, 1.1, 0), "#2E2A28")]},
+    m = {"Model/Placeholder/WingRoomMask": {"parts": [box((2.8, 0.5, 8.6), (0, 0.25, 0), "#2E2A28")]},
          "Model/Placeholder/CoffinStand": {"parts": [box((1.0, 0.8, 2.4), (0, 0.4, 0), "#6B5A4A")]},
          "Model/Placeholder/Furnace": {"parts": [box((2.2, 2.6, 1.8), (0, 1.3, 0), "#5A4A40"),
                                                  box((0.6, 2.0, 0.6), (0.6, 3.6, -0.4), "#4A3A30")]},
