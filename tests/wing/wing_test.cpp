@@ -11,6 +11,8 @@
 #include "config/G.h"
 #include "config/GameData.h"
 #include "core/Counters.h"
+#include "core/GameEventKey.h"
+#include "upgrades/CostStatus.h"
 #include "core/GameLinks.h"
 #include "engine/core/Transform.h"
 #include "facilities/arrivals/Actor.h"
@@ -367,6 +369,43 @@ TEST_F(WingTest, AnUrnWaitsForItsFamilysGroupAndFreesNoOtherFamilysGroup) {
   EXPECT_EQ(carrier->actorBehavior, ActorBehavior::Nothing) << "delivered";
   EXPECT_FALSE(r.use[0]) << "B took its urn: no group is held";
   EXPECT_TRUE(room->cremationIdleActorList.empty());
+}
+
+TEST_F(WingTest, TheWingsModelsShowInTheUpgradePanelAndTheirPurchasesReachTheRooms) {
+  Save(5, 100000);
+  engine::PlayerPrefs::SetInt(Crematorium::CREMATORIUM_UNLOCK, 1);
+  Start();
+  Listen({GameEventKey::ShowUpgradePanel});
+  GameSceneManager* r = Registry();
+  struct Case {
+    const char* what;
+    int building, dataId;
+    CostStatus status;
+    std::function<bool()> done;
+  };
+  // The wing opens with its first room, furnace, sofa group and hall; more are bought.
+  const int furnaceCharge = r->cremation->RoomOf(18011)->charge;
+  const int waitingCharge = r->cremationIdle->crematoriumIdleRoom.charge;
+  const Case cases[] = {
+      {"a second memorial room", 17, 17012, CostStatus::Buy, [r] { return r->memorial->RoomOf(17012)->unlock; }},
+      {"a dearer furnace", 18, 18011, CostStatus::Upgrade,
+       [r, furnaceCharge] { return r->cremation->RoomOf(18011)->charge > furnaceCharge; }},
+      {"a dearer waiting room", 19, 19021, CostStatus::Upgrade,
+       [r, waitingCharge] { return r->cremationIdle->crematoriumIdleRoom.charge > waitingCharge; }},
+      {"the first buggy", 21, 21011, CostStatus::Buy, [r] { return r->whiteCar->OpenBuggies() == 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    recorder_.events.clear();
+    EXPECT_FALSE(c.done());
+    LogicNodeMgr::Instance()->SendEventNow(GameEventKey::SelectBuilding, ParamList{c.building, std::any()});
+    Step(2);
+    EXPECT_EQ(recorder_.Of(GameEventKey::ShowUpgradePanel).size(), 1u);
+    EXPECT_EQ(Hub()->m_upgradeCtrl->m_curSelectBuding, Hub()->m_upgradeCtrl->ModelOf(c.building));
+    LogicNodeMgr::Instance()->SendEventNow(GameEventKey::UnitUpgrade, ParamList{c.dataId, c.status});
+    Step(2);
+    EXPECT_TRUE(c.done());
+  }
 }
 
 // Every station at work: bodies routed to the wing pass the memorial rooms, the furnaces, the
