@@ -408,6 +408,31 @@ TEST_F(WingTest, TheWingsModelsShowInTheUpgradePanelAndTheirPurchasesReachTheRoo
   }
 }
 
+TEST_F(WingTest, ALevelUpKeepsTheOpenFurnacesLitAndTheStoredUrnsShown) {
+  SaveOpenWing();
+  engine::PlayerPrefs::SetInt(BoneAsh::Key(20011), 2);
+  Start();
+  Cremation* furnaces = Registry()->cremation.get();
+  BoneAsh* columbarium = Registry()->boneAsh.get();
+  auto lit = [furnaces](size_t i) {
+    return furnaces->cremationRooms[i].furnace->Find("Fx_IncineratorFirePlane_1")->gameObject()->activeSelf();
+  };
+  ASSERT_TRUE(furnaces->cremationRooms[0].unlock);
+  ASSERT_FALSE(furnaces->cremationRooms[2].unlock);
+  for (const bool init : {true, false}) {
+    SCOPED_TRACE(init ? "at start" : "a level-up in play");
+    // A new level model comes with its furnaces dark.
+    for (auto& room : furnaces->cremationRooms) room.furnace->Find("Fx_IncineratorFirePlane_1")->gameObject()->SetActive(false);
+    furnaces->UpgradeScene(2, init);
+    columbarium->UpgradeScene(2, init);
+    EXPECT_TRUE(lit(0));
+    EXPECT_FALSE(lit(2));
+    const BoneAshRoom& hall = *columbarium->RoomOf(20011);
+    EXPECT_EQ(hall.count, 2) << "the stored urns were restored";
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(columbarium->GetBox(hall, k)->gameObject()->activeSelf(), k < 2);
+  }
+}
+
 // Every station at work: bodies routed to the wing pass the memorial rooms, the furnaces, the
 // waiting room (one sofa group for two furnaces, so urns come ready before their families are
 // seated) and the columbarium, and leave by buggy.

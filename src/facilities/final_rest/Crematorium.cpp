@@ -172,7 +172,8 @@ int Crematorium::DiamondPrice() const {
 }
 
 void Crematorium::CostDiamondUnlock() {
-  if (crematoriumState != CrematoriumState::Unlocking) return;
+  // Without its board there is no price to pay, and no finish.
+  if (crematoriumState != CrematoriumState::Unlocking || !timeText) return;
   UIServices& services = UIServices::Current();
   const int price = DiamondPrice();
   if (services.GetCurResources(ResourcesType::Diamond) < price) {
