@@ -15,6 +15,9 @@
 #include "upgrades/CostStatus.h"
 #include "core/GameLinks.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "hud/PlayUI.h"
 #include "facilities/arrivals/Actor.h"
 #include "facilities/arrivals/NPC.h"
 #include "facilities/final_rest/BoneAsh.h"
@@ -207,6 +210,35 @@ TEST_F(WingTest, TheDiamondFinishOpensOnlyWhenTheDiamondsArePaid) {
     EXPECT_GT(engine::PlayerPrefs::GetInt(Crematorium::CREMATORIUM_UNLOCK_TIME), 0);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(Crematorium::CREMATORIUM_UNLOCK), rich ? 1 : 0);
   }
+}
+
+TEST_F(WingTest, TheUnlockPanelShowsThePriceThenTheFinishAndClosesOnceTheWingIsOpen) {
+  Save(2, 30000);
+  Start();
+  PlayUI* hud = Hub()->playUI.get();
+  ASSERT_TRUE(hud && hud->crematoriumUnlockPanel);
+  engine::GameObject* panel = hud->crematoriumUnlockPanel.get();
+  auto shown = [panel](const char* part) { return panel->transform()->Find(part)->gameObject()->activeSelf(); };
+  hud->ShowCrematoriumUnlockPanel();
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_TRUE(shown("UnlockButton"));
+  EXPECT_FALSE(shown("CompletButton"));
+  EXPECT_FALSE(shown("NeedStar"));
+  // The unlock button closes the panel and starts the countdown.
+  panel->transform()->Find("UnlockButton")->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_EQ(Lock()->crematoriumState, CrematoriumState::Unlocking);
+  hud->ShowCrematoriumUnlockPanel();
+  EXPECT_FALSE(shown("UnlockButton"));
+  EXPECT_TRUE(shown("CompletButton"));
+  EXPECT_TRUE(shown("NeedImage/UnlockingBg"));
+  Ticks(1);
+  EXPECT_EQ(panel->transform()->Find("CompletButton/CostText")->gameObject()->GetComponent<engine::Text>()->text(),
+            std::to_string(Lock()->DiamondPrice()))
+      << "the finish price follows the board";
+  Lock()->UnlockComplet();
+  hud->ShowCrematoriumUnlockPanel();
+  EXPECT_FALSE(panel->activeSelf()) << "an open wing closes the panel at once";
 }
 
 TEST_F(WingTest, AFamilySitsOnTheSeatsLeftAfterOneOfFourIsDropped) {
