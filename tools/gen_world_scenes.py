@@ -83,6 +83,10 @@ class Site:
         return "Model/Placeholder/" + self.name
 
 
+# The crematorium wing stands in a row behind the staff lounge, its fronts (+z) on one walkway.
+WING_SITES = {"crematorium": (-9, 0, -30), "memorial": (2, 0, -30), "cremation": (14, 0, -30),
+              "cremationIdle": (25, 0, -30), "boneAsh": (35, 0, -30), "whiteCar": (44, 0, -30)}
+
 SITES = [
     Site("highWay", "Road", "HighWay", (-47, 0, 6), (26, 5), 0.1, None, "#5A5A60"),
     Site("factory", "Factory", "Factory", (-61, 0, 6), (3, 7), 3.0, None, "#8C7A6B"),
@@ -99,16 +103,17 @@ SITES = [
     Site("cemetery", "Cemetery", "Cemetery", (38, 0, 2), (40, 56), 0.3, "cemetery", "#3F6B3A"),
     Site("listenerBuildingStatus", "BuildingStatus", "ListenerBuildingStatus", (-20, 0, 16), (1, 1), 3.0,
          None, "#E05050"),
-    Site("crematorium", "Crematorium", "Crematorium", (-6, 0, -28), (8, 8), 5.0, "crematorium", "#7A6F66",
-         world1_only=True, roof="#3B3632"),
-    Site("memorial", "Memorial", "Memorial", (4, 0, -28), (7, 8), 3.5, "memorial", "#D8D0E0",
+    Site("crematorium", "Crematorium", "Crematorium", WING_SITES["crematorium"], (6, 8), 4.0, "crematorium",
+         "#7A6F66", world1_only=True, roof="#3B3632"),
+    Site("memorial", "Memorial", "Memorial", WING_SITES["memorial"], (12, 9), 3.5, "memorial", "#D8D0E0",
          world1_only=True),
-    Site("cremation", "Cremation", "Cremation", (13, 0, -28), (7, 8), 4.5, "cremation", "#A05A3C",
+    Site("cremation", "Cremation", "Cremation", WING_SITES["cremation"], (10, 9), 4.5, "cremation", "#A05A3C",
          world1_only=True),
-    Site("cremationIdle", "CremationIdle", "CremationIdle", (22, 0, -28), (7, 8), 3.0, "cremationIdle",
-         "#C9D6C0", world1_only=True),
-    Site("boneAsh", "BoneAsh", "BoneAsh", (31, 0, -28), (7, 8), 3.5, "boneAsh", "#B8B4A8", world1_only=True),
-    Site("whiteCar", "Buggies", "WhiteCar", (40, 0, -28), (6, 6), 1.5, "whiteCar", "#F4F4F4",
+    Site("cremationIdle", "CremationIdle", "CremationIdle", WING_SITES["cremationIdle"], (10, 9), 3.0,
+         "cremationIdle", "#C9D6C0", world1_only=True),
+    Site("boneAsh", "BoneAsh", "BoneAsh", WING_SITES["boneAsh"], (9, 9), 3.5, "boneAsh", "#B8B4A8",
+         world1_only=True),
+    Site("whiteCar", "Buggies", "WhiteCar", WING_SITES["whiteCar"], (7, 9), 1.5, "whiteCar", "#F4F4F4",
          world1_only=True),
 ]
 
@@ -141,12 +146,8 @@ def model_of(site):
     if site.key == "cemetery":
         # The ground reaches over the rows, which lie behind the site's centre.
         parts[0]["offset"] = vec(CEMETERY_SHIFT[0], h / 2, CEMETERY_SHIFT[1] + 4)
-    if site.key == "cremation":
-        parts.append({"shape": 1, "size": vec(1.2, 3, 1.2), "offset": vec(2, h + 1.5, 2), "color": "#5A4A40"})
-    if site.key == "whiteCar":
-        parts = [{"shape": 0, "size": vec(w, 0.1, d), "offset": vec(0, 0.05, 0), "color": "#8A8A8A"},
-                 {"shape": 0, "size": vec(2, 1.2, 3), "offset": vec(-1.2, 0.8, 0), "color": site.color},
-                 {"shape": 0, "size": vec(2, 1.2, 3), "offset": vec(1.6, 0.8, 0), "color": site.color}]
+    if site.key in WING_ROOMS:
+        parts = wing_floor(site)
     return {"parts": parts}
 
 
@@ -894,6 +895,277 @@ def cemetery_layout():
 
 
 LAYOUTS["cemetery"] = cemetery_layout()
+
+
+# ----------------------------------------------------------------------------------------------
+# The crematorium wing (world 1), each building relative to its centre (WING_SITES), fronts to
+# +z on the walkway at world z WING_WALK. Rooms stand open to the camera (floor and back wall
+# only) so the ceremonies, furnaces, sofas and urns show. The lock covers the whole row until
+# the wing opens.
+# ----------------------------------------------------------------------------------------------
+
+WING_ROOMS = {"crematorium", "memorial", "cremation", "cremationIdle", "boneAsh", "whiteCar"}
+WING_WALK = -23.0    # the walkway in front of the wing
+WING_LANE = -19.5    # the buggies' lane, nearer the lounge
+MEMORIAL_ROOMS = 4
+FURNACES = 3
+WAITING_GROUPS = 4
+COLUMBARIUM_HALLS = 3
+BUGGIES = 4
+LOUNGE_DOOR = (19.4, -5.5)
+DROP_OFF = (-19.0, -1.0)  # between the reception and the parking lot
+
+
+def wing_floor(site):
+    w, d = site.footprint
+    return [{"shape": 0, "size": vec(w, 0.12, d), "offset": vec(0, 0.06, 0), "color": site.color},
+            {"shape": 0, "size": vec(w, site.height, 0.3), "offset": vec(0, site.height / 2, -d / 2 + 0.15),
+             "color": site.color},
+            {"shape": 0, "size": vec(w, 0.4, 0.4), "offset": vec(0, site.height + 0.2, -d / 2 + 0.2),
+             "color": site.roof or "#5A5048"}]
+
+
+def wing_rel(key, x, z):
+    """A world point (x, z) in the coordinates of the wing building `key`."""
+    cx, _, cz = WING_SITES[key]
+    return (round(x - cx, 3), round(z - cz, 3))
+
+
+def model_node(name, model, pos=(0, 0, 0), active=True, rot=None, children=None):
+    node = {"name": name, "transform": {"position": vec(*pos)},
+            "components": [{"type": "ModelRenderer", "fields": {"model": model}}]}
+    if rot is not None:
+        node["transform"]["rotation"] = vec(0, rot, 0)
+    if not active:
+        node["active"] = False
+    if children:
+        node["children"] = children
+    return node
+
+
+def posed_point(name, x, z, yaw=0, y=0):
+    return {"name": name, "transform": {"position": vec(x, y, z), "rotation": vec(0, yaw, 0)}}
+
+
+def path_node(name, paths):
+    """A node "name" whose children are paths (lists of local (x, z) points)."""
+    return {"name": name, "children": [{"name": str(i), "children": [point("p%d" % k, x, z) for k, (x, z) in
+                                                                        enumerate(pts)]}
+                                       for i, pts in enumerate(paths)]}
+
+
+def carrier(name, x, z):
+    npc = worker_node("Cremator")
+    npc["name"] = name
+    npc["transform"] = {"position": vec(x, 0, z)}
+    npc["children"].append(model_node("barrow", "Model/Props/Barrow", (0, 0.3, 0.8), active=False))
+    return npc
+
+
+def memorial_layout():
+    """Four rooms in a row, 3 wide: the coffin stand at the back, four seats in front of it
+    facing it (one is left out at random, a family takes three), the door on the walkway side and
+    the cover shown until the room is bought. Path 0 takes the morgue's arrivals onto the walkway,
+    path 2 takes the bearers to the staff lounge's door."""
+    root = "Site/Memorial"
+    rooms = []
+    for i in range(MEMORIAL_ROOMS):
+        x = -4.5 + 3 * i
+        seats = [posed_point("Seat_%d" % k, -1.05 + 0.7 * k, 1.5, 180) for k in range(4)]
+        rooms.append({"name": "Room_%d" % i, "transform": {"position": vec(x, 0, 0)}, "children": [
+            model_node("Stand", "Model/Placeholder/CoffinStand", (0, 0, -2)),
+            posed_point("CoffinSeat", 0, -2, 0, 0.9),
+            {"name": "Seats", "children": seats},
+            point("Door", 0, 4.5),
+            model_node("blackmask", "Model/Placeholder/WingRoomMask")]})
+    walk = WING_WALK - WING_SITES["memorial"][2]
+    return {
+        "paths": [[wing_rel("memorial", 4, -24), wing_rel("memorial", 4, WING_WALK)],
+                  [],
+                  [wing_rel("memorial", 10, WING_WALK), wing_rel("memorial", 12.5, WING_WALK),
+                   wing_rel("memorial", 12.5, LOUNGE_DOOR[1]), wing_rel("memorial", *LOUNGE_DOOR)]],
+        "nodes": [{"name": "Rooms", "children": rooms}, {"name": "CameraOffset", "transform": {
+            "position": vec(0, 0, walk)}}],
+        "fields": {
+            "buildIds": [{"build": "%s/Rooms/Room_%d" % (root, i), "unitId": 17011 + i} for i in range(MEMORIAL_ROOMS)],
+            "cameraOffsetPoint": root + "/CameraOffset",
+        },
+    }
+
+
+def cremation_layout():
+    """Three furnace rooms, 3.2 wide: the furnace at the back with its fire and the sliding tray
+    in front of it, the mourning spot, the coffin carrier and the ash carrier with their barrows.
+    A room's paths (in world terms): 0 the coffin carrier out to the walkway towards the memorial,
+    1 back in to the furnace, 2 the ash carrier out towards the waiting room. The building's
+    path 1 takes mourning families to the waiting room's door."""
+    root = "Site/Cremation"
+    cx, _, cz = WING_SITES["cremation"]
+    rooms = []
+    for i in range(FURNACES):
+        x = -3.2 + 3.2 * i
+        walk = WING_WALK - cz
+        room_paths = [[(0, 4.5), (0, walk), (-x - 5.5, walk)],
+                      [(-x - 5.5, walk), (0, walk), (0, 4.5), (0, -1.2)],
+                      [(1.0, -1.8), (0, 4.5), (0, walk), (-x + 8.5, walk)]]
+        furnace = model_node("Furnace", "Model/Placeholder/Furnace", (0, 0, -3.6), children=[
+            model_node("Fx_IncineratorFirePlane_1", "Model/Placeholder/FurnaceFire", (0, 0, 0.95), active=False)])
+        rooms.append({"name": "Room_%d" % i, "transform": {"position": vec(x, 0, 0)}, "children": [
+            {"name": "StoveSeat", "transform": {"position": vec(0, 0.9, -2.6)},
+             "children": [model_node("Tray", "Model/Placeholder/FurnaceTray")]},
+            furnace,
+            point("Door", 0, 4.5),
+            posed_point("CryNode", 0.6, 1.2, 180),
+            model_node("blackmask", "Model/Placeholder/WingRoomMask"),
+            {"name": "NPC", "children": [carrier("npcCoffin", -1.0, -1.2), carrier("npcBoneAsh", 1.0, -1.8)]},
+            path_node("Path", room_paths)]})
+    walk = WING_WALK - cz
+    return {
+        "paths": [[], [(-3.2, walk + 0.5), (8.5, walk + 0.5)]],
+        "nodes": [{"name": "BurnRoom", "children": rooms},
+                  {"name": "CameraOffset", "transform": {"position": vec(0, 0, walk)}}],
+        "fields": {
+            "buildIds": [{"build": "%s/BurnRoom/Room_%d" % (root, i), "unitId": 18011 + i} for i in range(FURNACES)],
+            "cameraOffsetPoint": root + "/CameraOffset",
+        },
+    }
+
+
+def waiting_room_layout():
+    """Four sofa groups of four seats in two rows, two sofas per group (shown once the group is
+    open), and the door on the walkway."""
+    groups, sofas = [], []
+    for g in range(WAITING_GROUPS):
+        gx, gz = -2.4 + 4.8 * (g % 2), -2.2 + 3.4 * (g // 2)
+        groups.append({"name": "Seat_%d" % g, "transform": {"position": vec(gx, 0, gz)},
+                       "children": [posed_point("S%d" % k, -1.2 + 0.8 * k, 0, 0) for k in range(4)]})
+        for half in range(2):
+            sofas.append(model_node("Sofa_%d_%d" % (g, half), "Model/Placeholder/Sofa",
+                                    (gx - 0.8 + 1.6 * half, 0, gz - 0.3)))
+    return {
+        "nodes": [{"name": "CrematoriumIdleRoom", "children": [{"name": "Room", "children": groups + [
+            {"name": "Sofa", "children": sofas}, point("Door", 0, 4.5)]}]},
+                  {"name": "CameraOffset", "transform": {"position": vec(0, 0, WING_WALK - WING_SITES["cremationIdle"][2])}}],
+        "fields": {"cameraOffsetPoint": "Site/CremationIdle/CameraOffset"},
+    }
+
+
+def columbarium_layout():
+    """Three halls, 2.9 wide: a cabinet of 27 urn places on the back wall (nine columns of three,
+    each column under its own cover until the capacity opens it), the storage point before it and
+    the cover of a hall not yet bought. Path 0 leads in from the walkway, path 1 out towards the
+    buggies."""
+    root = "Site/BoneAsh"
+    cx, _, cz = WING_SITES["boneAsh"]
+    walk = WING_WALK - cz
+    halls = []
+    for i in range(COLUMBARIUM_HALLS):
+        x = -2.9 + 2.9 * i
+        boxes = []
+        for r in range(3):
+            for c in range(9):
+                boxes.append(model_node("Box_%d" % (c + 9 * r), "Model/Placeholder/UrnBox",
+                                        (-1.12 + 0.28 * c, 0.7 + 0.55 * r, -4.0), active=False))
+        covers = [model_node("Cover_%d" % c, "Model/Placeholder/ColumnCover", (-1.12 + 0.28 * c, 0, -3.9))
+                  for c in range(9)]
+        halls.append({"name": "Room_%d" % i, "transform": {"position": vec(x, 0, 0)}, "children": [
+            point("Door", 0, 4.5), point("StoragePoint", 0, -2.8),
+            model_node("blackmask", "Model/Placeholder/WingRoomMask"),
+            {"name": "LockMask", "children": covers}, {"name": "Boxes", "children": boxes},
+            path_node("Path", [[(0, walk), (0, 4.5), (0, -2.2)],
+                               [(0, 4.5), (0, walk), (-x + 6.5, walk)]])]})
+    return {
+        "nodes": [{"name": "BoneAshRoom", "children": halls},
+                  {"name": "CameraOffset", "transform": {"position": vec(0, 0, walk)}}],
+        "fields": {
+            "buildIds": [{"build": "%s/BoneAshRoom/Room_%d" % (root, i), "unitId": 20011 + i}
+                         for i in range(COLUMBARIUM_HALLS)],
+            "cameraOffsetPoint": root + "/CameraOffset",
+        },
+    }
+
+
+def buggy_layout():
+    """Four bays facing the walkway, each with its buggy (a driver worker carrying the buggy's
+    model and three seats) and the lock icon shown until it is bought. Path 0 is the walk to the
+    cars when no buggy runs, 1 the drive to the drop-off by the parking lot, 2 the way back."""
+    root = "Site/Buggies"
+    bays = []
+    for i in range(BUGGIES):
+        driver = worker_node("Driver")
+        driver["children"] += [model_node("Model", "Model/Placeholder/Buggy", active=False),
+                               {"name": "Seats", "children": [posed_point("S%d" % k, -0.35 + 0.7 * (k % 2), 0.2,
+                                                                          0, 0.5 - 0.0 * k)
+                                                              for k in range(3)]}]
+        for k, seat in enumerate(driver["children"][-1]["children"]):
+            seat["transform"]["position"] = vec(-0.35 + 0.7 * (k % 2), 0.45, -0.6 * (k // 2) - 0.2)
+        bays.append({"name": "Bay_%d" % i, "transform": {"position": vec(-2.7 + 1.8 * i, 0, -1.0)},
+                     "children": [driver, model_node("BusLock", "Model/Placeholder/BuggyLock", (0, 0.2, 0))]})
+    r = lambda x, z: wing_rel("whiteCar", x, z)
+    return {
+        "paths": [[r(44, WING_WALK + 1), r(12.5, WING_WALK + 1), r(12.5, -5.5), r(16, -5.5)],
+                  [r(44, WING_LANE), r(-14, WING_LANE), r(-14, DROP_OFF[1]), r(*DROP_OFF)],
+                  [r(-19, -3), r(-15.5, -3), r(-15.5, WING_LANE - 0.8), r(44, WING_LANE - 0.8)]],
+        "nodes": [{"name": "Bus", "children": bays},
+                  {"name": "CameraOffset", "transform": {"position": vec(0, 0, WING_WALK - WING_SITES["whiteCar"][2])}}],
+        "fields": {"buildIds": [{"build": root + "/Bus", "unitId": 21011}],
+                   "cameraOffsetPoint": root + "/CameraOffset"},
+    }
+
+
+def crematorium_layout():
+    """The lock over the whole row: a cover over every wing building with the padlock on the
+    office; the scaffolding of the countdown; and the open wing's sign."""
+    cx, _, cz = WING_SITES["crematorium"]
+    covers = []
+    for key in ["memorial", "cremation", "cremationIdle", "boneAsh", "whiteCar"]:
+        site = next(s for s in SITES if s.key == key)
+        x, _, z = site.pos
+        covers.append(model_node("Cover_" + key, "Model/Placeholder/WingCover_" + key, (x - cx, 0, z - cz)))
+    return {
+        "nodes": [{"name": "Lock", "children": [
+                      {"name": "LockModel", "children": [model_node("Lock", "Model/Placeholder/Padlock", (0, 4.5, 4.2))]},
+                      {"name": "Covers", "children": covers}]},
+                  {"name": "Unlocking", "active": False, "children": [
+                      model_node("Scaffold", "Model/Placeholder/Scaffold", (0, 0, 0))]},
+                  {"name": "Unlock", "active": False, "children": [
+                      model_node("Sign", "Model/Placeholder/WingSign", (0, 0, 4.6))]}],
+    }
+
+
+LAYOUTS["memorial"] = memorial_layout()
+LAYOUTS["cremation"] = cremation_layout()
+LAYOUTS["cremationIdle"] = waiting_room_layout()
+LAYOUTS["boneAsh"] = columbarium_layout()
+LAYOUTS["whiteCar"] = buggy_layout()
+LAYOUTS["crematorium"] = crematorium_layout()
+
+
+def wing_models():
+    box = lambda size, offset, color: {"shape": 0, "size": vec(*size), "offset": vec(*offset), "color": color}
+    m = {"Model/Placeholder/WingRoomMask": {"parts": [box((2.8, 0.5, 8.6), (0, 0.25, 0), "#2E2A28")]},
+         "Model/Placeholder/CoffinStand": {"parts": [box((1.0, 0.8, 2.4), (0, 0.4, 0), "#6B5A4A")]},
+         "Model/Placeholder/Furnace": {"parts": [box((2.2, 2.6, 1.8), (0, 1.3, 0), "#5A4A40"),
+                                                 box((0.6, 2.0, 0.6), (0.6, 3.6, -0.4), "#4A3A30")]},
+         "Model/Placeholder/FurnaceFire": {"parts": [box((1.4, 1.0, 0.05), (0, 0.9, 0), "#F07A2A")]},
+         "Model/Placeholder/FurnaceTray": {"parts": [box((0.9, 0.1, 2.0), (0, 0, 0), "#A0A0A8")]},
+         "Model/Placeholder/Sofa": {"parts": [box((1.5, 0.5, 0.8), (0, 0.25, 0), "#7A8F6E"),
+                                              box((1.5, 0.6, 0.2), (0, 0.6, -0.35), "#6A7F5E")]},
+         "Model/Placeholder/UrnBox": {"parts": [box((0.22, 0.4, 0.22), (0, 0, 0), "#D8C8A0")]},
+         "Model/Placeholder/ColumnCover": {"parts": [box((0.26, 1.7, 0.1), (0, 1.25, 0), "#4A4440")]},
+         "Model/Placeholder/Buggy": {"parts": [box((1.4, 0.5, 2.4), (0, 0.35, -0.4), "#F4F4F4"),
+                                               box((1.4, 0.1, 1.8), (0, 1.5, -0.4), "#DADADA")]},
+         "Model/Placeholder/BuggyLock": {"parts": [box((0.6, 0.6, 0.2), (0, 0.5, 0), "#E0B040")]},
+         "Model/Placeholder/Padlock": {"parts": [box((1.4, 1.2, 0.4), (0, 0, 0), "#E0B040")]},
+         "Model/Placeholder/Scaffold": {"parts": [box((6.4, 0.2, 8.4), (0, 2.5, 0), "#C89040"),
+                                                  box((0.2, 5.0, 0.2), (3.1, 2.5, 4.1), "#C89040"),
+                                                  box((0.2, 5.0, 0.2), (-3.1, 2.5, 4.1), "#C89040")]},
+         "Model/Placeholder/WingSign": {"parts": [box((4.0, 1.0, 0.2), (0, 3.5, 0), "#3B3632")]}}
+    for s in SITES:
+        if s.key in WING_ROOMS and s.key != "crematorium":
+            w, d = s.footprint
+            m["Model/Placeholder/WingCover_" + s.key] = {"parts": [box((w + 0.4, 3.0, d + 0.4), (0, 1.5, 0), "#8A8580")]}
+    return m
 
 
 def cemetery_models():
@@ -1749,6 +2021,7 @@ def main():
     models.update(morgue_models())
     models.update(cemetery_models())
     models.update(reception_models())
+    models.update(wing_models())
     models = {k: v for k, v in models.items() if not k.startswith(("Model/People/", "Model/Cars/", "Model/Props/"))}
     models.update(people_models())
     models.update(church_models())

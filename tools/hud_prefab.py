@@ -182,7 +182,12 @@ def hud_prefab():
             "StarEffect": "StarEffect",
             "ads_MoneyUI": "PickupPopups/MoneyPopup",
             "ads_DiamondsUI": "PickupPopups/DiamondsPopup",
-            "ads_CoinUI": "PickupPopups/CoinPopup"}}],
+                        "ads_MoneyUI": "PickupPopups/MoneyPopup",
+            "ads_DiamondsUI": "PickupPopups/DiamondsPopup",
+            "ads_CoinUI": "PickupPopups/CoinPopup",
+            "crematoriumUnlockPanel": "CrematoriumUnlockPanel"}}],
+
+
         "children": [
             # The offer controller; its first child (the offers' panels) moves under the HUD at
             # start.
@@ -276,6 +281,8 @@ def hud_prefab():
             {"name": "DiamondProfit", "components": [rect((0.5, 1.0), (-134, -140), (120, 60))]},
             # The upgrade panel (tools/upgrade_panel_prefab.py) slides in over the HUD's bottom.
             {"prefab": "UI/UpgradePanel", "name": "UpgradePanel"},
+            # The crematorium wing's unlock panel (tools/crematorium_panel_prefab.py).
+            {"prefab": "UI/CrematoriumUnlockPanel", "name": "CrematoriumUnlockPanel"},
             # The task button and its pop-up (tools/tasks_panel_prefab.py), last so the pop-up
             # covers the HUD.
             {"prefab": "UI/TasksPanel", "name": "TasksPanel"},

@@ -53,9 +53,11 @@
 #include "facilities/final_rest/BoneAsh.h"
 #include "facilities/final_rest/Cemetery.h"
 #include "facilities/final_rest/Cremation.h"
+#include "facilities/final_rest/Crematorium.h"
 #include "facilities/final_rest/CremationIdle.h"
 #include "facilities/final_rest/Memorial.h"
 #include "facilities/final_rest/WhiteCar.h"
+#include "facilities/final_rest/WingBuild.h"
 #include "goals/MissionConditionType.h"
 #include "goals/MissionMgr.h"
 #include "goals/RestorePoint.h"
@@ -74,6 +76,7 @@
 #include "ui/RockerPanel.h"
 #include "ui/SceneCanvas.h"
 #include "ui/UserInput.h"
+#include "upgrades/BuildingBase.h"
 #include "upgrades/UpgradeCtrl.h"
 
 
@@ -127,6 +130,11 @@ std::unique_ptr<UpgradeFacilities> UpgradeFacilitiesOf(const GameSceneManager& r
   f->vault = registry.vault;
   f->crematorium = registry.crematorium;
   f->cemetery = registry.cemetery;
+  f->memorial = registry.memorial;
+  f->cremation = registry.cremation;
+  f->cremationIdle = registry.cremationIdle;
+  f->boneAsh = registry.boneAsh;
+  f->whiteCar = registry.whiteCar;
   if (hud) f->handBook = hud->handBookCtrl;
   return f;
 }
@@ -148,7 +156,7 @@ void ReportRunFiguresOf(engine::Ref<GameManager> hub) {
   Counters::Reset();
   engine::Report::SetFigure("money", [hub] { return hub ? static_cast<double>(hub->curMoney) : 0.0; });
   for (const char* name : {"spawned", "parked", "left_angry", "served_reception", "seated_church", "dressed", "buried",
-                           "departed", "fees", "upgrades",
+                           "cremated", "urns_stored", "buggy_rides", "departed", "fees", "upgrades",
                            "collected", "rode_bus"})
     engine::Report::SetFigure(name, [n = std::string(name)] { return static_cast<double>(Counters::Get(n)); });
 }
@@ -199,6 +207,22 @@ void GameManager::LinkStartupServices() {
   };
 }
 
+void GameManager::LinkCrematorium() {
+  engine::Ref<GameManager> self(this);
+  GameLinks::isCrematoriumUnlocked = [] { return Crematorium::IsUnlock(); };
+  wing::buildLink = [self](bool init) {
+    if (GameManager* hub = self.get())
+      if (GameSceneManager* registry = Registry(hub->gameSceneManager)) registry->InitCrematoriumBuild(init);
+  };
+  wing::unitDataLink = [self](int building, int unitId, bool highest, int& dataId) {
+    GameManager* hub = self.get();
+    BuildingBase* model = hub && hub->m_upgradeCtrl ? hub->m_upgradeCtrl->ModelOf(building) : nullptr;
+    if (!model) return false;
+    return highest ? model->TryGetBuildingMaxLevelDataIdByUnitId(unitId, dataId)
+                   : model->TryGetBuildingUnlockDataIdByUnitId(unitId, dataId);
+  };
+}
+
 void GameManager::Start() {
   gameSceneManager = GameSceneManager::Instance();
   factory = gameSceneManager->factory;
@@ -244,6 +268,7 @@ void GameManager::Start() {
   MissionMgr::Instance()->InitMissions(m_iWorldID);
   if (PlayUI* hud = playUI.get()) hud->InitStartProgress();
   if (SceneCanvas* overlay = gameSceneManager->sceneCanvas.get()) overlay->Init();
+  LinkCrematorium();
   gameSceneManager->InitCrematoriumBuild(true);
   InitObjectPool();
   if (PlayUI* hud = playUI.get()) {

@@ -217,6 +217,8 @@ class GameManager : public SingleInstance<GameManager>, public IEventListener {
 
  private:
   void LinkStartupServices();
+  // The crematorium wing asks the hub through these: is it open, build it, which unit to show.
+  void LinkCrematorium();
   void StoreOfflineTimestamp();
   void InitObjectPool();
   void CreateFlyPool(const char* poolName, const engine::PrefabRef& prefab, int maxCount,

@@ -27,6 +27,11 @@
 #include "hub/GameSceneManager.h"
 #include "offers/AdsCtrl.h"
 #include "offers/SceneItemRandomManager.h"
+#include "facilities/final_rest/BoneAsh.h"
+#include "facilities/final_rest/Cremation.h"
+#include "facilities/final_rest/CremationIdle.h"
+#include "facilities/final_rest/Memorial.h"
+#include "facilities/final_rest/WhiteCar.h"
 
 namespace {
 using engine::Transform;
@@ -284,6 +289,119 @@ void CheckOffers(SceneCheck& c) {
         c.Children(m.pointListRoot->transform(), 1);
     }
 }
+
+// ---- the crematorium wing (world 1 only: a world without it has nothing to check) ----------------
+
+// A family is its visitor and two followers.
+constexpr int kFamily = 3;
+
+// The children of `node` whose names, cut at the first "_", are `prefix`.
+std::vector<const Transform*> Named(const Transform* node, const std::string& prefix) {
+  std::vector<const Transform*> out;
+  if (!node) return out;
+  for (const Transform* c : node->children()) {
+    const std::string& n = c->gameObject()->name();
+    if (n.substr(0, n.find('_')) == prefix) out.push_back(c);
+  }
+  return out;
+}
+
+// Every named child is there, in any order.
+bool Has(SceneCheck& c, const Transform* node, const std::vector<std::string>& names) {
+  bool all = node != nullptr;
+  for (const std::string& n : names)
+    if (node && !node->Find(n)) {
+      c.Fail(node, "no child \"" + n + "\"");
+      all = false;
+    }
+  return all;
+}
+
+void CheckWingLock(SceneCheck& c) {
+  Crematorium* wing = engine::GameObject::FindObjectOfType<Crematorium>(true);
+  if (!wing) return;
+  if (Has(c, wing->transform(), {"Lock", "Unlocking", "Unlock"}) && !wing->transform()->Find("Lock/LockModel/Lock"))
+    c.Fail(wing->transform(), "no padlock Lock/LockModel/Lock");
+}
+
+void CheckMemorial(SceneCheck& c) {
+  Memorial* m = engine::GameObject::FindObjectOfType<Memorial>(true);
+  if (!m) return;
+  const Transform* t = m->transform();
+  c.Count(t, "buildIds", m->buildIds.size(), 1);
+  for (size_t i = 0; i < m->buildIds.size(); ++i) {
+    const BuildId& b = m->buildIds[i];
+    if (!c.Bound(t, "buildIds[" + std::to_string(i) + "]", b.build.get())) continue;
+    if (b.unitId != m->unitIdIndex + static_cast<int>(i)) c.Fail(b.build.get(), "room id " + std::to_string(b.unitId));
+    if (!Has(c, b.build.get(), {"CoffinSeat", "Seats", "Door", "blackmask"})) continue;
+    // Four seats or more lose one at random; the family must still sit.
+    const int seats = b.build->Find("Seats")->childCount();
+    if (seats != kFamily && seats < kFamily + 1) c.Fail(b.build.get(), "fewer seats than a family has members");
+  }
+  CheckRoutes(c, t, "actorPath", m->actorPath, 3, 0);
+  if (m->actorPath.size() >= 3) {
+    c.Children(m->actorPath[0].get(), 1);
+    c.Children(m->actorPath[2].get(), 1);
+  }
+}
+
+void CheckFurnaces(SceneCheck& c) {
+  Cremation* f = engine::GameObject::FindObjectOfType<Cremation>(true);
+  if (!f) return;
+  const Transform* burn = f->transform()->Find("BurnRoom");
+  if (!c.Bound(f->transform(), "BurnRoom", burn)) return;
+  const auto rooms = Named(burn, "Room");
+  if (rooms.empty()) c.Fail(burn, "no furnace rooms");
+  for (const Transform* r : rooms) {
+    if (!Has(c, r, {"StoveSeat", "Door", "CryNode", "blackmask", "NPC", "Path", "Furnace"})) continue;
+    c.Children(r->Find("StoveSeat"), 1);  // the tray carrier
+    Has(c, r->Find("NPC"), {"npcCoffin", "npcBoneAsh"});
+    if (c.Children(r->Find("Path"), 3)) c.Children(r->Find("Path")->GetChild(1), 2);
+  }
+  if (f->actorPath.size() < 2 || !f->actorPath[1]) c.Fail(f->transform(), "no path 1 to the waiting room");
+}
+
+void CheckWaitingRoom(SceneCheck& c) {
+  CremationIdle* w = engine::GameObject::FindObjectOfType<CremationIdle>(true);
+  if (!w) return;
+  const Transform* room = w->transform()->Find("CrematoriumIdleRoom/Room");
+  if (!c.Bound(w->transform(), "CrematoriumIdleRoom/Room", room) || !Has(c, room, {"Door"})) return;
+  const auto groups = Named(room, "Seat");
+  if (groups.empty()) c.Fail(room, "no sofa groups");
+  // The urn comes to a group's fourth seat; a family sits on three of them.
+  for (const Transform* g : groups) c.Children(g, kFamily + 1);
+}
+
+void CheckColumbarium(SceneCheck& c) {
+  BoneAsh* b = engine::GameObject::FindObjectOfType<BoneAsh>(true);
+  if (!b) return;
+  const Transform* halls = b->transform()->Find("BoneAshRoom");
+  if (!c.Bound(b->transform(), "BoneAshRoom", halls)) return;
+  const auto rooms = Named(halls, "Room");
+  if (rooms.empty()) c.Fail(halls, "no halls");
+  for (const Transform* r : rooms) {
+    if (!Has(c, r, {"Door", "StoragePoint", "blackmask", "LockMask", "Boxes", "Path"})) continue;
+    c.Children(r->Find("LockMask"), 9);
+    c.Children(r->Find("Boxes"), 27);
+    c.Children(r->Find("Path"), 2);
+  }
+}
+
+void CheckBuggies(SceneCheck& c) {
+  WhiteCar* w = engine::GameObject::FindObjectOfType<WhiteCar>(true);
+  if (!w) return;
+  const Transform* bays = w->transform()->Find("Bus");
+  if (!c.Bound(w->transform(), "Bus", bays) || !c.Children(bays, 1)) return;
+  for (const Transform* bay : bays->children()) {
+    const Transform* driver = bay->Find("Driver");
+    if (!driver || !driver->gameObject()->GetComponent<NPC>()) {
+      c.Fail(bay, "no Driver worker");
+      continue;
+    }
+    if (Has(c, driver, {"Model", "Seats"})) c.Children(driver->Find("Seats"), kFamily);
+  }
+  CheckRoutes(c, w->transform(), "actorPath", w->actorPath, 3, 1);
+}
 }  // namespace
 
 const std::vector<SceneCheck::Rule>& SceneRules::Table() {
@@ -302,6 +420,12 @@ const std::vector<SceneCheck::Rule>& SceneRules::Table() {
       {"ListenerBuildingStatus", CheckMarkers},
       {"ElectricVehicle", CheckBusLine},
       {"Offers", CheckOffers},
+      {"Crematorium", CheckWingLock},
+      {"Memorial", CheckMemorial},
+      {"Cremation", CheckFurnaces},
+      {"CremationIdle", CheckWaitingRoom},
+      {"BoneAsh", CheckColumbarium},
+      {"WhiteCar", CheckBuggies},
   };
   return table;
 }

@@ -179,7 +179,10 @@ class PlayUI : public engine::Behaviour {
   void Awake() override;
   void GameStartUI() {}
   void GameStartClick() {}
-  void ShowCrematoriumUnlockPanel() {}
+  // The crematorium wing's unlock panel: its price, countdown and finish, or closed once open.
+  void ShowCrematoriumUnlockPanel();
+  void HideCrematoriumUnlockPanel();
+  engine::Ref<engine::GameObject> crematoriumUnlockPanel;
 
   // The daily reset of the offers' counters.
   void ResetAdsNumber();
@@ -216,7 +219,7 @@ class PlayUI : public engine::Behaviour {
                       SW_FIELD(PlayUI, diamondTextAnim), SW_FIELD(PlayUI, bulletCharPanel),
                       SW_FIELD(PlayUI, newbieGuide),     SW_FIELD(PlayUI, handBookCtrl),
                       SW_FIELD(PlayUI, ads_DiamondsUI),  SW_FIELD(PlayUI, ads_MoneyUI),
-                      SW_FIELD(PlayUI, ads_CoinUI)};
+                      SW_FIELD(PlayUI, ads_CoinUI),      SW_FIELD(PlayUI, crematoriumUnlockPanel)};
   }
 
  private:

@@ -17,6 +17,7 @@
 #include "upgrades/ParkingBuilding.h"
 #include "upgrades/StaffBuilding.h"
 #include "upgrades/VaultBuilding.h"
+#include "upgrades/WingBuildings.h"
 
 namespace {
 
@@ -100,12 +101,21 @@ BuildingBase* UpgradeCtrl::ModelOf(int buildingId) const {
 }
 
 void UpgradeCtrl::InitCrematorium() {
+  // The wing's models come with the open wing, once, in their fixed order.
+  if (!memorialBuilding) {
+    UpgradeFacilities& scene = *facilities_;
+    memorialBuilding = std::make_unique<MemorialBuilding>(scene);
+    cremationBuilding = std::make_unique<CremationBuilding>(scene);
+    cremationIdleBuilding = std::make_unique<CremationIdleBuilding>(scene);
+    boneAshBuilding = std::make_unique<BoneAshBuilding>(scene);
+    whiteCarBuilding = std::make_unique<WhiteCarBuilding>(scene);
+  }
   for (int id = 17; id <= 21; ++id)
     if (BuildingBase* model = ModelOf(id)) model->InitShowUnitBuilding();
 }
 
 void UpgradeCtrl::UpdateBuildingMessage() {
-  for (int id = 10; id <= 16; ++id)
+  for (int id = 10; id <= 21; ++id)
     if (BuildingBase* model = ModelOf(id)) model->UpdateBuildingMessage();
 }
 

@@ -4,8 +4,8 @@
 // events to the building the player selected: 102 selects and shows it (201), 101 levels it up,
 // 104 buys one of its units, 103 refreshes the open panel, 201 and 202 follow the panel.
 //
-// The crematorium wing's models (17 to 21) come with their facilities; until
-// then their fields stay empty and a selection of one of them is a selection of nothing.
+// The crematorium wing's models (17 to 21) are made when the wing is open; until then their
+// fields stay empty and a selection of one of them is a selection of nothing.
 #include <cstdint>
 #include <memory>
 

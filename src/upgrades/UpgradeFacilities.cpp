@@ -8,8 +8,13 @@
 #include "facilities/arrivals/StaffLounge.h"
 #include "facilities/arrivals/Vault.h"
 #include "facilities/final_rest/Cemetery.h"
+#include "facilities/final_rest/BoneAsh.h"
+#include "facilities/final_rest/Cremation.h"
+#include "facilities/final_rest/CremationIdle.h"
 #include "facilities/final_rest/Crematorium.h"
 #include "facilities/final_rest/ElectricVehicle.h"
+#include "facilities/final_rest/Memorial.h"
+#include "facilities/final_rest/WhiteCar.h"
 #include "managers/HandBookCtrl.h"
 #include "upgrades/UpgradeTips.h"
 
@@ -22,6 +27,11 @@ SceneBuildBase* UpgradeFacilities::FacilityOf(BuildingType building) const {
     case BuildingType::Staff: return staffLounge.get();
     case BuildingType::Vault: return vault.get();
     case BuildingType::Cemetery: return cemetery.get();
+    case BuildingType::Memorial: return memorial.get();
+    case BuildingType::Cremation: return cremation.get();
+    case BuildingType::CremationIdle: return cremationIdle.get();
+    case BuildingType::BoneAsh: return boneAsh.get();
+    case BuildingType::WhiteCar: return whiteCar.get();
     default: return nullptr;
   }
 }
@@ -202,4 +212,88 @@ void UpgradeFacilities::SetCemeteryDiggingTime(float seconds) {
 
 void UpgradeFacilities::SetCemeteryBuryTime(float seconds) {
   if (Cemetery* c = cemetery.get()) c->CemeteryBuryTime(seconds);
+}
+
+void UpgradeFacilities::AddMemorialRoom(int dataId, int charge, bool isInit) {
+  if (Memorial* m = memorial.get()) m->AddMemorialRoom(dataId, charge, isInit);
+}
+
+void UpgradeFacilities::SetMemorialRoomCharge(int dataId, int charge) {
+  if (Memorial* m = memorial.get()) m->InitMemorialRoomCharge(dataId, charge);
+}
+
+void UpgradeFacilities::SetMemorialTime(float seconds) {
+  if (Memorial* m = memorial.get()) m->InitMemorialRoomTime(seconds);
+}
+
+bool UpgradeFacilities::MemorialFxPosition(int dataId, engine::Vector3& position) {
+  const Memorial* m = memorial.get();
+  return m && m->TryGetUpgradeFxPosition(dataId, position);
+}
+
+void UpgradeFacilities::AddCremationRoom(int dataId, int charge, bool isInit) {
+  if (Cremation* c = cremation.get()) c->AddCremationRoom(dataId, charge, isInit);
+}
+
+void UpgradeFacilities::SetCremationCharge(int dataId, int charge) {
+  if (Cremation* c = cremation.get()) c->InitCremationCharge(dataId, charge);
+}
+
+void UpgradeFacilities::SetCremationBurnTime(float seconds) {
+  if (Cremation* c = cremation.get()) c->InitCremationRoomWaitTime(seconds);
+}
+
+void UpgradeFacilities::SetCremationTidyTime(float seconds) {
+  if (Cremation* c = cremation.get()) c->InitCremationRoomTidyCorpseTime(seconds);
+}
+
+void UpgradeFacilities::SetCremationCoolTime(float seconds) {
+  if (Cremation* c = cremation.get()) c->InitCremationRoomCoolTime(seconds);
+}
+
+bool UpgradeFacilities::CremationFxPosition(int dataId, engine::Vector3& position) {
+  const Cremation* c = cremation.get();
+  return c && c->TryGetUpgradeFxPosition(dataId, position);
+}
+
+void UpgradeFacilities::SetWaitingGroups(int count) {
+  if (CremationIdle* c = cremationIdle.get()) c->InitCrematoriumIdleRoom(count);
+}
+
+void UpgradeFacilities::SetWaitingCharge(int charge) {
+  if (CremationIdle* c = cremationIdle.get()) c->InitCrematoriumIdleRoomCharge(charge);
+}
+
+void UpgradeFacilities::AddBoneAshRoom(int dataId, int charge, bool isInit) {
+  if (BoneAsh* b = boneAsh.get()) b->AddBoneAshRoom(dataId, charge, isInit);
+}
+
+void UpgradeFacilities::SetBoneAshCharge(int dataId, int charge) {
+  if (BoneAsh* b = boneAsh.get()) b->InitBoneAshRoom(dataId, charge);
+}
+
+void UpgradeFacilities::SetBoneAshCoolTime(float seconds) {
+  if (BoneAsh* b = boneAsh.get()) b->InitBoneAshRoomCoolTime(seconds);
+}
+
+void UpgradeFacilities::SetBoneAshSize(int columns, bool isInit) {
+  if (BoneAsh* b = boneAsh.get()) b->InitBoneAshRoomSize(columns, isInit);
+}
+
+bool UpgradeFacilities::BoneAshFxPosition(int dataId, engine::Vector3& position) {
+  const BoneAsh* b = boneAsh.get();
+  return b && b->TryGetUpgradeFxPosition(dataId, position);
+}
+
+void UpgradeFacilities::AddBuggy() {
+  if (WhiteCar* w = whiteCar.get()) w->AddCar();
+}
+
+int UpgradeFacilities::OpenBuggies() const {
+  const WhiteCar* w = whiteCar.get();
+  return w ? w->OpenBuggies() : 0;
+}
+
+void UpgradeFacilities::SetBuggyFare(int charge) {
+  if (WhiteCar* w = whiteCar.get()) w->InitWhiteCarCharge(charge);
 }

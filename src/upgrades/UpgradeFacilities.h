@@ -18,6 +18,11 @@ class StaffLounge;
 class Vault;
 class Crematorium;
 class Cemetery;
+class Memorial;
+class Cremation;
+class CremationIdle;
+class BoneAsh;
+class WhiteCar;
 class HandBookCtrl;
 class SceneBuildBase;
 class SeatActor;
@@ -32,6 +37,11 @@ class UpgradeFacilities {
   engine::Ref<Vault> vault;
   engine::Ref<Crematorium> crematorium;
   engine::Ref<Cemetery> cemetery;
+  engine::Ref<Memorial> memorial;
+  engine::Ref<Cremation> cremation;
+  engine::Ref<CremationIdle> cremationIdle;
+  engine::Ref<BoneAsh> boneAsh;
+  engine::Ref<WhiteCar> whiteCar;
   engine::Ref<HandBookCtrl> handBook;
 
   virtual ~UpgradeFacilities() = default;
@@ -86,6 +96,29 @@ class UpgradeFacilities {
   virtual void SetCemeteryBusFare(int fare);
   virtual void SetCemeteryDiggingTime(float seconds);
   virtual void SetCemeteryBuryTime(float seconds);
+
+  // The crematorium wing's rooms.
+  virtual void AddMemorialRoom(int dataId, int charge, bool isInit);
+  virtual void SetMemorialRoomCharge(int dataId, int charge);
+  virtual void SetMemorialTime(float seconds);
+  virtual bool MemorialFxPosition(int dataId, engine::Vector3& position);
+  virtual void AddCremationRoom(int dataId, int charge, bool isInit);
+  virtual void SetCremationCharge(int dataId, int charge);
+  virtual void SetCremationBurnTime(float seconds);
+  virtual void SetCremationTidyTime(float seconds);
+  virtual void SetCremationCoolTime(float seconds);
+  virtual bool CremationFxPosition(int dataId, engine::Vector3& position);
+  virtual void SetWaitingGroups(int count);
+  virtual void SetWaitingCharge(int charge);
+  virtual void AddBoneAshRoom(int dataId, int charge, bool isInit);
+  virtual void SetBoneAshCharge(int dataId, int charge);
+  virtual void SetBoneAshCoolTime(float seconds);
+  virtual void SetBoneAshSize(int columns, bool isInit);
+  virtual bool BoneAshFxPosition(int dataId, engine::Vector3& position);
+  virtual void AddBuggy();
+  // Buggies the stand has opened.
+  virtual int OpenBuggies() const;
+  virtual void SetBuggyFare(int charge);
 
   virtual void ShowUpgradeFx(BuildingType building, int unitId, const engine::Vector3& position);
   virtual void TestConditions(const std::string& word, int level);

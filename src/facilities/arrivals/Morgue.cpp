@@ -33,6 +33,7 @@
 #include "facilities/arrivals/StaffLounge.h"
 #include "facilities/final_rest/Cemetery.h"
 #include "facilities/final_rest/Crematorium.h"
+#include "facilities/final_rest/Memorial.h"
 #include "managers/DirectorManager.h"
 #include "ui/CapacityText.h"
 #include "ui/SceneCanvas.h"
@@ -600,10 +601,21 @@ void Morgue::RouteBody(engine::Ref<Actor> corpse) {
   ModelOf(body)->LifterWalkWithLift();
   visitor->walkSpeed = body->walkSpeed;
   if (visitor->actorModel) visitor->actorModel->FaimlySpeed(body->walkSpeed);
-  // The memorial rooms take no bodies yet: a body for cremation waits here at the routing point.
   if (visitor->acotrDemand == AcotrDemand::Cremation) {
-    Log::Debug("Morgue: a coffin waits at the exit for the crematorium wing");
-    return;
+    if (Memorial* memorial = engine::GameObject::FindObjectOfType<Memorial>()) {
+      // Body, bearers and family walk to the wing together; the memorial takes them at its door.
+      const std::vector<engine::Vector3> way = GetActorPath(1);
+      body->SetPath(way, false, false, true);
+      visitor->SetPath(way, false, false, true);
+      if (visitor->actorModel) visitor->actorModel->FamilyFollow(way, false, true);
+      engine::Ref<Memorial> wingDoor(memorial);
+      body->action.push_back([wingDoor, corpse] {
+        if (Memorial* m = wingDoor.get())
+          if (Actor* b = corpse.get()) m->IntoCrematorium(b);
+      });
+      return;
+    }
+    Log::Warn("Morgue: no memorial takes the coffin; it goes to the cemetery");
   }
   Cemetery* cemetery = engine::GameObject::FindObjectOfType<Cemetery>();
   if (!cemetery) {
