@@ -126,6 +126,8 @@ bool ParkingLot::GetIntoParkingLot(Actor* visitor) {
   if (Morgue* morgue = engine::GameObject::FindObjectOfType<Morgue>()) morgue->ApplyIntoMorgue(visitor->relatedPerson.get());
   Counters::Add("parked", 1);
   ActorInOrOutUpdata();
+  // Kept as it changes, so a game that dies without its quit still brings its cars back.
+  SaveParkingLotCarCount();
   return true;
 }
 
@@ -206,6 +208,7 @@ void ParkingLot::Leave(Actor* visitor, SeatActor* space, bool angry) {
   if (Actor* body = visitor->relatedPerson.get())
     if (body->actorModel && body->actorModel->characterModel) body->actorModel->characterModel->gameObject()->SetActive(false);
   space->actor = nullptr;
+  SaveParkingLotCarCount();
   engine::Ref<Actor> v(visitor);
   visitor->action.emplace_back([v] {
     if (!v) return;
