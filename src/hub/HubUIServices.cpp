@@ -18,6 +18,9 @@
 #include "facilities/arrivals/Reception.h"
 #include "facilities/arrivals/StaffLounge.h"
 #include "facilities/arrivals/Vault.h"
+#include "facilities/final_rest/Cemetery.h"
+#include "facilities/final_rest/Cremation.h"
+#include "facilities/final_rest/WhiteCar.h"
 #include "offers/ShopPanel.h"
 #include "ui/SceneCanvas.h"
 #include "ui/UIEffect.h"
@@ -326,6 +329,18 @@ bool HubUIServices::NextUpgradeTipPosition(int buildingId, int unitId, int dataI
     case 15: {
       const StaffLounge* lounge = scene->staffLounge.get();
       return lounge && lounge->GetNextUpgradeTipPostion(position);
+    }
+    case 14: {
+      const Cemetery* cemetery = scene->cemetery.get();
+      return cemetery && cemetery->GetNextUpgradeTipPostion(position);
+    }
+    case 18: {
+      const Cremation* furnaces = scene->cremation.get();
+      return furnaces && furnaces->TryGetTipPosition(unitId, dataId, position);
+    }
+    case 21: {
+      const WhiteCar* buggies = scene->whiteCar.get();
+      return buggies && buggies->TryGetTipPosition(unitId, dataId, position);
     }
     default: return false;
   }
