@@ -35,11 +35,7 @@ constexpr int kSetUp = kFrames - 500;  // the family walks in from the gate and 
 
 enum class Look { Stone, Earth, Grass, Rose, Bus };
 
-struct Sample {
-  std::string what;
-  glm::ivec2 pixel;  // top row first
-  Look look;
-};
+using Sample = rendertest::LookSample<Look>;
 
 // Flat shading scales a colour, so the test checks its make-up.
 bool Matches(Look look, int r, int g, int b) {
