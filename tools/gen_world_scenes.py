@@ -1596,6 +1596,56 @@ def upgrade_anchor_pass(site_children, sites, world):
         "upgradeTipItems": pointers, "upgradeFxItems": effects}}]}
 
 
+# ----------------------------------------------------------------------------------------------
+# Renovation points: one RestorePoint per record of the world's repair table, on the facility root
+# of its building, with a hidden marker over the roof's front corner whose tappable part is tagged
+# "repairPoint" (a tap layer of the hub).
+# ----------------------------------------------------------------------------------------------
+
+REPAIR_TAP_LAYER = 12
+REPAIR_MARKER = "Model/Placeholder/RepairMarker"
+
+
+def repair_models():
+    return {
+        # A hammer over a plank: something here wants mending.
+        REPAIR_MARKER: {"parts": [
+            {"shape": 0, "size": vec(1.6, 0.25, 0.5), "offset": vec(0, 0.2, 0), "color": "#A0683A"},
+            {"shape": 1, "size": vec(0.18, 1.2, 0.18), "offset": vec(0.2, 0.9, 0), "rotation": vec(0, 0, 30),
+             "color": "#7A5230"},
+            {"shape": 0, "size": vec(0.7, 0.3, 0.35), "offset": vec(-0.1, 1.5, 0), "rotation": vec(0, 0, 30),
+             "color": "#D9D9DE"}]},
+    }
+
+
+def repair_point_pass(site_children, sites, world):
+    from gen_game_data import repairs
+    points, _ = repairs(world)
+    count = {}
+    for p in points["repairPoints"]:
+        count[p["buildingId"]] = count.get(p["buildingId"], 0) + 1
+    by_name = {s.name: s for s in sites}
+    for root in site_children:
+        kinds = [c["type"] for c in root.get("components", [])]
+        building = next((ANCHOR_BUILDINGS[k] for k in kinds if k in ANCHOR_BUILDINGS), None)
+        if building not in count:
+            continue
+        site = by_name.get(root["name"])
+        w, d = site.footprint if site else (4, 4)
+        h = site.height if site else 2.0
+        for i in range(count[building]):
+            name = "RepairPoint_%d" % i
+            marker = "Site/%s/%s/Marker" % (root["name"], name)
+            root.setdefault("children", []).append({
+                "name": name, "transform": {"position": vec(w / 2 - 1.0 - 2.0 * i, h + 1.2, d / 2 - 1.0)},
+                "components": [{"type": "RestorePoint", "fields": {"showPoint": marker, "buildingType": building}}],
+                "children": [{"name": "Marker", "active": False, "children": [{
+                    "name": "Tap", "tag": "repairPoint", "layer": REPAIR_TAP_LAYER,
+                    "components": [{"type": "ModelRenderer", "fields": {"model": REPAIR_MARKER}},
+                                   {"type": "BoxCollider", "fields": {"center": vec(0, 0.8, 0),
+                                                                      "size": vec(1.8, 1.8, 1.0)}}]}]}]})
+
+
 # The HUD canvas's pop-ups and overlays above the HUD, in draw order (the reward bursts over the
 # panels, the toast last, so it shows over every panel).
 HUD_PANELS = ["BulletCharPanel", "ExplainPanel", "ResourcesTips", "SettingsUI", "ResultUI", "UIEffect"]
@@ -1787,6 +1837,7 @@ def scene(world):
 
     site_children = [site_node(s) for s in sites]
     upgrade_tips = upgrade_anchor_pass(site_children, sites, world)
+    repair_point_pass(site_children, sites, world)
     factory = next(n for n in site_children if n["name"] == "Factory")
     factory.setdefault("children", []).append(mover_templates())
     factory["children"] += [
@@ -2028,6 +2079,7 @@ def main():
     models = {k: v for k, v in models.items() if not k.startswith("Model/Offers/")}
     models.update(offer_models())
     models.update(upgrade_models())
+    models.update(repair_models())
     write_json("models.json", dict(sorted(models.items())))
 
 

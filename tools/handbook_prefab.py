@@ -269,12 +269,22 @@ def sprites(customers, relics):
     return s
 
 
-def merge_sprites(mine):
+def merge_sprites(mine, prefix=RES):
+    # Replaces the entries under `prefix` with `mine`, keeping everyone else's.
     path = os.path.join(DATA, "sprites.json")
     with open(path, encoding="utf-8") as f:
         current = json.load(f)
-    current = {k: v for k, v in current.items() if not k.startswith(RES)}
-    current.update(mine)
+    # In place of the first old entry, so that the generators' order of running leaves no trace.
+    merged, placed = {}, False
+    for k, v in current.items():
+        if not k.startswith(prefix):
+            merged[k] = v
+        elif not placed:
+            merged.update(mine)
+            placed = True
+    if not placed:
+        merged.update(mine)
+    current = merged
     with open(path, "w", encoding="utf-8") as f:
         f.write("{\n" + ",\n".join("  " + json.dumps(k, ensure_ascii=False) + ": " + json.dumps(v, ensure_ascii=False)
                                    for k, v in current.items()) + "\n}\n")

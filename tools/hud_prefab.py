@@ -245,7 +245,10 @@ def hud_prefab():
              "children": [_x2_button()]},
             {"name": "MunicipalButton", "active": False,
              "components": [rect((1.0, 0.5), (-96, -120), (170, 90)), _image("UI/panel", BUTTON), {"type": "Button"}],
-             "children": [_label("Text", (0.5, 0.5), (0, 0), (170, 90), 32, INK, 4, "Town"),
+             # The first child is the badge of a milestone waiting to be claimed.
+             "children": [{"name": "Badge", "active": False,
+                           "components": [rect((1.0, 1.0), (-8, -8), (28, 28)), _image("UI/circle", "#D94A3C")]},
+                          _label("Text", (0.5, 0.5), (0, 0), (170, 90), 32, INK, 4, "Town"),
                           {"name": "FirstGuide", "active": False,
                            "components": [rect((0.0, 0.5), (-60, 0), (72, 72)), _image("UI/circle", "#F2C230")]}]},
             {"name": "ShopButton", "active": False,
@@ -289,6 +292,11 @@ def hud_prefab():
             # The handbook's button, its bubbles and the book (tools/handbook_prefab.py); the book
             # opens over everything else.
             {"prefab": "UI/HandBook", "name": "HandBook"},
+            # The town's milestones (tools/municipal_prefab.py), opened by the "Town" button, and
+            # the renovation dialog (tools/repair_panel_prefab.py).
+            {"prefab": "UI/MunicipalPanel", "name": "MunicipalPanel", "overrides": [
+                {"path": ".", "components": [{"type": "MunicipalPanel", "fields": {"showBtn": "MunicipalButton"}}]}]},
+            {"prefab": "UI/RepairPanel", "name": "RepairPanel"},
             # The pick-ups' reward pop-ups (tools/offers_prefab.py) over everything.
             {"prefab": "UI/PickupPopups", "name": "PickupPopups"},
             # The daily login (tools/daily_login_prefab.py) and the welcome-back pop-up

@@ -54,6 +54,10 @@
 #include "ui/UI_Animation.h"
 #include "hub/HubUIServices.h"
 #include "goals/BatchTaskItem.h"
+#include "goals/MayorUI.h"
+#include "goals/MunicipalPanel.h"
+#include "goals/MunicipalRewardTip.h"
+#include "goals/RepairPanel.h"
 #include "goals/TaskItem.h"
 #include "goals/TaskTips.h"
 #include "goals/TasksPanel.h"
@@ -72,6 +76,8 @@ void UIComponents::Register() {
               PreviewObject, ScrollViewLimit>();
   // The task panel and its rows.
   RegisterAll<TasksPanel, TaskTips, TaskItem, BatchTaskItem>();
+  // The town's milestones with the mayor, and the renovation dialog.
+  RegisterAll<MunicipalPanel, MunicipalRewardTip, MayorUI, RepairPanel>();
   // The upgrade panel, its cards and the hold-to-repeat button.
   RegisterAll<UpgradePanel, UnitItem, BuildingItem, UpgradeItem, BuffItem, UpgradeBtn>();
   UIServices::SetGame(&HubUIServices::Instance());

@@ -9,6 +9,7 @@
 #include "core/Log.h"
 #include "core/LogicNodeMgr.h"
 #include "core/UIServices.h"
+#include "goals/RepairCtrl.h"
 #include "upgrades/CemeteryBuilding.h"
 #include "upgrades/CostStatus.h"
 #include "upgrades/EmbalmingBuilding.h"
@@ -70,6 +71,8 @@ void UpgradeCtrl::InitValue() {
   cemeteryBuilding = std::make_unique<CemeteryBuilding>(scene);
   staffBuilding = std::make_unique<StaffBuilding>(scene);
   vaultBuilding = std::make_unique<VaultBuilding>(scene);
+  // The renovation points take their records and saved steps before the units are placed.
+  RepairCtrl::Instance().IninValue();
 
   for (BuildingBase* model : {ModelOf(10), ModelOf(11), ModelOf(12), ModelOf(13), ModelOf(14), ModelOf(15), ModelOf(16)})
     if (model) model->InitShowUnitBuilding();
