@@ -1637,7 +1637,7 @@ def repair_point_pass(site_children, sites, world):
             name = "RepairPoint_%d" % i
             marker = "Site/%s/%s/Marker" % (root["name"], name)
             root.setdefault("children", []).append({
-                "name": name, "transform": {"position": vec(w / 2 - 1.0 - 2.0 * i, h + 1.2, d / 2 - 1.0)},
+                "name": name, "transform": {"position": vec(-w / 2 + 1.0 + 2.0 * i, h + 1.2, d / 2 - 1.0)},
                 "components": [{"type": "RestorePoint", "fields": {"showPoint": marker, "buildingType": building}}],
                 "children": [{"name": "Marker", "active": False, "children": [{
                     "name": "Tap", "tag": "repairPoint", "layer": REPAIR_TAP_LAYER,
