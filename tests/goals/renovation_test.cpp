@@ -161,25 +161,55 @@ TEST_F(RenovationTest, AStepShowsItsMarkerExactlyWhenItsRequirementHolds) {
   EXPECT_TRUE(point->IsShowPoint());
 }
 
-// Records go by the point's place among its building's points at every start: with a second
-// record for the morgue the one point there keeps its own record, start after start.
-TEST_F(RenovationTest, APointKeepsItsRecordWhenItsBuildingHasMoreRecords) {
+// Records go by the point's place among its building's points at every start, and a building
+// shows one marker at a time: a second point on the morgue takes the morgue's second of three
+// records, and although its first step waits on nothing it stays hidden while the first point's
+// marker shows, start after start.
+TEST_F(RenovationTest, PointsKeepTheirRecordsAndABuildingShowsOneMarker) {
   Begin();
   GameData& gd = *G::dc.gd;
   RepairPointData extra;
   extra.id = 199;
   extra.name = "Morgue lamps";
   extra.buildingId = static_cast<int>(BuildingType::Embalming);
-  extra.repairEventsId = {1004};
+  extra.repairEventsId = {1004};  // waits on 0 stars, as the first point's first step
+  gd.repairTable.repairPoints.push_back(extra);
+  // One record more than the building has points: a hand-out that rotated would shift them.
+  extra.id = 198;
+  extra.name = "Morgue sign";
   gd.repairTable.repairPoints.push_back(extra);
   gd.repairTable.OnAfterRead();
+  RestorePoint* first = PointOf(BuildingType::Embalming);
+  ASSERT_NE(first, nullptr);
+  // Registered on enable: the fields are set while the object is still off.
+  engine::GameObject* go = engine::GameObject::Create("RepairPoint_1");
+  go->SetActive(false);
+  go->transform()->SetParent(first->transform()->parent(), false);
+  engine::GameObject* marker = engine::GameObject::Create("Marker");
+  marker->transform()->SetParent(go->transform(), false);
+  marker->SetActive(false);
+  auto* second = go->AddComponent<RestorePoint>();
+  second->buildingType = BuildingType::Embalming;
+  second->showPoint = marker;
+  go->SetActive(true);
   for (int start = 0; start < 3; ++start) {
     RepairCtrl::Instance().IninValue();
     Step(15);
-    RestorePoint* morgue = PointOf(BuildingType::Embalming);
-    ASSERT_NE(morgue, nullptr);
-    EXPECT_EQ(morgue->pointData.id, 102) << "start " << start;
+    EXPECT_EQ(first->pointData.id, 102) << "start " << start;
+    EXPECT_EQ(second->pointData.id, 199) << "start " << start;
+    EXPECT_TRUE(first->IsShowPoint()) << "start " << start;
+    EXPECT_FALSE(second->IsShowPoint()) << "start " << start;
   }
+  // Renovating the first point's step leaves the second waiting for its own kind's next event.
+  Hub()->curCoin = 100;
+  LogicNodeMgr::Instance()->SendEventNow(GameEventKey::ShowRepairPanel, ParamList{first});
+  ASSERT_TRUE(panel->IsOpen());
+  panel->RepairBtnOnClick();
+  EXPECT_FALSE(first->IsShowPoint());
+  EXPECT_FALSE(second->IsShowPoint());
+  LogicNodeMgr::Instance()->SendEvent(GameEventKey::SceneStarUpdate);
+  Step(2);
+  EXPECT_TRUE(second->IsShowPoint());
 }
 
 }  // namespace
