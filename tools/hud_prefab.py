@@ -289,6 +289,10 @@ def hud_prefab():
             # The handbook's button, its bubbles and the book (tools/handbook_prefab.py); the book
             # opens over everything else.
             {"prefab": "UI/HandBook", "name": "HandBook"},
+            # The world map and the new-world tip (tools/world_map_prefab.py), opened by the map
+            # button.
+            {"prefab": "UI/WorldMapPanel", "name": "WorldMapPanel", "overrides": [
+                {"path": ".", "components": [{"type": "WorldMapPanel", "fields": {"showBtn": "MapButton"}}]}]},
             # The pick-ups' reward pop-ups (tools/offers_prefab.py) over everything.
             {"prefab": "UI/PickupPopups", "name": "PickupPopups"},
             # The daily login (tools/daily_login_prefab.py) and the welcome-back pop-up

@@ -57,6 +57,8 @@
 #include "goals/TaskItem.h"
 #include "goals/TaskTips.h"
 #include "goals/TasksPanel.h"
+#include "goals/WorldMapPanel.h"
+#include "goals/WorldSelecteItem.h"
 #include "upgrades/UpgradeBtn.h"
 #include "upgrades/UpgradeCards.h"
 #include "upgrades/UpgradePanel.h"
@@ -72,6 +74,7 @@ void UIComponents::Register() {
               PreviewObject, ScrollViewLimit>();
   // The task panel and its rows.
   RegisterAll<TasksPanel, TaskTips, TaskItem, BatchTaskItem>();
+  RegisterAll<WorldMapPanel, WorldSelecteItem>();
   // The upgrade panel, its cards and the hold-to-repeat button.
   RegisterAll<UpgradePanel, UnitItem, BuildingItem, UpgradeItem, BuffItem, UpgradeBtn>();
   UIServices::SetGame(&HubUIServices::Instance());
