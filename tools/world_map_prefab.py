@@ -21,12 +21,13 @@ from hud_prefab import BUTTON, INK, label, rect  # noqa: E402
 from tasks_panel_prefab import image, node  # noqa: E402
 
 DARK = "#3A2E28"  # text on the light window
+CARD_TINT = "#E4D9C8"  # a card a shade darker than the window
 WINDOW = (960, 1560)
 CARD = (880, 380)
 SPACING = 24
 CARDS_SHOWN = 3  # two worlds and the placeholder fit without scrolling
 STARS = 5
-STAR = 64
+STAR = 72
 
 POPUP = "PanelRoot/Window"
 CONTENT = POPUP + "/Scroll/Viewport/Content"
@@ -45,7 +46,7 @@ def star_row(name, sprite):
 def world_card():
     w, h = CARD
     text_x = 360  # the texts start right of the picture
-    return node("WorldCard", rect(size=CARD), image("UI/panel", "#FFFFFF"),
+    return node("WorldCard", rect(size=CARD), image("UI/panel", CARD_TINT),
                 {"type": "WorldSelecteItem", "fields": {
                     "icon": CARD1 + "/Icon",
                     "nameText": CARD1 + "/NameText",
@@ -58,17 +59,19 @@ def world_card():
                     "selecteBtn": CARD1 + "/SelecteBtn"}},
                 children=[
                     node("Icon", rect((0.0, 0.5), (24 + 160, 0), (320, 300)), image("UI/world_card_1", raycast=False)),
-                    label("NameText", (0.0, 1.0), (text_x + 170, -56), (340, 70), 44, DARK, 3, ""),
-                    label("DescText", (0.0, 1.0), (text_x + 240, -160), (480, 130), 28, DARK, 0, ""),
-                    node("Stars", rect((0.0, 0.0), (text_x + 200, 64), (400, STAR)), active=False, children=[
+                    label("NameText", (0.0, 1.0), (text_x + 150, -56), (300, 70), 44, DARK, 3, ""),
+                    label("DescText", (0.0, 1.0), (text_x + 240, -186), (480, 130), 28, DARK, 0, ""),
+                    node("Stars", rect((0.0, 0.0), (text_x + 220, 64), (440, STAR)), active=False, children=[
                         star_row("Back", "UI/star_off"), star_row("Slots", "UI/star_on")]),
-                    node("HereTip", rect((1.0, 1.0), (-100, -56), (170, 64)), image("UI/panel", BUTTON, False),
-                         active=False, children=[label("Text", (0.5, 0.5), (0, 0), (170, 64), 28, INK, 4, "You are here")]),
-                    node("SelecteBtn", rect((1.0, 0.0), (-110, 64), (190, 96)), image("UI/task_btn_go"),
+                    # The mark of the world being played and the button to the others share the
+                    # corner: a card shows one or neither.
+                    node("HereTip", rect((1.0, 1.0), (-110, -56), (196, 64)), image("UI/panel", BUTTON, False),
+                         active=False, children=[label("Text", (0.5, 0.5), (0, 0), (196, 64), 26, INK, 4, "You are here")]),
+                    node("SelecteBtn", rect((1.0, 1.0), (-110, -62), (190, 96)), image("UI/task_btn_go"),
                          {"type": "Button"}, active=False,
                          children=[label("Text", (0.5, 0.5), (0, 0), (190, 96), 38, INK, 4, "Go")]),
                     # Covers the whole card, so a locked world takes no tap.
-                    node("Lock", rect(stretch=True), image("UI/dim", "#FFFFFFB0"), children=[
+                    node("Lock", rect(stretch=True), image("UI/panel", "#3A3A3A90"), children=[
                         node("Need", rect((1.0, 0.0), (-170, 64), (300, 84)), image("UI/panel", DARK, False), children=[
                             node("Star", rect((0.0, 0.5), (46, 0), (STAR, STAR)), image("UI/star_on", raycast=False)),
                             label("UnlockText", (0.0, 0.5), (120, 0), (70, 70), 44, INK, 4, "0"),
