@@ -297,6 +297,10 @@ def hud_prefab():
             {"prefab": "UI/MunicipalPanel", "name": "MunicipalPanel", "overrides": [
                 {"path": ".", "components": [{"type": "MunicipalPanel", "fields": {"showBtn": "MunicipalButton"}}]}]},
             {"prefab": "UI/RepairPanel", "name": "RepairPanel"},
+            # The world map and the new-world tip (tools/world_map_prefab.py), opened by the map
+            # button.
+            {"prefab": "UI/WorldMapPanel", "name": "WorldMapPanel", "overrides": [
+                {"path": ".", "components": [{"type": "WorldMapPanel", "fields": {"showBtn": "MapButton"}}]}]},
             # The pick-ups' reward pop-ups (tools/offers_prefab.py) over everything.
             {"prefab": "UI/PickupPopups", "name": "PickupPopups"},
             # The daily login (tools/daily_login_prefab.py) and the welcome-back pop-up

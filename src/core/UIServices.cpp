@@ -45,6 +45,7 @@ engine::Transform* UIServices::HudRoot() const { return nullptr; }
 engine::Transform* UIServices::HudCurrencyBar() const { return nullptr; }
 engine::GameObject* UIServices::ShopWindow() const { return nullptr; }
 void UIServices::RevealTutorialButtons() {}
+void UIServices::ShowWorldTip() {}
 void UIServices::SetSumOfAllUnits(float) {}
 void UIServices::AllowEvaluate() {}
 void UIServices::LockSceneTaps(bool) {}

@@ -76,6 +76,8 @@ class UIServices {
   virtual engine::GameObject* ShopWindow() const;
   // Shows the HUD buttons that wait for the tutorial's end: settings, map, star bar, shop.
   virtual void RevealTutorialButtons();
+  // The HUD's hint that another world can be visited shows.
+  virtual void ShowWorldTip();
   // The application's flag that keeps the privacy page shut.
   virtual bool InTargetArea() const;
 

@@ -171,6 +171,10 @@ void HubUIServices::RevealTutorialButtons() {
     if (engine::Transform* group = shop->transform()->parent()) group->gameObject()->SetActive(true);
 }
 
+void HubUIServices::ShowWorldTip() {
+  if (PlayUI* hud = Hud()) hud->WorldTipShow();
+}
+
 void HubUIServices::SetSumOfAllUnits(float sum) {
   if (GameManager* hub = Hub()) hub->SetSumOfAllUnits(sum);
 }

@@ -40,6 +40,7 @@ class HubUIServices : public UIServices {
   engine::Transform* HudCurrencyBar() const override;
   engine::GameObject* ShopWindow() const override;
   void RevealTutorialButtons() override;
+  void ShowWorldTip() override;
   void SetSumOfAllUnits(float sum) override;
   void AllowEvaluate() override;
   void LockSceneTaps(bool lock) override;

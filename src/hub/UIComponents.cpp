@@ -61,6 +61,8 @@
 #include "goals/TaskItem.h"
 #include "goals/TaskTips.h"
 #include "goals/TasksPanel.h"
+#include "goals/WorldMapPanel.h"
+#include "goals/WorldSelecteItem.h"
 #include "upgrades/UpgradeBtn.h"
 #include "upgrades/UpgradeCards.h"
 #include "upgrades/UpgradePanel.h"
@@ -78,6 +80,8 @@ void UIComponents::Register() {
   RegisterAll<TasksPanel, TaskTips, TaskItem, BatchTaskItem>();
   // The town's milestones with the mayor, and the renovation dialog.
   RegisterAll<MunicipalPanel, MunicipalRewardTip, MayorUI, RepairPanel>();
+  // The world map and its cards.
+  RegisterAll<WorldMapPanel, WorldSelecteItem>();
   // The upgrade panel, its cards and the hold-to-repeat button.
   RegisterAll<UpgradePanel, UnitItem, BuildingItem, UpgradeItem, BuffItem, UpgradeBtn>();
   UIServices::SetGame(&HubUIServices::Instance());
