@@ -1683,7 +1683,9 @@ def hud_node():
                 {"path": "SettingButton", "components": [{"type": "Button", "fields": {
                     "onClickCalls": [{"target": "GameManager", "method": "ShowSettings"}]}}]},
                 {"path": "AdsCtrl", "components": [{"type": "AdsCtrl", "fields": {
-                    "planeperfab": "GameSceneManager/Ads/OfferPlane"}}]}],
+                    "planeperfab": "GameSceneManager/Ads/OfferPlane"}}]},
+                {"path": "StarRewardPanel", "components": [{"type": "StarRewardPanel", "fields": {
+                    "handGuide": "Canvas/Additional/HandGuide"}}]}],
              "components": [{"type": "SafeArea_All"}]},
             # The manager panel (tools/director_panel_prefab.py); its dot is on the HUD's button.
             {"prefab": "UI/DirectorPlane", "name": "DirectorPlane", "overrides": [
@@ -1697,7 +1699,12 @@ def hud_node():
                 {"name": "ReviewUI", "active": False, "components": [
                     rect(stretch=True), {"type": "ReviewUI"},
                     {"type": "Image", "fields": {"sprite": "UI/dim"}}],
-                 "children": [review_dialog()]}]},
+                 "children": [review_dialog()]},
+                # The pointing hand (tools/hand_guide_prefab.py), over the HUD and the manager
+                # panel; its tour starts at the HUD's manager button.
+                {"prefab": "UI/HandGuide", "name": "HandGuide", "overrides": [
+                    {"path": ".", "components": [{"type": "HandGuide", "fields": {
+                        "managerButton": "Canvas/PlayUI/ManagerButton"}}]}]}]},
         ] + [{"prefab": "UI/" + name, "name": name} for name in HUD_PANELS] + [
             {"name": "Safe_Image", "components": [
                 {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
@@ -2014,7 +2021,7 @@ counters), `EffectManager` (the effects, data/UI/Effects/EffectManager.json), `T
 clock), `Birds` (the bird pool: its template and the perches), `Props` (tappable props, inactive until the tutorial shows them), `Planes`, `BuildUpgrade`,
 `Site/VIPAdsPos`, `Canvas` (the HUD canvas, in draw order: `PlayUI` (the HUD prefab data/UI/PlayUI.json:
 counters, level, star bar, buttons, the offer controller, the stick; its `SafeArea_All` keeps it
-clear of the screen's cut-out), `DirectorPlane` (the manager panel, data/UI/DirectorPlane.json), `ShopPanel` (data/UI/ShopPanel.json), `ChestPanel` (data/UI/ChestPanel.json), `Additional/ReviewUI` (the rating prompt), the
+clear of the screen's cut-out), `DirectorPlane` (the manager panel, data/UI/DirectorPlane.json), `ShopPanel` (data/UI/ShopPanel.json), `ChestPanel` (data/UI/ChestPanel.json), `Additional/ReviewUI` (the rating prompt), `Additional/HandGuide` (the pointing hand, data/UI/HandGuide.json), the
 panels {panels} from data/UI/, `Safe_Image` (the filler over the cut-out) and `Toast`) and
 `Switchmaploading` (the world-switch loading screen, hidden until a switch).
 

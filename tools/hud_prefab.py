@@ -303,6 +303,8 @@ def hud_prefab():
                 {"path": ".", "components": [{"type": "WorldMapPanel", "fields": {"showBtn": "MapButton"}}]}]},
             # The pick-ups' reward pop-ups (tools/offers_prefab.py) over everything.
             {"prefab": "UI/PickupPopups", "name": "PickupPopups"},
+            # The star rewards' pop-up (tools/star_reward_prefab.py).
+            {"prefab": "UI/StarRewardPanel", "name": "StarRewardPanel"},
             # The daily login (tools/daily_login_prefab.py) and the welcome-back pop-up
             # (tools/offline_panel_prefab.py) open over everything, the pop-up after the login.
             {"prefab": "UI/DailyLogin", "name": "DailyLogin"},

@@ -96,4 +96,6 @@ void UIServices::StaffHurried(bool) {}
 int UIServices::OneVisitorCharge(bool) const { return 0; }
 bool UIServices::FocusCamera(const engine::Vector3&, float, float) { return false; }
 engine::Transform* UIServices::SceneRegistry() const { return nullptr; }
+std::string UIServices::ResourcesShowTips(ResourcesType, int count, int) const { return std::to_string(count); }
+void UIServices::TipsUnlockCrematoriumCamera() {}
 bool UIServices::AddDiamonds(int, const std::string&) { return false; }

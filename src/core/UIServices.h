@@ -170,4 +170,9 @@ class UIServices {
   // The scene's registry object, which holds the offers' markers ("Ads/PlanePos/..."); null
   // without a world scene.
   virtual engine::Transform* SceneRegistry() const;
+  // ---- what the star rewards ask of the hub and the camera ----
+  // A reward amount as the pop-ups write it (the hub's words for some kinds). No hub: the number.
+  virtual std::string ResourcesShowTips(ResourcesType type, int count, int style) const;
+  // The camera glides to the crematorium wing. No hub or no wing: nothing.
+  virtual void TipsUnlockCrematoriumCamera();
 };

@@ -38,6 +38,7 @@
 #include "facilities/final_rest/WhiteCar.h"
 #include "goals/MissionMgr.h"
 #include "goals/RestorePoint.h"
+#include "goals/StarRewardPanel.h"
 #include "managers/DirectorManager.h"
 #include "managers/DirectorPanel.h"
 #include "managers/DirectorPost.h"
@@ -91,6 +92,7 @@ void HubComponents::Register() {
   RegisterAll<Bird, BirdPool>();
   RegisterAll<OfflinePanel, OfllineCtrl, OfflineRevenue>();
   RegisterAll<ObjectsShowOrHide>();
+  RegisterAll<StarRewardPanel>();
   RegisterAll<ReceptionDoor>();
   RegisterAll<UpgradeTips, UpgradeTipItem, LockUI>();
   RegisterAll<HandBookItem, RewardCtrl, RewardItem, TipItem>();

@@ -419,6 +419,15 @@ bool HubUIServices::FocusCamera(const engine::Vector3& point, float size, float 
   return false;
 }
 
+std::string HubUIServices::ResourcesShowTips(ResourcesType type, int count, int style) const {
+  GameManager* hub = Hub();
+  return hub ? hub->GetResourcesShowTips(type, count, style) : UIServices::ResourcesShowTips(type, count, style);
+}
+
+void HubUIServices::TipsUnlockCrematoriumCamera() {
+  if (CameraManager* rig = Rig()) rig->TipsUnlockCrematoriumCamera();
+}
+
 engine::Transform* HubUIServices::SceneRegistry() const {
   GameManager* hub = Hub();
   GameSceneManager* registry = hub ? hub->gameSceneManager.get() : nullptr;

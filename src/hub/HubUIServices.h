@@ -69,6 +69,8 @@ class HubUIServices : public UIServices {
   int OneVisitorCharge(bool vip) const override;
   bool FocusCamera(const engine::Vector3& point, float size, float seconds) override;
   engine::Transform* SceneRegistry() const override;
+  std::string ResourcesShowTips(ResourcesType type, int count, int style) const override;
+  void TipsUnlockCrematoriumCamera() override;
   void UpgradeShowOrHideUI(bool enable) override;
   void LockScenePan(bool lock) override;
   bool ShowEvaluateIfAllowed() override;

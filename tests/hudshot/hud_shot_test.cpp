@@ -24,6 +24,7 @@
 #include "render/Png.h"
 #include "services/DesktopZorvikSDK.h"
 #include "stillwater/lib/WindowMode.h"
+#include "goals/StarRewardPanel.h"
 #include "hud/PlayUI.h"
 
 namespace {
@@ -83,6 +84,7 @@ TEST(HudShot, TheHudShowsMoneyDiamondsTheLevelAndTheStarBar) {
   // The save: world 1's tutorial done, two stars earned and half way to the third.
   engine::PlayerPrefs::SetInt("NewbieGuide1", 1);
   engine::PlayerPrefs::SetInt(std::string(G::SCENE_STAR) + "1", 2);
+  for (int star : {1, 2}) engine::PlayerPrefs::SetInt(StarRewardPanel::kTakenKey + std::string("1") + std::to_string(star), 1);
   engine::PlayerPrefs::SetInt(std::string(G::SUMOFALLUNITS) + "1", 680);
 
   // The game's own start: its configuration, then the loading scene, which opens world 1.

@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/data/SqlitePrefsStore.h"
 #include "facilities/final_rest/Crematorium.h"
+#include "goals/StarRewardPanel.h"
 
 namespace roadsave {
 
@@ -62,6 +63,8 @@ inline bool LateGame(const std::filesystem::path& dataDir, int world, const std:
   int topStar = 0;
   for (const auto& [star, row] : gd.starLevelRelationConfigDict) topStar = std::max(topStar, star);
   s->Set(G::SCENE_STAR + w, topStar);
+  // Every star's reward was taken on the way.
+  for (int star = 1; star <= topStar; ++star) s->Set(StarRewardPanel::kTakenKey + w + std::to_string(star), 1);
   s->Set(G::MONEY + w, kLateMoney);
   if (world == 1) s->Set(Crematorium::CREMATORIUM_UNLOCK, 1);
   s->Commit();

@@ -67,6 +67,17 @@ inline bool CountMatching(const Picture& p, const PixelBox& box, const engine::C
   return true;
 }
 
+// Expects every sample of a box (at fractions `down` its height, `across` its width) to show
+// `colour`; "<matching> of <samples>" for the test's log line.
+inline std::string ExpectShows(const Picture& p, const PixelBox& box, const engine::Color& colour,
+                               std::initializer_list<float> down, std::initializer_list<float> across,
+                               const std::string& what) {
+  int matching = 0, samples = 0;
+  EXPECT_TRUE(CountMatching(p, box, colour, down, across, matching, samples)) << what << " runs off the picture";
+  EXPECT_EQ(matching, samples) << matching << " of " << samples << " pixels show " << what;
+  return std::to_string(matching) + " of " + std::to_string(samples);
+}
+
 // Skips the test where no GL display can be opened.
 #define SHOTS_SKIP_WITHOUT_GL()                                                  \
   do {                                                                           \

@@ -23,6 +23,7 @@
 #include "engine/scene/SceneManager.h"
 #include "facilities/final_rest/Cremation.h"
 #include "facilities/final_rest/Memorial.h"
+#include "goals/StarRewardPanel.h"
 #include "render/RenderTestSupport.h"
 
 namespace {
@@ -52,6 +53,7 @@ void SaveOpenWing(const std::filesystem::path& dataDir) {
                           "1_2101_21011", "1_2102_21021"})
     store->Set(key, 1);
   store->Set("Scene_Star1", 5);
+  for (int star = 1; star <= 5; ++star) store->Set(StarRewardPanel::kTakenKey + std::string("1") + std::to_string(star), 1);
   store->Commit();
 }
 
