@@ -11,6 +11,7 @@
 #include "core/GameEventKey.h"
 #include "data/TempDir.h"
 #include "engine/data/SqlitePrefsStore.h"
+#include "goals/StarRewardPanel.h"
 #include "goals/WorldMapPanel.h"
 #include "panels/PanelFixture.h"
 #include "upgrades/BuildingBase.h"
@@ -40,6 +41,9 @@ class WorldMapTest : public PanelFixture {
   void Stars(int world1, int world2) {
     PlayerPrefs::SetInt("Scene_Star1", world1);
     PlayerPrefs::SetInt("Scene_Star2", world2);
+    // Star rewards already collected, so their pop-up does not stand over the map.
+    for (int star = 1; star <= 5; ++star)
+      for (const char* w : {"1", "2"}) PlayerPrefs::SetInt(StarRewardPanel::kTakenKey + std::string(w) + std::to_string(star), 1);
   }
   void StartWorld(int world) {
     Start(world == 2 ? "PlayScene_2" : "PlayScene");

@@ -11,6 +11,7 @@
 #include "data/TempDir.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/SqlitePrefsStore.h"
+#include "goals/StarRewardPanel.h"
 #include "goals/WorldMapPanel.h"
 #include "shots/ShotSupport.h"
 
@@ -86,6 +87,8 @@ TEST(Shots, TheWorldMapShowsBothWorldsWithTheSecondOpenAtFourStars) {
     auto store = engine::SqlitePrefsStore::Open(data.path());
     store->Set("NewbieGuide1", 1);
     store->Set("Scene_Star1", 4);
+    // Its star rewards collected, so their pop-up does not take the tap.
+    for (int star = 1; star <= 4; ++star) store->Set(StarRewardPanel::kTakenKey + std::string("1") + std::to_string(star), 1);
     ASSERT_TRUE(store->Commit());
   }
   const std::filesystem::path script = data.path() / "tap.txt";
