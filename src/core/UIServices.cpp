@@ -96,3 +96,11 @@ int UIServices::OneVisitorCharge(bool) const { return 0; }
 bool UIServices::FocusCamera(const engine::Vector3&, float, float) { return false; }
 engine::Transform* UIServices::SceneRegistry() const { return nullptr; }
 bool UIServices::AddDiamonds(int, const std::string&) { return false; }
+
+void UIServices::EndTutorial() {}
+void UIServices::CloseBuildCollider(int) {}
+void UIServices::ShowSceneProps() {}
+void UIServices::MoveCameraToPoint(const engine::Vector3&, float, std::function<void()> arrived) {
+  if (arrived) arrived();
+}
+void UIServices::ShowLockTips() {}

@@ -168,4 +168,12 @@ class UIServices {
   // The scene's registry object, which holds the offers' markers ("Ads/PlanePos/..."); null
   // without a world scene.
   virtual engine::Transform* SceneRegistry() const;
+  // The tutorial's seams to the hub: end it (tutorial and tap lock off), leave only the n-th group
+  // of building tap colliders tappable (0: all), show the scene's tappable props, move the camera
+  // to a point in a time, and let the lock signs show their full tips.
+  virtual void EndTutorial();
+  virtual void CloseBuildCollider(int group);
+  virtual void ShowSceneProps();
+  virtual void MoveCameraToPoint(const engine::Vector3& point, float seconds, std::function<void()> arrived);
+  virtual void ShowLockTips();
 };

@@ -68,6 +68,11 @@ class HubUIServices : public UIServices {
   int OneVisitorCharge(bool vip) const override;
   bool FocusCamera(const engine::Vector3& point, float size, float seconds) override;
   engine::Transform* SceneRegistry() const override;
+  void EndTutorial() override;
+  void CloseBuildCollider(int group) override;
+  void ShowSceneProps() override;
+  void MoveCameraToPoint(const engine::Vector3& point, float seconds, std::function<void()> arrived) override;
+  void ShowLockTips() override;
   void UpgradeShowOrHideUI(bool enable) override;
   void LockScenePan(bool lock) override;
   bool ShowEvaluateIfAllowed() override;
