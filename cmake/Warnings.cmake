@@ -6,6 +6,11 @@ target_compile_options(stillwater_options INTERFACE
 if(STILLWATER_WERROR)
   target_compile_options(stillwater_options INTERFACE -Werror)
 endif()
+# GCC 12 at -O3 reports string concatenation inside libstdc++ as an overlapping copy (GCC bug
+# 105651); keep the warning elsewhere.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(stillwater_options INTERFACE -Wno-restrict)
+endif()
 if(STILLWATER_SANITIZE)
   target_compile_options(stillwater_options INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

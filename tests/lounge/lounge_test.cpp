@@ -192,6 +192,24 @@ TEST_F(LoungeTest, OneCoffinLiftAtATime) {
   EXPECT_FALSE(lounge->coffinUp);
 }
 
+// A lounge levelled past its last authored coffin keeps putting the finest coffin on each body.
+TEST_F(LoungeTest, LevelsPastTheLastCoffinKeepTheFinestOne) {
+  lounge = MakeLounge(1);
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject* look = engine::GameObject::Create("Coffin_" + std::to_string(i + 1));
+    look->SetActive(false);
+    lounge->coffins.emplace_back(look);
+  }
+  for (const auto& [lv, want] : std::vector<std::pair<int, std::string>>{{1, "Coffin_1"}, {3, "Coffin_3"}, {5, "Coffin_3"}}) {
+    lounge->level = lv;
+    engine::GameObject* coffin = lounge->GetCoffin(MakeBody());
+    ASSERT_NE(coffin, nullptr) << "level " << lv;
+    EXPECT_EQ(coffin->name().rfind(want, 0), 0u) << "level " << lv << " got " << coffin->name();
+  }
+  lounge->level = 0;
+  EXPECT_EQ(lounge->GetCoffin(MakeBody()), nullptr);
+}
+
 TEST_F(LoungeTest, RestIsRestoredAfterTimeAwayAcrossASaveAndReload) {
   struct Case {
     std::string what;

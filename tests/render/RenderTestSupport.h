@@ -148,6 +148,33 @@ void ExpectSamples(const std::filesystem::path& file, const std::vector<Sample>&
   }
 }
 
+// A picture staged over a run of the game, called after every frame: `Derived::SetUp()` at frame
+// `setUp`, `Derived::AtFrame(n)` on every later frame while nothing went wrong, and
+// `Derived::Measure(e)` at frame `frames` unless `problem` says what went wrong.
+template <class Derived, class Sample>
+class StagedShot {
+ public:
+  std::string problem;
+  std::vector<Sample> samples;
+
+  StagedShot(int setUp, int frames) : setUp_(setUp), frames_(frames) {}
+  void operator()(engine::Engine& e) {
+    auto& self = static_cast<Derived&>(*this);
+    ++frame_;
+    if (frame_ == setUp_) self.SetUp();
+    if (frame_ > setUp_ && problem.empty()) self.AtFrame(frame_);
+    if (frame_ == frames_ && problem.empty()) self.Measure(e);
+  }
+
+ protected:
+  void AtFrame(int) {}
+  int frame() const { return frame_; }
+
+ private:
+  int frame_ = 0;
+  int setUp_, frames_;
+};
+
 // Where the main camera draws a world point in the running game's frame (top row first).
 inline glm::ivec2 PixelOf(const engine::Engine& e, const engine::Vector3& world) {
   const engine::Camera* cam = engine::Camera::main();

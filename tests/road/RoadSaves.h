@@ -3,7 +3,8 @@
 // hour of world 1 with money for the first units, and a late game of a world with every
 // building and unit at the top of its tables and the fastest spawn. The late game's levels are
 // read from the shipped tables, so a table that grows grows the save with it; the crematorium
-// wing's buildings (17..21) get their levels whenever the world's tables carry them.
+// wing's buildings (17..21) get their levels whenever the world's tables carry them, and in the
+// first world the wing is open, so its rooms, furnaces and buggies are at work from the start.
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,7 @@
 #include "config/GameData.h"
 #include "engine/core/Engine.h"
 #include "engine/data/SqlitePrefsStore.h"
+#include "facilities/final_rest/Crematorium.h"
 
 namespace roadsave {
 
@@ -61,6 +63,7 @@ inline bool LateGame(const std::filesystem::path& dataDir, int world, const std:
   for (const auto& [star, row] : gd.starLevelRelationConfigDict) topStar = std::max(topStar, star);
   s->Set(G::SCENE_STAR + w, topStar);
   s->Set(G::MONEY + w, kLateMoney);
+  if (world == 1) s->Set(Crematorium::CREMATORIUM_UNLOCK, 1);
   s->Commit();
   G::dc.gd.reset();
   return true;

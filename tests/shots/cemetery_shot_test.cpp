@@ -35,11 +35,7 @@ constexpr int kSetUp = kFrames - 500;  // the family walks in from the gate and 
 
 enum class Look { Stone, Earth, Grass, Rose, Bus };
 
-struct Sample {
-  std::string what;
-  glm::ivec2 pixel;  // top row first
-  Look look;
-};
+using Sample = rendertest::LookSample<Look>;
 
 // Flat shading scales a colour, so the test checks its make-up.
 bool Matches(Look look, int r, int g, int b) {
@@ -53,18 +49,12 @@ bool Matches(Look look, int r, int g, int b) {
   return false;
 }
 
-class CemeteryShot {
+class CemeteryShot : public rendertest::StagedShot<CemeteryShot, Sample> {
  public:
-  std::string problem;
-  std::vector<Sample> samples;
-
-  void operator()(engine::Engine& e) {
-    ++frame_;
-    if (frame_ == kSetUp) SetUp();
-    if (frame_ == kFrames && problem.empty()) Measure(e);
-  }
+  CemeteryShot() : StagedShot(kSetUp, kFrames) {}
 
  private:
+  friend StagedShot;
   void SetUp() {
     Factory* factory = Factory::Instance();
     ground_ = engine::GameObject::FindObjectOfType<Cemetery>();
@@ -148,7 +138,6 @@ class CemeteryShot {
       samples.push_back({"the bus at the stop", pixel(bus->driver->transform()->position() + Vector3(-1.21f, 1.0f, 0)), Look::Bus});
   }
 
-  int frame_ = 0;
   Cemetery* ground_ = nullptr;
   engine::Ref<Actor> leader_;
   engine::Ref<engine::Transform> coffin_;

@@ -46,19 +46,15 @@ bool Matches(Look look, int r, int g, int b) {
   return false;
 }
 
-class ChurchShot {
+class ChurchShot : public rendertest::StagedShot<ChurchShot, Sample> {
  public:
-  std::string problem;
-  std::vector<Sample> samples;
-
-  void operator()(engine::Engine& e) {
-    ++frame_;
-    if (frame_ == kSetUp) SetUp();
-    if (frame_ == kBirds && problem.empty()) PerchBirds();
-    if (frame_ == kFrames && problem.empty()) Measure(e);
-  }
+  ChurchShot() : StagedShot(kSetUp, kFrames) {}
 
  private:
+  friend StagedShot;
+  void AtFrame(int n) {
+    if (n == kBirds) PerchBirds();
+  }
   engine::GameObject* Copy(const std::string& path, const engine::Vector3& at) {
     engine::Transform* t = templates_ ? templates_->Find(path) : nullptr;
     if (!t) {
@@ -166,7 +162,6 @@ class ChurchShot {
       samples.push_back({"bird", pixel(b->Root()->position() + engine::Vector3(0, 0.3f, 0)), Look::Bird});
   }
 
-  int frame_ = 0;
   engine::Transform* templates_ = nullptr;
   Church* church_ = nullptr;
   std::vector<engine::Ref<Actor>> families_;

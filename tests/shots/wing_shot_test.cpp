@@ -32,11 +32,7 @@ constexpr float kFast = 20;  // the road runs this much faster than real time
 
 enum class Look { Open, Locked, Fire };
 
-struct Sample {
-  std::string what;
-  glm::ivec2 pixel;  // top row first
-  Look look;
-};
+using Sample = rendertest::LookSample<Look>;
 
 bool Matches(Look look, int r, int g, int b) {
   switch (look) {

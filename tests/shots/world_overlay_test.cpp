@@ -65,19 +65,13 @@ struct Writing {
   engine::Color colour;
 };
 
-class WorldOverlayShot {
+class WorldOverlayShot : public rendertest::StagedShot<WorldOverlayShot, Sample> {
  public:
-  std::string problem;  // what went wrong inside the game, if anything
-  std::vector<Sample> samples;
   Writing countdown, message;
-
-  void operator()(engine::Engine& e) {
-    ++frame_;
-    if (frame_ == kSetUp) SetUp();
-    if (frame_ == kFrames && problem.empty()) Measure(e);
-  }
+  WorldOverlayShot() : StagedShot(kSetUp, kFrames) {}
 
  private:
+  friend StagedShot;
   void SetUp() {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
     GameManager* hub = GameManager::Existing();
@@ -139,7 +133,6 @@ class WorldOverlayShot {
                onScreen(PointOf(RectOf(label->transform()), 1, 0)), label->color()};
   }
 
-  int frame_ = 0;
   engine::GameObject* bar_ = nullptr;
   engine::GameObject* board_ = nullptr;
 };

@@ -397,8 +397,9 @@ engine::Routine StaffLounge::CoffinRise_(engine::Ref<Actor> body) {
 engine::GameObject* StaffLounge::GetCoffin(Actor* actor) {
   if (!actor || !actor->actorModel) return nullptr;
   engine::Transform* coffin = actor->actorModel->coffin.get();
-  const int index = level - 1;
-  if (!coffin || index < 0 || index >= static_cast<int>(coffins.size()) || !coffins[static_cast<size_t>(index)].get()) {
+  // Levels past the last authored coffin keep the finest one.
+  const int index = std::min(level, static_cast<int>(coffins.size())) - 1;
+  if (!coffin || index < 0 || !coffins[static_cast<size_t>(index)].get()) {
     Log::Warn("StaffLounge: no coffin model for level " + std::to_string(level));
     return nullptr;
   }

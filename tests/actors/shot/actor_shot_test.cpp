@@ -43,18 +43,12 @@ bool Matches(Look look, int r, int g, int b) {
   return false;
 }
 
-class FuneralShot {
+class FuneralShot : public rendertest::StagedShot<FuneralShot, Sample> {
  public:
-  std::string problem;
-  std::vector<Sample> samples;
-
-  void operator()(engine::Engine& e) {
-    ++frame_;
-    if (frame_ == kSetUp) SetUp();
-    if (frame_ == kFrames && problem.empty()) Measure(e);
-  }
+  FuneralShot() : StagedShot(kSetUp, kFrames) {}
 
  private:
+  friend StagedShot;
   engine::GameObject* Copy(const std::string& path, const engine::Vector3& at) {
     engine::Transform* t = templates_->Find(path);
     if (!t) {
@@ -138,7 +132,6 @@ class FuneralShot {
     samples.push_back({"a bearer", pixel(bearer->transform()->position() + engine::Vector3(0, 0.75f, 0)), Look::Dark});
   }
 
-  int frame_ = 0;
   engine::Transform* templates_ = nullptr;
   const engine::Vector3 carAt_{-31, 0, 3}, visitorAt_{-27.5f, 0, 3}, hearseAt_{-31, 0, 9}, bodyAt_{-27, 0, 9};
   Actor* visitor_ = nullptr;
