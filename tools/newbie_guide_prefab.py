@@ -16,14 +16,14 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_world_scenes import write_json  # noqa: E402
 from hud_prefab import BUTTON, INK, label, rect  # noqa: E402
-from tasks_panel_prefab import image, node  # noqa: E402
+from tasks_panel_prefab import DARK, image, node  # noqa: E402
 
 FRAME = (760, 300)
 PORTRAITS = ["UI/Face/happy_1", "UI/Face/happy_2"]
 
 
 def tall_panel():
-    frame_text = label("Text", (0.5, 0.5), (0, 10), (FRAME[0] - 60, FRAME[1] - 80), 38, INK, 0, "")
+    frame_text = label("Text", (0.5, 0.5), (0, 10), (FRAME[0] - 60, FRAME[1] - 80), 38, DARK, 0, "")
     frame_text["components"].append({"type": "TrendsText", "fields": {"m_ShowSpeed": 30}})
     return node("TallPanel", rect(stretch=True), image("UI/white", "#00000040"), active=False, children=[
         node("ManHead", rect((0.0, 0.0), (170, 300), (260, 260)), image(PORTRAITS[0], raycast=False)),
@@ -59,10 +59,10 @@ def newbie_guide():
                     # dim leaves it free and takes every other tap.
                     node("BuyHole", rect(stretch=True), active=False, children=[
                         node("Top", rect((0.5, 1.0), (0, -800), (1080, 1600)), image("UI/dim")),
-                        node("Ring", rect((1.0, 0.0), (-200, 120), (300, 150)), image("UI/circle", BUTTON, False)),
+                        node("Ring", rect((1.0, 0.0), (-200, 120), (300, 150)), image("UI/circle", "#F2C23066", False)),
                     ]),
                     node("CloseHole", rect(stretch=True), image("UI/dim"), active=False),
-                    node("GuideHand", rect((0.5, 0.5), (0, 0), (120, 120)), image("UI/hand", raycast=False),
+                    node("GuideHand", rect((0.5, 0.5), (0, 0), (200, 200)), image("UI/hand", raycast=False),
                          active=False),
                     tall_panel(),
                 ])

@@ -104,3 +104,6 @@ void UIServices::MoveCameraToPoint(const engine::Vector3&, float, std::function<
   if (arrived) arrived();
 }
 void UIServices::ShowLockTips() {}
+void UIServices::SetCameraPosition(const engine::Vector3&) {}
+void UIServices::MoveCameraBySpeed(const engine::Vector3&, float) {}
+void UIServices::NewbieGuideShowUI() {}

@@ -176,4 +176,9 @@ class UIServices {
   virtual void ShowSceneProps();
   virtual void MoveCameraToPoint(const engine::Vector3& point, float seconds, std::function<void()> arrived);
   virtual void ShowLockTips();
+  // The world-one script's camera: the rig put at a point at once (a follow), a move at a speed
+  // in units per second; and the HUD's ad row and new-guest button with its hint hand.
+  virtual void SetCameraPosition(const engine::Vector3& point);
+  virtual void MoveCameraBySpeed(const engine::Vector3& point, float speed);
+  virtual void NewbieGuideShowUI();
 };

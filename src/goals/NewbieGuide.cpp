@@ -1,5 +1,6 @@
 #include "goals/NewbieGuide.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "config/G.h"
@@ -9,9 +10,18 @@
 #include "core/GameLinks.h"
 #include "core/Log.h"
 #include "core/LogicNodeMgr.h"
+#include "core/MathUtilLite.h"
+#include "core/SpeedManager.h"
 #include "core/UIServices.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Engine.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/platform/Input.h"
+#include "facilities/arrivals/Factory.h"
+#include "facilities/arrivals/Morgue.h"
+#include "facilities/arrivals/Reception.h"
+#include "facilities/final_rest/Cemetery.h"
+#include "goals/TasksPanel.h"
 #include "services/GameGAEvent.h"
 #include "ui/PanelStatus.h"
 
@@ -31,6 +41,46 @@ constexpr int kLeftButton = 0;
 constexpr float kTapSpeedUp = 5;
 constexpr float kTapSpeedUpSeconds = 1;
 
+// The camera points look at the site plan's places: the rig stands at the look-at point plus the
+// framing offset.
+engine::Vector3 Over(float x, float z, float height = 20) { return {x - 15.6f, height, z + 15.22f}; }
+const engine::Vector3 kStartView = Over(-20, 4);     // lot and reception
+const engine::Vector3 kRoadView = Over(-44, 6);      // the road in front of the lot
+const engine::Vector3 kLotView = Over(-28, 6);       // the lot
+const engine::Vector3 kReceptionView = Over(-12, 2);
+const engine::Vector3 kChurchView = Over(4, 2);
+const engine::Vector3 kMorgueView = Over(20, 2);
+const engine::Vector3 kBurialView = Over(28, 2);     // between the morgue and the graves
+const engine::Vector3 kHomeView = Over(-18, 4);      // where the game's camera starts
+const engine::Vector3 kLaterWorldView = Over(-12, 2);
+constexpr float kVisitorFollowSeconds = 13.8f;
+
+template <typename T>
+T* Find() {
+  return engine::GameObject::FindObjectOfType<T>();
+}
+Factory* TheFactory() { return Factory::IsInitialized() ? Factory::Instance() : nullptr; }
+engine::Vector3 CameraNow() { return UIServices::Current().CameraPosition().value_or(engine::Vector3{}); }
+
+// Checks every 0.2 s until the task panel stands open, then runs `then` half a second later.
+void WhenTasksOpen(const std::shared_ptr<bool>& alive, std::function<void()> then) {
+  UIServices& hub = UIServices::Current();
+  if (!hub.HasHub()) {
+    then();
+    return;
+  }
+  hub.DelayAction(0.2f, [alive, then = std::move(then)]() mutable {
+    if (!*alive) return;
+    TasksPanel* panel = Find<TasksPanel>();
+    if (!panel || !panel->IsOpen()) {
+      WhenTasksOpen(alive, std::move(then));
+      return;
+    }
+    UIServices::Current().DelayAction(0.5f, [alive, then = std::move(then)] {
+      if (*alive) then();
+    });
+  });
+}
 }  // namespace
 
 void NewbieGuide::Awake() {
@@ -91,23 +141,323 @@ void NewbieGuide::StartNewbieGuide() {
     StartRoutine(NewbieGuide_(), "NewbieGuide_");
   } else {
     Log::Debug("NewbieGuide_2");
-    UIServices::Current().MoveCameraToPoint(engine::Vector3(-12.3f, 20, 9.7f), 1,
+    UIServices::Current().MoveCameraToPoint(kLaterWorldView, 1,
                                             [this] { StartRoutine(NewbieGuide_2(), "NewbieGuide_2"); });
   }
 }
 
-// World one's and the later worlds' scripts are not built yet: until they are, a fresh world
-// plays untutored rather than sitting behind locked taps.
+// World one's script: the first customer's road, two forced purchases, the speed-up hint, the
+// burial, then the new-guest button and the task panel, which ends the tutorial (event 118).
 engine::Routine NewbieGuide::NewbieGuide_() {
-  Log::Debug("NewbieGuide_: not built yet");
-  UIServices::Current().LockSceneTaps(false);
-  co_return;
+  const float actorSpeed = SpeedManager::ActorSpeed;
+  HangRoadHooks();
+  Step01();
+  co_await WaitNextStep();
+  Step02();
+  co_await WaitNextStep();
+  tallFinishStatus = TallFinishStatus::CloseTall;
+  ShowTalls();
+  co_await WaitNextStep();
+  Step04();
+  co_await WaitNextStep();
+  Step05();
+  co_await WaitNextStep();
+  Step06();
+  co_await WaitNextStep();
+  Step07();
+  co_await WaitNextStep();
+  Step08();
+  co_await WaitNextStep();
+  Step09();
+  co_await WaitNextStep();
+  SpeedManager::ActorSpeed = actorSpeed;
+  Step10();
+  co_await WaitNextStep();
+  Step11();
+  co_await WaitNextStep();
+  Step12();
+  co_await WaitNextStep();
+  tallFinishStatus = TallFinishStatus::AutoNextStep;
+  ShowTalls();
+  co_await WaitNextStep();
+  ShowTalls();
+  co_await WaitNextStep();
+  Step15();
 }
 
-engine::Routine NewbieGuide::NewbieGuide_2() {
-  Log::Debug("NewbieGuide_2: not built yet");
+void NewbieGuide::Latch::Fire() {
+  fired_ = true;
+  if (!then_) return;
+  std::function<void()> action = std::move(then_);
+  then_ = nullptr;
+  action();
+}
+
+void NewbieGuide::Latch::Then(std::function<void()> action) {
+  if (fired_) {
+    action();
+    return;
+  }
+  then_ = std::move(action);
+}
+
+void NewbieGuide::HangRoadHooks() {
+  for (std::shared_ptr<Latch>* l : {&served_, &dressed_, &inCoffin_, &atGrave_, &buried_}) *l = std::make_shared<Latch>();
+  auto fire = [](const std::shared_ptr<Latch>& l) { return [l] { l->Fire(); }; };
+  if (Reception* r = Find<Reception>()) r->ReceptionProceduresComple(fire(served_));
+  if (Morgue* m = Find<Morgue>()) {
+    m->CorpseMakeUpEnd(fire(dressed_));
+    m->CorpseGoInCoffin(fire(inCoffin_));
+  }
+  if (Cemetery* c = Find<Cemetery>()) {
+    c->CorpseBury(fire(atGrave_));
+    c->CorpseBuryEnd(fire(buried_));
+  }
+}
+
+engine::Routine NewbieGuide::WaitNextStep() {
+  Log::Debug("NewbieGuide: waiting at line " + std::to_string(tallId) + " at " +
+             std::to_string(static_cast<int>(engine::Time::unscaledTime())) + " s");
+  m_bIsNextStep = false;
+  while (!m_bIsNextStep) co_await engine::NextFrame();
+}
+
+void NewbieGuide::Step01() {
+  tallFinishStatus = TallFinishStatus::AutoNextStep;
+  std::shared_ptr<bool> alive = listenerLife();
+  UIServices::Current().MoveCameraToPoint(kStartView, 1, [this, alive] {
+    if (*alive) ShowTalls();
+  });
+}
+
+void NewbieGuide::Step02() {
+  tallFinishStatus = TallFinishStatus::CloseTall;
+  ShowTalls();
+  if (Factory* f = TheFactory()) f->GuideGrow();
+  std::shared_ptr<bool> alive = listenerLife();
+  UIServices::Current().MoveCameraToPoint(kRoadView, 2, [this, alive] {
+    if (!*alive) return;
+    UIServices& hub = UIServices::Current();
+    // (2a) a look along the road, then the camera rides with the first visitor.
+    hub.DelayAction(1, [this, alive] {
+      if (!*alive) return;
+      UIServices::Current().MoveCameraToPoint(kLotView, 8, [this, alive] {
+        if (!*alive) return;
+        UIServices::Current().DelayAction(1.5f, [this, alive] {
+          if (!*alive) return;
+          Factory* f = TheFactory();
+          if (!f) return;
+          Follow([] { Factory* fa = TheFactory(); return fa ? fa->FirstVisitorPos() : engine::Vector3{}; }, {});
+          UIServices::Current().DelayAction(kVisitorFollowSeconds, [this, alive] {
+            if (!*alive) return;
+            if (loop) loop->Cancel();
+            tallFinishStatus = TallFinishStatus::AutoNextStep;
+            ShowTalls();
+          });
+        });
+      });
+    });
+    // (2b) the script goes on once line 2 has stood long enough; the panel stays until line 3.
+    const Tall* line = Line(tallId);
+    const float wait = std::max(1.0f, line ? line->duration : 0.0f);
+    hub.DelayAction(wait, [this, alive] {
+      if (!*alive) return;
+      m_bIsNextStep = true;
+      if (tallId == showTallId) {
+        for (Timer* t : {nextTimer.get(), tallTimer.get()})
+          if (t) t->Pause();
+        NextPrepare();
+      }
+    });
+  });
+}
+
+void NewbieGuide::Step04() {
+  std::shared_ptr<bool> alive = listenerLife();
+  UIServices::Current().MoveCameraToPoint(kReceptionView, 0.8f, [this, alive] {
+    if (!*alive) return;
+    if (Reception* r = Find<Reception>()) PointAt(r->transform()->position(), 2);
+  });
+}
+
+void NewbieGuide::Step05() {
+  std::shared_ptr<bool> alive = listenerLife();
+  served_->Then([this, alive] {
+    if (*alive) ShowTalls();
+  });
+}
+
+void NewbieGuide::Step06() {
+  UIServices& hub = UIServices::Current();
+  hub.MoveCameraSize(25, 0.8f);
+  std::shared_ptr<bool> alive = listenerLife();
+  hub.MoveCameraToPoint(kChurchView, 1, [this, alive] {
+    if (!*alive) return;
+    UIServices::Current().DelayAction(0.5f, [this, alive] {
+      if (!*alive) return;
+      ShowTalls();
+      UIServices::Current().MoveCameraSize(15, 1);
+      UIServices::Current().MoveCameraToPoint(kMorgueView, 1, nullptr);
+    });
+  });
+}
+
+void NewbieGuide::Step07() {
+  if (Morgue* m = Find<Morgue>()) PointAt(m->transform()->position(), 3);
+}
+
+void NewbieGuide::Step08() {
+  Follow([] { Factory* f = TheFactory(); return f ? f->FirstDoctor() : engine::Vector3{}; }, {5, 0, -4});
+  std::shared_ptr<bool> alive = listenerLife();
+  dressed_->Then([this, alive] {
+    if (!*alive) return;
+    if (loop) loop->Cancel();
+    UIServices::Current().MoveCameraToPoint(kBurialView, 1.5f, [this, alive] {
+      if (*alive)
+        Follow([] { Factory* f = TheFactory(); return f ? f->FirstCorpsePos() : engine::Vector3{}; }, {0, 0, -3});
+    });
+  });
+  inCoffin_->Then([this, alive] {
+    if (!*alive) return;
+    tallFinishStatus = TallFinishStatus::AutoNextStep;
+    ShowTalls();
+  });
+}
+
+void NewbieGuide::Step09() {
+  Morgue* morgue = Find<Morgue>();
+  if (!morgue) return;
+  engine::Ref<Morgue> ref(morgue);
+  std::shared_ptr<bool> alive = listenerLife();
+  morgue->newbieGuideTipClickAddSpeed = [this, alive, ref] {
+    if (!*alive) return;
+    SpeedManager::ActorSpeed = 0;
+    tallFinishStatus = TallFinishStatus::AutoNextStep;
+    ShowTalls();
+    if (Morgue* m = ref.get()) m->newbieGuideTipClickAddSpeed = nullptr;
+  };
+  morgue->newbieGuideShowSpeedHint = [this, alive](const engine::Vector3& coffin) -> engine::GameObject* {
+    if (!*alive) return nullptr;
+    curState = GuideState::ShowAddSpeedGuide;
+    engine::GameObject* hole = buyHole.get();
+    if (!hole) return nullptr;
+    if (engine::Transform* ring = hole->transform()->Find("Ring")) {
+      const engine::Vector2 screen = MathUtilLite::ProjectToScreen(engine::Camera::main(), coffin);
+      ring->SetPosition({screen.x, screen.y, 0});
+    }
+    hole->SetActive(true);
+    return hole;
+  };
+  morgue->newbieGuideEndSpeedHint = [this, alive] {
+    if (!*alive) return;
+    curState = GuideState::None;
+    Activate(buyHole.get(), false);
+  };
+}
+
+void NewbieGuide::Step10() {
+  if (Factory* f = TheFactory()) f->StartSpawn();
+  UIServices::Current().MoveCameraSize(20, 1);
+  std::shared_ptr<bool> alive = listenerLife();
+  atGrave_->Then([this, alive] {
+    if (!*alive) return;
+    tallFinishStatus = TallFinishStatus::CloseTall;
+    ShowTalls();
+    if (loop) loop->Cancel();
+  });
+  buried_->Then([this, alive] {
+    if (!*alive) return;
+    tallFinishStatus = TallFinishStatus::AutoNextStep;
+    ShowTalls();
+  });
+}
+
+void NewbieGuide::Step11() {
+  UIServices::Current().ShowSceneProps();
+  tallFinishStatus = TallFinishStatus::AutoNextStep;
+  ShowTalls();
+  UIServices::Current().MoveCameraBySpeed(kHomeView, 30);
+}
+
+void NewbieGuide::Step12() {
+  UIServices::Current().NewbieGuideShowUI();
+  Factory* f = TheFactory();
+  if (!f) return;
+  std::shared_ptr<bool> alive = listenerLife();
+  f->newbieGuideAddCarCallBack = [this, alive] {
+    if (!*alive) return;
+    UIServices::Current().DelayAction(4, [this, alive] {
+      if (!*alive) return;
+      Send(GameEventKey::TaskPanelShowOpenBtn, ParamList{true});
+      Send(GameEventKey::TaskPanelGuide);
+      // Opening the panel locks its rows again; once it stands open the pointer comes back and
+      // frees the row it shows, or the claim it asks for could never be made.
+      WhenTasksOpen(alive, [this] { Send(GameEventKey::TaskPanelGuide); });
+    });
+    // Last: clearing the hook destroys this very function.
+    if (Factory* fa = TheFactory()) fa->newbieGuideAddCarCallBack = nullptr;
+  };
+  Activate(f->addCarBtn.get(), true);
+}
+
+void NewbieGuide::Step15() {
+  pointedAtLastTask_ = true;
+  Send(GameEventKey::TaskPanelGuide);
+}
+
+// The hand points at the middle of the building, inside its tap collider: the first desk and
+// the first dressing room stand at the buildings' edges, where a tap can miss them.
+void NewbieGuide::PointAt(const engine::Vector3& world, int colliderGroup) {
+  if (engine::GameObject* hand = guideHand.get()) {
+    const engine::Vector2 screen = MathUtilLite::ProjectToScreen(engine::Camera::main(), world);
+    hand->transform()->SetPosition({screen.x, screen.y, 0});
+    Log::Debug("NewbieGuide: the hand points at " + std::to_string(static_cast<int>(screen.x)) + " " +
+               std::to_string(static_cast<int>(screen.y)) + " at " +
+               std::to_string(static_cast<int>(engine::Time::unscaledTime())) + " s");
+    hand->SetActive(true);
+  }
   UIServices::Current().LockSceneTaps(false);
-  co_return;
+  UIServices::Current().CloseBuildCollider(colliderGroup);
+}
+
+void NewbieGuide::Follow(std::function<engine::Vector3()> target, const engine::Vector3& extra) {
+  if (loop) loop->Cancel();
+  const engine::Vector3 offset = CameraNow() - target() + extra;
+  loop = Timer::ProgressTimer(
+      1, [target = std::move(target), offset](float) { UIServices::Current().SetCameraPosition(target() + offset); },
+      Timer::TimerMode::Loop);
+}
+
+// The later worlds: two lines, then the world is the player's.
+engine::Routine NewbieGuide::NewbieGuide_2() {
+  tallFinishStatus = TallFinishStatus::AutoNextStep;
+  ShowTalls();
+  co_await WaitNextStep();
+  tallFinishStatus = TallFinishStatus::AutoNextStep;
+  ShowTalls();
+  co_await WaitNextStep();
+  FinishLaterWorld();
+}
+
+void NewbieGuide::FinishLaterWorld() {
+  const int world = World();
+  Send(GameEventKey::TaskPanelShowOpenBtn, ParamList{true});
+  UIServices& hub = UIServices::Current();
+  hub.EndTutorial();
+  hub.CloseBuildCollider(0);
+  engine::PlayerPrefs::SetInt(std::string(G::NEWBIEGUIDE) + std::to_string(world), 1);
+  hub.ShowLockTips();
+  if (Factory* f = TheFactory()) {
+    f->StartSpawn();
+    Activate(f->addCarBtn.get(), true);
+  }
+  m_bIsFinish = true;
+  CancelNewbeiGuide();
+  Send(GameEventKey::NewbieGuideFinish);
+  if (engine::PlayerPrefs::GetInt("Start_2", 0) == 0) {
+    GameGAEvent::GALogStart(2);
+    engine::PlayerPrefs::SetInt("Start_2", 1);
+  }
 }
 
 void NewbieGuide::CancelNewbeiGuide() {
@@ -117,7 +467,8 @@ void NewbieGuide::CancelNewbeiGuide() {
     for (uint32_t key : kKeys) bus->DetachListener(key, this);
     attached_ = false;
   }
-  for (std::shared_ptr<Timer>* t : {&nextTimer, &tallTimer, &rebackSpeedTimer})
+  // The camera follow too: a tutorial gone must not hold the camera.
+  for (std::shared_ptr<Timer>* t : {&nextTimer, &tallTimer, &rebackSpeedTimer, &loop})
     if (*t) (*t)->Cancel();
 }
 
@@ -284,6 +635,14 @@ bool NewbieGuide::HandleEvent(uint32_t key, const ParamList* /*paramList*/) {
     case GameEventKey::TaskPanelClose:
       Step16();
       m_bIsNextStep = true;
+      break;
+    case GameEventKey::TaskGetReward:
+      // A first batch with no guided task left: claiming the task step 15 pointed at ends the
+      // tutorial as its go button would.
+      if (pointedAtLastTask_) {
+        Step16();
+        m_bIsNextStep = true;
+      }
       break;
     default: break;
   }

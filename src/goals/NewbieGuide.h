@@ -3,6 +3,7 @@
 // lines one by one, the forced first purchases through the upgrade panel's events, and the
 // finish that stores the world's "NewbieGuide<world>" flag. Only the finish is saved, so a run
 // cut short starts again from its first step.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -73,6 +74,19 @@ class NewbieGuide : public engine::Behaviour, public IEventListener {
   void ClickStipTall();
   void NextPrepare();
   void NewbieGuideClick();
+  // World one's script: the steps that wait for the player or a facility (see NewbieGuide_).
+  void Step01();
+  void Step02();
+  void Step04();
+  void Step05();
+  void Step06();
+  void Step07();
+  void Step08();
+  void Step09();
+  void Step10();
+  void Step11();
+  void Step12();
+  void Step15();
   // The end of world one's tutorial.
   void Step16();
   // The typing speed in characters per second the line is typed at now.
@@ -98,14 +112,37 @@ class NewbieGuide : public engine::Behaviour, public IEventListener {
   void OnDestroy() override;
 
  private:
-  static constexpr uint32_t kKeys[] = {201, 202, 104, 113, 121, 118};
+  static constexpr uint32_t kKeys[] = {201, 202, 104, 113, 121, 118, 116};
   void ShowLine(const std::string& text, bool popUp);
   void StartTyping(const std::string& text);
   const Tall* Line(int id) const;
   void Send(uint32_t key, ParamList params = {});
   engine::Routine NewbieGuide_();
   engine::Routine NewbieGuide_2();
+  // Clears the step flag and waits for it: a line closed, a purchase made, a task claimed.
+  engine::Routine WaitNextStep();
+  // The pointing hand over a scene point, and the scene opened to one collider group.
+  void PointAt(const engine::Vector3& world, int colliderGroup);
+  // The camera rig holds its offset to a moving target until `loop` is cancelled.
+  void Follow(std::function<engine::Vector3()> target, const engine::Vector3& extra);
+  void FinishLaterWorld();
+
+  // A facility's one-shot hook, hung at the script's start so that the first customer's road,
+  // which does not wait for the player, is never missed: the step that needs it runs its action
+  // when it is reached or when the facility calls, whichever comes later.
+  class Latch {
+   public:
+    void Fire();
+    void Then(std::function<void()> action);
+
+   private:
+    bool fired_ = false;
+    std::function<void()> then_;
+  };
+  void HangRoadHooks();
 
   GuideState curState = GuideState::None;
   bool attached_ = false;
+  bool pointedAtLastTask_ = false;  // step 15 has sent the player to the task panel
+  std::shared_ptr<Latch> served_, dressed_, inCoffin_, atGrave_, buried_;
 };

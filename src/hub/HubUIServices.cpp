@@ -452,3 +452,15 @@ void HubUIServices::MoveCameraToPoint(const engine::Vector3& point, float second
 }
 
 void HubUIServices::ShowLockTips() { LockUI::NewbieGuideAfter(); }
+
+void HubUIServices::SetCameraPosition(const engine::Vector3& point) {
+  if (CameraManager* rig = Rig()) rig->SetCameraPos(point);
+}
+
+void HubUIServices::MoveCameraBySpeed(const engine::Vector3& point, float speed) {
+  if (CameraManager* rig = Rig()) rig->MoveToLookatPointBySpeed(point, speed, nullptr);
+}
+
+void HubUIServices::NewbieGuideShowUI() {
+  if (PlayUI* hud = Hud()) hud->NewbieGuideShowUI();
+}

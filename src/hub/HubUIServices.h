@@ -73,6 +73,9 @@ class HubUIServices : public UIServices {
   void ShowSceneProps() override;
   void MoveCameraToPoint(const engine::Vector3& point, float seconds, std::function<void()> arrived) override;
   void ShowLockTips() override;
+  void SetCameraPosition(const engine::Vector3& point) override;
+  void MoveCameraBySpeed(const engine::Vector3& point, float speed) override;
+  void NewbieGuideShowUI() override;
   void UpgradeShowOrHideUI(bool enable) override;
   void LockScenePan(bool lock) override;
   bool ShowEvaluateIfAllowed() override;

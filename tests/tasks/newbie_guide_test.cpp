@@ -25,7 +25,8 @@ class Hub : public UIServices {
   bool tutorial = true;
   bool locked = false;
   std::vector<int> colliderGroups;
-  int WorldID() const override { return 1; }
+  int world = 1;
+  int WorldID() const override { return world; }
   void LockSceneTaps(bool lock) override { locked = lock; }
   void EndTutorial() override { tutorial = locked = false; }
   void CloseBuildCollider(int group) override { colliderGroups.push_back(group); }
@@ -57,10 +58,14 @@ class GuideTest : public ::testing::Test {
     GameLinks::isNewbieGuide = [this] { return hub.tutorial; };
     G::dc.gd = std::make_unique<GameData>();
     G::dc.gd->guideTalls.talls = {Line(1, true, 0.5f), Line(2, false, 0), Line(3, true, 0.5f)};
-    for (uint32_t key : {GameEventKey::UpgradeOnClick, GameEventKey::HideUpgradePanel, GameEventKey::NewbieGuideFinish})
+    for (uint32_t key : {GameEventKey::UpgradeOnClick, GameEventKey::HideUpgradePanel, GameEventKey::NewbieGuideFinish,
+                         GameEventKey::TaskPanelShowOpenBtn})
       LogicNodeMgr::Instance()->AttachListener(key, &heard);
     guide = MakeGuide();
     Frames(1);
+    // The dialogue is driven by hand here: world one's script, started with it, stops.
+    guide->StopAllRoutines();
+    guide->HideTallPanel();
   }
   void TearDown() override {
     UIServices::Install(nullptr);
@@ -181,6 +186,44 @@ TEST_F(GuideTest, OnlyTheFinishIsSavedAndItEndsTheTutorial) {
   hub.tutorial = true;  // even were the flag back, a finished guide stays out of the way
   Send(GameEventKey::ShowUpgradePanel);
   EXPECT_FALSE(guide->m_bIsBuyShow);
+}
+
+// A later world's tutorial is two lines; when both have closed the world is handed over: the
+// task button shows, its own flag and "Start_2" are stored and the finish is announced once; a
+// second run (its flag cleared) goes the same way.
+TEST_F(GuideTest, ALaterWorldHandsOverAfterItsTwoLines) {
+  engine::Destroy(guide->gameObject());
+  Frames(2);
+  hub.world = 2;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    engine::PlayerPrefs::DeleteKey("NewbieGuide2");
+    hub.tutorial = true;
+    heard.keys.clear();
+    guide = MakeGuide();
+    Frames(2);
+    ASSERT_TRUE(guide->tallPanel->activeSelf()) << "line 1 shows at once";
+    EXPECT_EQ(heard.Count(GameEventKey::NewbieGuideFinish), 0);
+    guide->closeBtn->onClick.Invoke();  // line 1 closes the way a player closes it
+    Frames(3);
+    EXPECT_FALSE(guide->m_bIsFinish) << "line 2 still to come";
+    EXPECT_TRUE(guide->tallPanel->activeSelf());
+    Frames(5);
+    ASSERT_TRUE(Shown(guide->closeBtn.get()));
+    guide->closeBtn->onClick.Invoke();
+    Frames(3);
+    EXPECT_TRUE(guide->m_bIsFinish);
+    EXPECT_FALSE(hub.tutorial);
+    EXPECT_FALSE(hub.locked);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("NewbieGuide2", 0), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("NewbieGuide1", 0), 0) << "each world has its own flag";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Start_2", 0), 1);
+    EXPECT_EQ(heard.Count(GameEventKey::TaskPanelShowOpenBtn), 1);
+    EXPECT_EQ(heard.Count(GameEventKey::NewbieGuideFinish), 1);
+    engine::Destroy(guide->gameObject());
+    Frames(2);
+  }
+  guide = MakeGuide();
 }
 
 }  // namespace
