@@ -175,6 +175,7 @@ def hud_prefab():
             "adsBtns": "Ads_Btn",
             "CollectionBtn": "HandBook/CollectionBtn",
             "handBookCtrl": "HandBook",
+            "newbieGuide": "NewbieGuide",
             "Perfabprofitani": "Perfabprofitani",
             "x2ani": "x2ani",
             "start": "StarProgress/bg/start",
@@ -309,5 +310,7 @@ def hud_prefab():
             # (tools/offline_panel_prefab.py) open over everything, the pop-up after the login.
             {"prefab": "UI/DailyLogin", "name": "DailyLogin"},
             {"prefab": "UI/OfflinePanel", "name": "OfflinePanel"},
+            # The tutorial (tools/newbie_guide_prefab.py): its advisor speaks over everything.
+            {"prefab": "UI/NewbieGuide", "name": "NewbieGuide"},
         ],
     }

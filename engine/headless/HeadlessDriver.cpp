@@ -16,12 +16,23 @@ std::map<std::string, std::function<double()>>& Figures() {
   static std::map<std::string, std::function<double()>> f;
   return f;
 }
+std::map<std::string, std::function<bool()>>& Flags() {
+  static std::map<std::string, std::function<bool()>> f;
+  return f;
+}
 }  // namespace
 
 namespace Report {
 void SetFigure(const std::string& name, std::function<double()> value) { Figures()[name] = std::move(value); }
-void RemoveFigure(const std::string& name) { Figures().erase(name); }
-void Clear() { Figures().clear(); }
+void SetFlag(const std::string& name, std::function<bool()> value) { Flags()[name] = std::move(value); }
+void RemoveFigure(const std::string& name) {
+  Figures().erase(name);
+  Flags().erase(name);
+}
+void Clear() {
+  Figures().clear();
+  Flags().clear();
+}
 }  // namespace Report
 
 HeadlessResult RunHeadless(Engine& engine, const HeadlessOptions& o, const std::atomic<bool>* stop,
@@ -72,6 +83,7 @@ std::string SummaryLine(const HeadlessResult& r) {
     else
       j[name] = v;
   }
+  for (auto& [name, fn] : Flags()) j[name] = fn && fn();
   j["wall_seconds"] = std::round(r.wallSeconds * 1000.0) / 1000.0;
   return j.dump();
 }

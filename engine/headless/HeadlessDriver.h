@@ -32,6 +32,8 @@ HeadlessResult RunHeadless(Engine& engine, const HeadlessOptions& options,
 // Figures that the game adds to the headless summary line (money, customers served, ...).
 namespace Report {
 void SetFigure(const std::string& name, std::function<double()> value);
+// A yes-or-no figure, written as true or false after the numbers.
+void SetFlag(const std::string& name, std::function<bool()> value);
 void RemoveFigure(const std::string& name);
 void Clear();
 }  // namespace Report

@@ -99,3 +99,14 @@ engine::Transform* UIServices::SceneRegistry() const { return nullptr; }
 std::string UIServices::ResourcesShowTips(ResourcesType, int count, int) const { return std::to_string(count); }
 void UIServices::TipsUnlockCrematoriumCamera() {}
 bool UIServices::AddDiamonds(int, const std::string&) { return false; }
+
+void UIServices::EndTutorial() {}
+void UIServices::CloseBuildCollider(int) {}
+void UIServices::ShowSceneProps() {}
+void UIServices::MoveCameraToPoint(const engine::Vector3&, float, std::function<void()> arrived) {
+  if (arrived) arrived();
+}
+void UIServices::ShowLockTips() {}
+void UIServices::SetCameraPosition(const engine::Vector3&) {}
+void UIServices::MoveCameraBySpeed(const engine::Vector3&, float) {}
+void UIServices::NewbieGuideShowUI() {}

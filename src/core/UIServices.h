@@ -175,4 +175,17 @@ class UIServices {
   virtual std::string ResourcesShowTips(ResourcesType type, int count, int style) const;
   // The camera glides to the crematorium wing. No hub or no wing: nothing.
   virtual void TipsUnlockCrematoriumCamera();
+  // The tutorial's seams to the hub: end it (tutorial and tap lock off), leave only the n-th group
+  // of building tap colliders tappable (0: all), show the scene's tappable props, move the camera
+  // to a point in a time, and let the lock signs show their full tips.
+  virtual void EndTutorial();
+  virtual void CloseBuildCollider(int group);
+  virtual void ShowSceneProps();
+  virtual void MoveCameraToPoint(const engine::Vector3& point, float seconds, std::function<void()> arrived);
+  virtual void ShowLockTips();
+  // The world-one script's camera: the rig put at a point at once (a follow), a move at a speed
+  // in units per second; and the HUD's ad row and new-guest button with its hint hand.
+  virtual void SetCameraPosition(const engine::Vector3& point);
+  virtual void MoveCameraBySpeed(const engine::Vector3& point, float speed);
+  virtual void NewbieGuideShowUI();
 };

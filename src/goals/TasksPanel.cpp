@@ -383,10 +383,23 @@ bool TasksPanel::HandleEvent(uint32_t key, const ParamList* params) {
       SetUsable(closeBtn.get(), true);
       for (size_t i = 0; i < kTutorialRows; ++i) EnableRow(i, true);
       break;
-    case GameEventKey::TaskPanelGuide:
+    case GameEventKey::TaskPanelGuide: {
+      // During the tutorial the pointer goes to the first row still to be acted on: a row whose
+      // reward was taken already leads nowhere.
+      size_t target = 0;
+      for (size_t i = 0; Tutorial() && i < normalTaskList.size(); ++i) {
+        TaskItemBase* r = Row(i);
+        if (r && r->gameObject()->activeInHierarchy() && r->CurState() != MissionState::HasGotRewards) {
+          target = i;
+          break;
+        }
+      }
+      if (engine::GameObject* hand = taskGuide.get())
+        if (TaskItemBase* row = Row(target); row && target != 0) hand->transform()->SetPosition(row->GetPosition());
       Show(taskGuide, true);
-      EnableRow(0, true);
+      EnableRow(target, true);
       break;
+    }
     case GameEventKey::TaskGetReward: {
       if (!Tutorial()) break;
       EnableRow(0, false);

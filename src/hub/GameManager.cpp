@@ -159,6 +159,10 @@ void ReportRunFiguresOf(engine::Ref<GameManager> hub) {
                            "cremated", "urns_stored", "buggy_rides", "departed", "fees", "upgrades",
                            "collected", "rode_bus"})
     engine::Report::SetFigure(name, [n = std::string(name)] { return static_cast<double>(Counters::Get(n)); });
+  engine::Report::SetFlag("tutorial_done", [hub] {
+    GameManager* gm = hub.get();
+    return gm && engine::PlayerPrefs::GetInt(G::NEWBIEGUIDE + std::to_string(gm->m_iWorldID), 0) == 1;
+  });
 }
 }  // namespace
 

@@ -24,6 +24,7 @@
 #include "offers/ShopPanel.h"
 #include "ui/SceneCanvas.h"
 #include "ui/UIEffect.h"
+#include "upgrades/LockUI.h"
 
 HubUIServices& HubUIServices::Instance() {
   static HubUIServices services;
@@ -437,4 +438,42 @@ engine::Transform* HubUIServices::SceneRegistry() const {
 bool HubUIServices::AddDiamonds(int amount, const std::string& channel) {
   GameManager* hub = Hub();
   return hub && hub->AddDiamonds(amount, channel);
+}
+
+void HubUIServices::EndTutorial() {
+  if (GameManager* hub = Hub()) {
+    hub->m_bIsNewbieGuide = false;
+    hub->m_bIsLockMouse = false;
+  }
+}
+
+void HubUIServices::CloseBuildCollider(int group) {
+  if (GameManager* hub = Hub()) hub->CloseBuildCollider(group);
+}
+
+void HubUIServices::ShowSceneProps() {
+  if (!GameSceneManager::InstanceNull()) GameSceneManager::Instance()->ShowProp();
+}
+
+void HubUIServices::MoveCameraToPoint(const engine::Vector3& point, float seconds, std::function<void()> arrived) {
+  CameraManager* rig = Rig();
+  if (!rig) {
+    if (arrived) arrived();
+    return;
+  }
+  rig->MoveToLookatPointByTime(point, seconds, std::move(arrived));
+}
+
+void HubUIServices::ShowLockTips() { LockUI::NewbieGuideAfter(); }
+
+void HubUIServices::SetCameraPosition(const engine::Vector3& point) {
+  if (CameraManager* rig = Rig()) rig->SetCameraPos(point);
+}
+
+void HubUIServices::MoveCameraBySpeed(const engine::Vector3& point, float speed) {
+  if (CameraManager* rig = Rig()) rig->MoveToLookatPointBySpeed(point, speed, nullptr);
+}
+
+void HubUIServices::NewbieGuideShowUI() {
+  if (PlayUI* hud = Hud()) hud->NewbieGuideShowUI();
 }

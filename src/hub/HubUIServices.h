@@ -71,6 +71,14 @@ class HubUIServices : public UIServices {
   engine::Transform* SceneRegistry() const override;
   std::string ResourcesShowTips(ResourcesType type, int count, int style) const override;
   void TipsUnlockCrematoriumCamera() override;
+  void EndTutorial() override;
+  void CloseBuildCollider(int group) override;
+  void ShowSceneProps() override;
+  void MoveCameraToPoint(const engine::Vector3& point, float seconds, std::function<void()> arrived) override;
+  void ShowLockTips() override;
+  void SetCameraPosition(const engine::Vector3& point) override;
+  void MoveCameraBySpeed(const engine::Vector3& point, float speed) override;
+  void NewbieGuideShowUI() override;
   void UpgradeShowOrHideUI(bool enable) override;
   void LockScenePan(bool lock) override;
   bool ShowEvaluateIfAllowed() override;

@@ -483,6 +483,16 @@ void PlayUI::Awake() {
   engine::Transform* parent = transform()->parent();
   if (DirectorPanel* panel = FindOn<DirectorPanel>(parent, "DirectorPlane")) directorPanel = panel;
   handGuide = FindOn<HandGuide>(parent, "Additional/HandGuide");
+  // The manager tour speaks through the tutorial's advisor.
+  if (HandGuide* hand = handGuide.get()) {
+    engine::Ref<NewbieGuide> guide = newbieGuide;
+    hand->showTalls = [guide](const std::string& text) {
+      if (NewbieGuide* g = guide.get()) g->ShowTalls(text);
+    };
+    hand->hideTallPanel = [guide] {
+      if (NewbieGuide* g = guide.get()) g->HideTallPanel();
+    };
+  }
 }
 
 void PlayUI::Blow(engine::Animator* anim) {

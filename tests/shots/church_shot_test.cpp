@@ -23,6 +23,8 @@
 #include "facilities/arrivals/BirdPool.h"
 #include "facilities/arrivals/Church.h"
 #include "facilities/arrivals/Factory.h"
+#include "engine/motion/Tweens.h"
+#include "goals/NewbieGuide.h"
 #include "render/RenderTestSupport.h"
 
 namespace {
@@ -86,6 +88,8 @@ class ChurchShot : public rendertest::StagedShot<ChurchShot, Sample> {
       return;
     }
     templates_ = factory->transform()->Find("Templates");
+    // The tutorial of the fresh save stands aside: its dialogue and camera would cover the church.
+    if (NewbieGuide* guide = engine::GameObject::FindObjectOfType<NewbieGuide>()) engine::Destroy(guide->gameObject());
     // The church as the player finds it once its level model is up and eight pews are bought.
     GameLinks::isNewbieGuide = [] { return false; };
     church_->UpgradeScene(1, true);
@@ -113,6 +117,7 @@ class ChurchShot : public rendertest::StagedShot<ChurchShot, Sample> {
       problem = "no camera rig";
       return;
     }
+    engine::Tweens::KillTweensOf(rig);
     rig->SetPosition(church_->transform()->position() + engine::Vector3(-15.6f, 20, 15.22f));
     cam->orthographicSize = 11;
   }

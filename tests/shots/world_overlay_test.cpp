@@ -155,6 +155,7 @@ TEST(Shots, WorldOverlay) {
   const std::filesystem::path file = rendertest::ShotFile("world_overlay.png");
 
   TempDir data;
+  rendertest::SaveTutorialDone(data.path());
   WorldOverlayShot shot;
   ASSERT_EQ(rendertest::RunShot(file, kFrames, data.path(), [&shot](engine::Engine& e) { shot(e); }), 0);
   ASSERT_TRUE(shot.problem.empty()) << shot.problem;

@@ -293,4 +293,38 @@ TEST(HeadlessRun, AWorldSceneThatCantLoadStopsTheGameWithAnError) {
   }
 }
 
+// A fresh save plays world one's tutorial: with the taps a new player is shown it finishes, its
+// flag is saved and customers then come by themselves; without them it waits at the first forced
+// purchase, with only the guided customer on the road, and nothing of it is saved.
+TEST(HeadlessRun, TheShownTapsFinishWorldOnesTutorial) {
+  struct Case {
+    const char* script;  // empty: no taps
+    bool done;
+  };
+  const Case cases[] = {{STILLWATER_TEST_FIXTURES "/tutorial_world_one.script", true}, {"", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    TempDir dir;
+    std::vector<std::string> args = {"--headless", "--seconds", "200", "--seed", "1", "--data-dir", dir.path().string(),
+                                      "--resources", STILLWATER_SOURCE_DATA_DIR};
+    if (*c.script) {
+      args.push_back("--script");
+      args.push_back(c.script);
+    }
+    const GameRun r = RunGame(args);
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.summary.value("tutorial_done", !c.done), c.done);
+    if (c.done) {
+      EXPECT_GT(r.summary.value("spawned", 0), 2) << "customers come by themselves after the tutorial";
+      EXPECT_GE(r.summary.value("buried", 0), 1);
+    } else {
+      EXPECT_EQ(r.summary.value("spawned", 0), 1) << "only the guided customer while the tutorial waits";
+    }
+    engine::Engine e;
+    auto saved = Saved(dir.path());
+    const auto flag = saved->Find("NewbieGuide1");
+    EXPECT_EQ(flag && std::get<int>(*flag) == 1, c.done);
+  }
+}
+
 }  // namespace

@@ -391,6 +391,9 @@ TEST_F(TasksPanelTest, NotYetRowsAndTheBannerWhileClosed) {
 // pointer on the claimable row, and the finish that frees everything.
 TEST_F(TasksPanelTest, TheTutorialOpensLocksAndPointsThroughItsEvents) {
   Begin(false);
+  // The panel's events are sent by hand here: the tutorial's own script, and its dialogue over
+  // the panel, go.
+  if (NewbieGuide* guide = engine::GameObject::FindObjectOfType<NewbieGuide>()) engine::Destroy(guide->gameObject());
   engine::Button* open = panel->openBtn.get();
   EXPECT_FALSE(Shown(open));
   EXPECT_FALSE(open->interactable());

@@ -20,6 +20,8 @@
 #include "facilities/arrivals/Actor.h"
 #include "facilities/arrivals/BusSend.h"
 #include "facilities/arrivals/HighWay.h"
+#include "facilities/arrivals/Morgue.h"
+#include "facilities/arrivals/NPC.h"
 #include "facilities/arrivals/ParkingLot.h"
 #include "facilities/final_rest/Cemetery.h"
 #include "goals/MissionConditionType.h"
@@ -362,6 +364,13 @@ engine::Vector3 Factory::FirstVisitorPos() const {
 engine::Vector3 Factory::FirstCorpsePos() const {
   engine::Transform* c = corpseCreatePoint ? corpseCreatePoint->GetChild(0) : nullptr;
   return c ? c->position() : engine::Vector3{};
+}
+
+engine::Vector3 Factory::FirstDoctor() const {
+  const Morgue* morgue = engine::GameObject::FindObjectOfType<Morgue>();
+  engine::Transform* room = morgue && !morgue->builds.empty() ? morgue->builds[0].build.get() : nullptr;
+  if (NPC* doctor = Morgue::DoctorOf(room)) return doctor->transform()->position();
+  return morgue ? morgue->GetReceptionPosition() : transform()->position();
 }
 
 void Factory::NewBieGuideButtonTime() {

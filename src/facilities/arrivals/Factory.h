@@ -78,6 +78,8 @@ class Factory : public SingletonMono<Factory> {
   engine::GameObject* GetFlower();
   engine::Vector3 FirstVisitorPos() const;
   engine::Vector3 FirstCorpsePos() const;
+  // Where the first dressing room's doctor stands (the factory's own place without a morgue).
+  engine::Vector3 FirstDoctor() const;
   void FollowNewCustomer();
   void ReadGameState();
   // Makes `count` customers, the first at once and then one every `time` seconds.

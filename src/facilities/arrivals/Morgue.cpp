@@ -572,12 +572,18 @@ engine::Routine Morgue::SpeedUpLesson(engine::Ref<Actor> corpse) {
   }
   while (SpeedManager::ActorSpeed == 0) co_await engine::NextFrame();
   SpeedManager::ActorSpeed = 0;
-  // The tutorial's tap marker is not built yet: the lesson gives the player its two seconds.
+  engine::Ref<engine::GameObject> marker;
+  if (Actor* body = corpse.get(); body && newbieGuideShowSpeedHint)
+    marker = engine::Ref<engine::GameObject>(newbieGuideShowSpeedHint(body->transform()->position()));
+  // Two seconds for the player, cut short by the tap that takes the marker down.
   float delay = kLessonDelay;
   while (delay > 0) {
+    engine::GameObject* m = marker.get();
+    if (m && !m->activeSelf()) break;
     delay -= engine::Time::deltaTime();
     co_await engine::NextFrame();
   }
+  if (newbieGuideEndSpeedHint) newbieGuideEndSpeedHint();
   if (!EffectManager::InstanceNull())
     if (Actor* body = corpse.get()) {
       EffectManager* fx = EffectManager::Instance();

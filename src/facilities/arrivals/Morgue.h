@@ -9,6 +9,7 @@
 // between setting and clearing it (the morgue deactivated or destroyed, the body gone) still
 // releases the crew queue; a tutorial lesson stopped while every mover stands lets them walk.
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -66,6 +67,10 @@ class Morgue : public SceneBuildBase {
   CallBack CorpseMakeUpEndCallBack;
   CallBack CorpseGoInCoffinCallBack;
   CallBack newbieGuideTipClickAddSpeed;
+  // The tutorial's tap marker of the speed-up hint: put over the coffin (a world point) it is
+  // returned, and a tap hides it; the end takes it down.
+  std::function<engine::GameObject*(const engine::Vector3& coffin)> newbieGuideShowSpeedHint;
+  CallBack newbieGuideEndSpeedHint;
   std::map<int, DressingRoomSeat*> idRoomDic;
   engine::Vector3 lastTargetPosition{0, 0, 0};
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/CallBack.h"
@@ -76,6 +77,8 @@ class Reception : public SceneBuildBase {
   std::vector<engine::Vector3> GetOutReceptionPath(Actor* actor, int index) const;
   void ReceptionActorsRemove(Actor* actor);
   engine::Vector3 GetReceptionPosition() const;
+  // The tutorial's hook: runs once after the next completed service.
+  void ReceptionProceduresComple(CallBack once) { callBack = std::move(once); }
 
   bool TryGetCameraPosition(int unitKey, int purpose, engine::Vector3& point, float& orthoSize, CallBack& callBack);
   bool TryGetTipPosition(int unitId, int dataId, engine::Vector3& position) const;

@@ -149,6 +149,7 @@ TEST(Shots, AFamilyWithItsCarAndAHearseWithItsCoffinAndBearers) {
   const std::filesystem::path file = rendertest::ShotFile("funeral_party.png");
 
   TempDir data;
+  rendertest::SaveTutorialDone(data.path());
   FuneralShot shot;
   ASSERT_EQ(rendertest::RunShot(file, kFrames, data.path(), [&shot](engine::Engine& e) { shot(e); }), 0);
   ASSERT_TRUE(shot.problem.empty()) << shot.problem;
