@@ -485,7 +485,8 @@ def guide_talls(wid):
 
 
 def repairs(wid):
-    # Renovation points: a few steps each, gated by stars, upgrade value or a mission.
+    # Renovation points: a few steps each, gated by stars, upgrade value or a mission. The first
+    # waits for a star, so no marker stands over a building while the tutorial points at it.
     base = 1 if wid == 1 else 3
     points, events = [], []
     specs = [(1, "Chapel roof", 12, "The church roof lets the rain in."),
@@ -499,7 +500,7 @@ def repairs(wid):
             eid += 1
             ids.append(eid)
             kind = ["Star", "UpgradeValue", "Mission"][step]
-            value = [step + pid % 2, 80 * (step + 1) * pid, (100 if wid == 1 else 200) + 2 + step][step]
+            value = [1 + pid % 2, 80 * (step + 1) * pid, (100 if wid == 1 else 200) + 2 + step][step]
             events.append({"m_limitType": 0, "id": eid,
                            "repairUsed": {"resourceType": 1, "resourceTypeStr": "Coin",
                                           "useValue": (10 + 15 * step) * base},

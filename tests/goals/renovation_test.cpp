@@ -13,6 +13,7 @@
 #include "goals/RepairCtrl.h"
 #include "goals/RepairPanel.h"
 #include "goals/RestorePoint.h"
+#include "goals/StarRewardPanel.h"
 #include "hub/HubFixture.h"
 #include "ui/PanelStatus.h"
 
@@ -25,6 +26,11 @@ class RenovationTest : public HubFixture {
     Step(30);  // the points test their steps 0.2 s after the start
     panel = engine::GameObject::FindObjectOfType<RepairPanel>(true);
     ASSERT_NE(panel, nullptr) << "no renovation dialog on the HUD";
+  }
+  // The first star with its reward collected, so the reward's pop-up does not stand over the taps.
+  static void OneStar() {
+    engine::PlayerPrefs::SetInt("Scene_Star1", 1);
+    engine::PlayerPrefs::SetInt(StarRewardPanel::kTakenKey + std::string("11"), 1);
   }
   RestorePoint* PointOf(BuildingType b) {
     for (RestorePoint* p : engine::GameObject::FindObjectsOfType<RestorePoint>(true))
@@ -44,6 +50,7 @@ class RenovationTest : public HubFixture {
 };
 
 TEST_F(RenovationTest, ATappedMarkerRenovatesAndEachPointKeepsItsStepAcrossAReload) {
+  OneStar();
   Begin();
   RestorePoint* morgue = PointOf(BuildingType::Embalming);
   RestorePoint* church = PointOf(BuildingType::Farewell);
@@ -52,8 +59,8 @@ TEST_F(RenovationTest, ATappedMarkerRenovatesAndEachPointKeepsItsStepAcrossARelo
   // A fresh installation starts every point at its first step.
   EXPECT_EQ(morgue->GetCurLv(), 1);
   EXPECT_EQ(morgue->pointData.id, 102);
-  EXPECT_TRUE(morgue->IsShowPoint()) << "a 0-star step shows at once";
-  EXPECT_FALSE(church->IsShowPoint()) << "a 1-star step waits at 0 stars";
+  EXPECT_TRUE(morgue->IsShowPoint()) << "a 1-star step shows at once with one star";
+  EXPECT_FALSE(church->IsShowPoint()) << "a 2-star step waits at 1 star";
 
   // Too few coins: the dialog stays, nothing is spent or saved.
   Hub()->curCoin = 5;
@@ -163,16 +170,17 @@ TEST_F(RenovationTest, AStepShowsItsMarkerExactlyWhenItsRequirementHolds) {
 
 // Records go by the point's place among its building's points at every start, and a building
 // shows one marker at a time: a second point on the morgue takes the morgue's second of three
-// records, and although its first step waits on nothing it stays hidden while the first point's
+// records, and although its first step's star is there it stays hidden while the first point's
 // marker shows, start after start.
 TEST_F(RenovationTest, PointsKeepTheirRecordsAndABuildingShowsOneMarker) {
+  OneStar();
   Begin();
   GameData& gd = *G::dc.gd;
   RepairPointData extra;
   extra.id = 199;
   extra.name = "Morgue lamps";
   extra.buildingId = static_cast<int>(BuildingType::Embalming);
-  extra.repairEventsId = {1004};  // waits on 0 stars, as the first point's first step
+  extra.repairEventsId = {1004};  // waits on 1 star, as the first point's first step
   gd.repairTable.repairPoints.push_back(extra);
   // One record more than the building has points: a hand-out that rotated would shift them.
   extra.id = 198;

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "goals/RepairPanel.h"
 #include "goals/RestorePoint.h"
+#include "goals/StarRewardPanel.h"
 #include "hub/CameraManager.h"
 #include "hub/GameManager.h"
 #include "shots/ShotSupport.h"
@@ -72,7 +73,12 @@ TEST(Shots, TheMorguesMarkerOpensItsRenovationWithCostAndRewards) {
   std::filesystem::path file;
   shots::Picture picture;
   shots::TakeShotOnSave(
-      "renovation_dialog.png", kFrames, [](engine::PrefsStore&, int64_t) {},
+      "renovation_dialog.png", kFrames,
+      [](engine::PrefsStore& store, int64_t) {
+        // The morgue's first step waits for a star; its reward already collected.
+        store.Set("Scene_Star1", 1);
+        store.Set(StarRewardPanel::kTakenKey + std::string("11"), 1);
+      },
       [&watch](engine::Engine& e) { watch(e); }, picture, file);
   if (HasFatalFailure()) return;
   ASSERT_TRUE(watch.problem.empty()) << watch.problem;
