@@ -96,3 +96,13 @@ int UIServices::OneVisitorCharge(bool) const { return 0; }
 bool UIServices::FocusCamera(const engine::Vector3&, float, float) { return false; }
 engine::Transform* UIServices::SceneRegistry() const { return nullptr; }
 bool UIServices::AddDiamonds(int, const std::string&) { return false; }
+
+bool UIServices::AddCoin(int, const std::string&) { return false; }
+void UIServices::LoadScene(const std::string&) {}
+void UIServices::UpgradeStar() {}
+void UIServices::StarEffectTest() {}
+void UIServices::ShowDailyLoginUI() {}
+void UIServices::ShowOrHideHud(bool) {}
+bool UIServices::UpgradeUnit(int, int, int) { return false; }
+void UIServices::AppResetStart() {}
+int64_t UIServices::DayPlayTime() const { return 0; }
