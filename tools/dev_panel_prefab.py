@@ -24,6 +24,7 @@ WINDOW_Y = -150  # below the debug text
 CELL = (300, 110)
 GAP = 20
 DANGER = "#B5473A"
+WINDOW_COLOR = "#22302BF5"  # near opaque: the panel opens over pop-ups too
 
 # Pages: (node name, tab caption, [(button node, caption), ...]); three buttons to a row.
 PAGES = [
@@ -76,7 +77,7 @@ def window():
         # The tab's caption in dark ink: the panel tints the tab itself green or white.
         tabs[-1]["children"][0]["components"][1]["fields"]["color"] = "#22302B"
     pages = [page(name, entries, i == 0) for i, (name, _, _, entries) in enumerate(PAGES)]
-    return node("window", rect((0.5, 0.5), (0, WINDOW_Y), WINDOW), image("UI/panel", PANEL), children=[
+    return node("window", rect((0.5, 0.5), (0, WINDOW_Y), WINDOW), image("UI/panel", WINDOW_COLOR), children=[
         label("Title", (0.5, 1.0), (0, -60), (900, 80), 44, INK, 4, "Developer"),
         *tabs, *pages])
 
