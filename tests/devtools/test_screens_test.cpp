@@ -1,6 +1,6 @@
 // The developer's test components: the SDK test screen logs what the desktop SDK answers it,
 // the select-building buttons queue 102 on the bus, and the movement controllers move as their
-// drags and keys say.
+// drags and keys say; the debug text reads play times as a clock.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -8,6 +8,7 @@
 
 #include "core/GameEventKey.h"
 #include "core/LogicNodeMgr.h"
+#include "devtools/GMPanel.h"
 #include "devtools/PlayerMove.h"
 #include "devtools/ThirdPlayerMove.h"
 #include "devtools/btnTest.h"
@@ -127,6 +128,17 @@ TEST_F(TestScreens, TheKeyboardMoverStandsStillWithoutInput) {
   EXPECT_EQ(m->camForward, engine::Vector3(0, 0, 0));
   EXPECT_EQ(ThirdPlayerMove::Axis(true, false), -1);
   EXPECT_EQ(ThirdPlayerMove::Axis(true, true), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DebugText, PlayTimesReadAsHoursMinutesAndSeconds) {
+  const std::pair<int64_t, const char*> cases[] = {
+      {0, "0h:0m:0s"}, {59, "0h:0m:59s"}, {61, "0h:1m:1s"}, {3599, "0h:59m:59s"}, {3600, "1h:0m:0s"},
+      {25 * 3600 + 61, "25h:1m:1s"}};  // hours do not wrap at a day
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(GMPanel::HoursMinutesSeconds(seconds), text) << seconds;
 }
 
 }  // namespace
