@@ -2,4 +2,4 @@
 
 #include "engine/data/PlayerPrefs.h"
 
-void GM::Awake() { GmDay = engine::PlayerPrefs::GetInt("GM_ADD_DAY", 0); }
+void GM::Awake() { GmDay = engine::PlayerPrefs::GetInt(GM_ADD_DAY, 0); }

@@ -110,3 +110,12 @@ void UIServices::ShowLockTips() {}
 void UIServices::SetCameraPosition(const engine::Vector3&) {}
 void UIServices::MoveCameraBySpeed(const engine::Vector3&, float) {}
 void UIServices::NewbieGuideShowUI() {}
+bool UIServices::AddCoin(int, const std::string&) { return false; }
+void UIServices::LoadScene(const std::string&) {}
+void UIServices::UpgradeStar() {}
+void UIServices::StarEffectTest() {}
+void UIServices::ShowDailyLoginUI() {}
+void UIServices::ShowOrHideHud(bool) {}
+bool UIServices::UpgradeUnit(int, int, int) { return false; }
+void UIServices::AppResetStart() {}
+int64_t UIServices::DayPlayTime() const { return 0; }

@@ -188,4 +188,25 @@ class UIServices {
   virtual void SetCameraPosition(const engine::Vector3& point);
   virtual void MoveCameraBySpeed(const engine::Vector3& point, float speed);
   virtual void NewbieGuideShowUI();
+
+  // ---- what the developer panel asks of the hub, the HUD and the application ----
+  // Coins granted on `channel`; false when the hub refuses them. No hub: refused.
+  virtual bool AddCoin(int count, const std::string& channel);
+  // Saves the game and goes to the scene `sceneName` ("PlayScene", "PlayScene_2"). No hub: nothing.
+  virtual void LoadScene(const std::string& sceneName);
+  // The current world's next star at once, with its whole star-up sequence. No HUD: nothing.
+  virtual void UpgradeStar();
+  // The star-earned effect onto the first star slot, nothing else. No HUD: nothing.
+  virtual void StarEffectTest();
+  // Prepares and shows the daily login at once. No HUD: nothing.
+  virtual void ShowDailyLoginUI();
+  // Shows or hides the HUD. No HUD: nothing.
+  virtual void ShowOrHideHud(bool show);
+  // Buys the unit `dataId` of building `buildingId` as `costStatus` (a CostStatus number) through
+  // its upgrade model; false when the model refuses or is missing.
+  virtual bool UpgradeUnit(int buildingId, int dataId, int costStatus);
+  // The application's login stamp and play-time bases start again from the store.
+  virtual void AppResetStart();
+  // Today's play time, whole seconds.
+  virtual int64_t DayPlayTime() const;
 };

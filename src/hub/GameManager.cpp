@@ -12,6 +12,8 @@
 #include "core/AudioManager.h"
 #include "config/BuildingLevelData.h"
 #include "core/BuildingType.h"
+#include "core/GM.h"
+#include "devtools/GMPanel.h"
 #include "core/CameraFocusPurpose.h"
 #include "hub/CameraManager.h"
 #include "config/ConfigRecords.h"
@@ -290,6 +292,8 @@ void GameManager::Start() {
 
   m_upgradeCtrl = std::make_unique<UpgradeCtrl>(UpgradeFacilitiesOf(*gameSceneManager, playUI.get()));
   m_upgradeCtrl->InitValue();
+  // The developer panel exists only with --developer.
+  if (PlayUI* hud = playUI.get(); hud && hud->transform()->parent()) GMPanel::Attach(hud->transform()->parent());
 
   Bus()->AttachListener(GameEventKey::UpdateCamera, this);
   Bus()->AttachListener(GameEventKey::ChangeWorld, this);
@@ -313,6 +317,7 @@ void GameManager::Update() {
     once();
   }
   // Developer keys of the number row.
+  if (!GM::developer) return;
   using engine::KeyCode;
   if (engine::Input::GetKeyDown(KeyCode::Alpha1)) engine::Time::SetTimeScale(1);
   if (engine::Input::GetKeyDown(KeyCode::Alpha2)) engine::Time::SetTimeScale(5);

@@ -8,6 +8,13 @@
 #include "hub/GameSceneManager.h"
 #include "core/Tavek.h"
 #include "hub/RegisterAll.h"
+#include "devtools/GMPanel.h"
+#include "devtools/PathShow.h"
+#include "devtools/Player.h"
+#include "devtools/PlayerMove.h"
+#include "devtools/ThirdPlayerMove.h"
+#include "devtools/btnTest.h"
+#include "services/GoogleTest.h"
 #include "facilities/arrivals/Actor.h"
 #include "facilities/arrivals/ActorCar.h"
 #include "facilities/arrivals/SeatShowWithLevel.h"
@@ -99,6 +106,7 @@ void HubComponents::Register() {
   RegisterAll<ManagerModule, ChestPanel, ChestItemShowUI, ChestItemUI, ChestOpenBtn, ChestOpenCtrl>();
   RegisterAll<Bus, BusStation>();
   RegisterAll<AdsDouble, adsplane, BagOfCoins, BagOfGemstones, PileOfMoney>();
+  RegisterAll<GMPanel, GoogleTest, btnTest, Player, PlayerMove, ThirdPlayerMove, PathShow>();
   ConnectLinks();
 }
 

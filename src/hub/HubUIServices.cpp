@@ -25,6 +25,9 @@
 #include "ui/SceneCanvas.h"
 #include "ui/UIEffect.h"
 #include "upgrades/LockUI.h"
+#include "upgrades/BuildingBase.h"
+#include "upgrades/CostStatus.h"
+#include "upgrades/UpgradeCtrl.h"
 
 HubUIServices& HubUIServices::Instance() {
   static HubUIServices services;
@@ -477,3 +480,39 @@ void HubUIServices::MoveCameraBySpeed(const engine::Vector3& point, float speed)
 void HubUIServices::NewbieGuideShowUI() {
   if (PlayUI* hud = Hud()) hud->NewbieGuideShowUI();
 }
+bool HubUIServices::AddCoin(int count, const std::string& channel) {
+  GameManager* hub = Hub();
+  return hub && hub->AddCoin(count, channel);
+}
+
+void HubUIServices::LoadScene(const std::string& sceneName) {
+  if (GameManager* hub = Hub()) hub->LoadScene(sceneName);
+}
+
+void HubUIServices::UpgradeStar() {
+  if (PlayUI* hud = Hud()) hud->UpgradeStar();
+}
+
+void HubUIServices::StarEffectTest() {
+  if (PlayUI* hud = Hud()) hud->StarEffectTest();
+}
+
+void HubUIServices::ShowDailyLoginUI() {
+  if (PlayUI* hud = Hud()) hud->ShowDailyLoginUI();
+}
+
+void HubUIServices::ShowOrHideHud(bool show) {
+  if (PlayUI* hud = Hud()) hud->ShowOrHideUI(show);
+}
+
+bool HubUIServices::UpgradeUnit(int buildingId, int dataId, int costStatus) {
+  GameManager* hub = Hub();
+  BuildingBase* model = hub && hub->m_upgradeCtrl ? hub->m_upgradeCtrl->ModelOf(buildingId) : nullptr;
+  return model && model->UpgardeUnit(dataId, static_cast<CostStatus>(costStatus));
+}
+
+void HubUIServices::AppResetStart() {
+  if (App::IsInitialized()) App::Instance()->AppResetStart();
+}
+
+int64_t HubUIServices::DayPlayTime() const { return App::IsInitialized() ? App::Instance()->sumDayTimeMS : 0; }

@@ -92,6 +92,17 @@ class HubUIServices : public UIServices {
   std::optional<engine::Vector3> CameraPosition() const override;
   bool IsCameraUnFollow() const override;
   void ClearCameraUnFollow() override;
+
+  bool AddCoin(int count, const std::string& channel) override;
+  void LoadScene(const std::string& sceneName) override;
+  void UpgradeStar() override;
+  void StarEffectTest() override;
+  void ShowDailyLoginUI() override;
+  void ShowOrHideHud(bool show) override;
+  bool UpgradeUnit(int buildingId, int dataId, int costStatus) override;
+  void AppResetStart() override;
+  int64_t DayPlayTime() const override;
+
  private:
   // The hub's touch callback is one function; the handlers added here hang on it together, so
   // each can be taken off again. A new hub starts with none.

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "services/AnalyticsJournal.h"
+#include "services/GoogleTest.h"
 #include "services/MyZorvikSDK.h"
 #include "services/ZorvikCallbackPump.h"
 #include "services/ZorvikSDKRecords.h"
@@ -65,12 +66,13 @@ void DesktopZorvikSDK::DeliverDue() {
   pending_.erase(split, pending_.end());
   for (const std::string& m : due) {
     engine::GameObject* target = objName_.empty() ? nullptr : engine::GameObject::Find(objName_);
-    MyZorvikSDK* sdk = target ? target->GetComponent<MyZorvikSDK>() : nullptr;
-    if (!sdk) {
+    if (MyZorvikSDK* sdk = target ? target->GetComponent<MyZorvikSDK>() : nullptr) {
+      sdk->zorvikSDKCallback(m);
+    } else if (GoogleTest* screen = target ? target->GetComponent<GoogleTest>() : nullptr) {
+      screen->zorvikSDKCallback(m);
+    } else {
       Log::Warn("DesktopZorvikSDK: no receiver named '{}'; an answer was dropped", objName_);
-      continue;
     }
-    sdk->zorvikSDKCallback(m);
   }
 }
 

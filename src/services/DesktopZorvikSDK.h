@@ -2,7 +2,8 @@
 // The publisher SDK's part on this desktop: it takes the bridge's calls, keeps a journal of
 // them, and answers init, login and rewarded-advertisement requests one frame later with the
 // callback message the game expects: {"event":<code>,"data":{...}}, delivered to the
-// zorvikSDKCallback of the scene object named at init, and to nothing else.
+// zorvikSDKCallback of the scene object named at init (the game's SDK object or the SDK test
+// screen), and to nothing else.
 // Pushed events are written to the analytics journal (analytics.jsonl) as the SDK's sink.
 #include <cstdint>
 #include <nlohmann/json.hpp>

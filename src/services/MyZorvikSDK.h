@@ -17,8 +17,9 @@ class MyZorvikSDK : public SingleInstance<MyZorvikSDK> {
   // Login requests made so far.
   int loginCount = 0;
   // The SDK's rewarded-advertisement placement identifier (16 lowercase hexadecimal digits);
-  // authored with the component in the loading scene.
-  std::string rewardUnionId = "3f9a6c1e8b2d4075";
+  // authored with the component in the loading scene. The SDK test screen asks with the default.
+  static constexpr const char* kRewardUnionId = "3f9a6c1e8b2d4075";
+  std::string rewardUnionId = kRewardUnionId;
 
   void InitSdk();
   void Login();

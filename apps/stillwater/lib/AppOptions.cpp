@@ -27,7 +27,8 @@ std::string Usage() {
          "  --sdk-fail-login N  the publisher SDK refuses the first N logins (default 0)\n"
          "  --debug-log         the log file keeps debug lines, whole SDK answers included\n"
          "                      (also STILLWATER_DEBUG_LOG=1)\n"
-         "  --developer         the developer keys act (A, S: manager cards)\n"
+         "  --developer         the developer panel (the GM tab at the left edge) and the\n"
+         "                      developer keys (A, S, M, P, W, E, 1 to 6) act\n"
          "  --help              this text\n"
          "  --version           the version\n";
 }

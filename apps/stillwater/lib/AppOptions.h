@@ -17,7 +17,7 @@ struct AppOptions {
   std::string screenshot;  // window mode: write a PNG after --frames frames and quit
   int frames = 1;
   int sdkFailLogins = 0;   // the desktop SDK fails the first N logins
-  bool developer = false;  // the developer keys act; without it they do nothing
+  bool developer = false;  // the developer panel and keys exist; without it neither does
   bool debugLog = false;   // the log file keeps debug lines (whole SDK answers, event payloads)
   bool help = false;
   bool version = false;

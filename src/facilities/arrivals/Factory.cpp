@@ -8,6 +8,7 @@
 #include "config/GameData.h"
 #include "core/AudioManager.h"
 #include "core/EffectManager.h"
+#include "core/GM.h"
 #include "core/GameEventKey.h"
 #include "core/GameLinks.h"
 #include "core/Log.h"
@@ -374,7 +375,7 @@ engine::Vector3 Factory::FirstDoctor() const {
 }
 
 void Factory::NewBieGuideButtonTime() {
-  if (GameLinks::IsNewbieGuide()) return;
+  if (GameLinks::IsNewbieGuide() || !GM::isShowAddVisitorButton) return;
   addCarBtnTime += 1;
   if (addCarBtnTime < reduceAddGuestBtnCDTime) return;
   if (addCarBtn) addCarBtn->SetActive(true);

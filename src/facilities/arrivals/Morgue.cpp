@@ -7,6 +7,7 @@
 #include "config/G.h"
 #include "config/GameData.h"
 #include "core/Counters.h"
+#include "core/GM.h"
 #include "core/EffectManager.h"
 #include "core/GameEventKey.h"
 #include "core/GameLinks.h"
@@ -101,7 +102,7 @@ void Morgue::Start() {
 }
 
 void Morgue::Update() {
-  if (engine::Input::GetKeyDown(engine::KeyCode::E)) UpgradeScene(2, false);
+  if (GM::developer && engine::Input::GetKeyDown(engine::KeyCode::E)) UpgradeScene(2, false);
 }
 
 void Morgue::UpgradeScene(int level, bool isInit) { SceneBuildBase::UpgradeScene(level, isInit); }

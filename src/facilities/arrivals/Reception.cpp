@@ -6,6 +6,7 @@
 #include "config/G.h"
 #include "config/GameData.h"
 #include "core/Counters.h"
+#include "core/GM.h"
 #include "core/Log.h"
 #include "core/UIServices.h"
 #include "engine/animation/Animator.h"
@@ -74,7 +75,7 @@ void Reception::MakeBar(SeatActor& desk, const engine::Vector3& at) {
 
 void Reception::Update() {
   Patience();
-  if (engine::Input::GetKeyDown(engine::KeyCode::W)) {
+  if (GM::developer && engine::Input::GetKeyDown(engine::KeyCode::W)) {
     SeatActor probe;
     probe.unitId = testid++;
     AddReceptionistCount(probe, true);
