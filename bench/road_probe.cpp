@@ -5,12 +5,15 @@
 //   road_probe [seconds=3600] [every=300] [touching-from=2700]
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/Log.h"
 #include "facilities/arrivals/Church.h"
@@ -55,6 +58,21 @@ void Dump(roadrun::Road& road) {
               L(Counters::Get("dressed")), L(Counters::Get("buried")),
               L(Counters::Get("cremated")), L(Counters::Get("departed")),
               L(Counters::Get("left_angry")), roadrun::Road::People(), roadrun::Road::Alive());
+  {
+    // What the scene holds: a count that climbs hour on hour is a leak.
+    std::map<std::string, int> names;
+    road.engine().ForEachObject([&](engine::GameObject* go) {
+      std::string n = go->name();
+      n = n.substr(0, n.find_first_of("_0123456789"));
+      ++names[n];
+    });
+    std::vector<std::pair<int, std::string>> top;
+    for (const auto& [n, c] : names) top.emplace_back(c, n);
+    std::sort(top.rbegin(), top.rend());
+    std::printf("  objects %zu behaviours %zu:", road.engine().objectCount(), road.engine().behaviourCount());
+    for (size_t i = 0; i < top.size() && i < 10; ++i) std::printf(" %s=%d", top[i].second.c_str(), top[i].first);
+    std::printf("\n");
+  }
   if (auto* hw = Find<HighWay>()) std::printf("  highway queue %zu\n", hw->visitorList.size());
   if (auto* p = Find<ParkingLot>()) std::printf("  parking %d/%zu builds %zu\n", p->UsedSpaces(), p->parkingSeat.size(), p->builds.size());
   if (auto* r = Find<Reception>()) {

@@ -242,6 +242,34 @@ TEST_F(WidgetTest, RisingLabelFadesInRisesHoldsFadesAndGoesHome) {
   ObjectPoolManager::instance().Destroy();
 }
 
+// The municipal button hides on some screens; a label risen under it never ran its tweens and
+// stayed out of its pool, so each burial copied one more (a day's run grew by thousands).
+TEST_F(WidgetTest, ARisingLabelUnderAHiddenButtonGoesStraightHome) {
+  engine::GameObject* canvas = MakeCanvas("Canvas");
+  engine::RectTransform* button = engine::RectTransform::Create("MunicipalButton", canvas->transform());
+  auto pool = ObjectPoolManager::instance().CreateObjectPool(G::MUNICIPAL_POOL);
+  pool->ResetParent(button);
+  pool->SetPrefab([](engine::Transform* parent) {
+    engine::RectTransform* rect = engine::RectTransform::Create("Municipal", parent);
+    auto* up = rect->gameObject()->AddComponent<MbuttonUp>();
+    up->images = {rect->gameObject()->AddComponent<engine::Image>()};
+    up->Targety = 70;
+    return rect->gameObject();
+  });
+  button->gameObject()->SetActive(false);
+  engine::GameObject* first = nullptr;
+  for (int burial = 0; burial < 5; ++burial) {
+    engine::GameObject* go = ObjectPoolManager::instance().GetGameObject(G::MUNICIPAL_POOL, 0);
+    ASSERT_TRUE(go);
+    if (!first) first = go;
+    go->GetComponent<MbuttonUp>()->Init(1, 0);
+    Run(0.1);
+    EXPECT_EQ(go, first) << "burial " << burial << " copied a new label";
+    EXPECT_FALSE(go->activeSelf());
+  }
+  ObjectPoolManager::instance().Destroy();
+}
+
 TEST_F(WidgetTest, OnlyOneObjectOfACategoryShows) {
   ObjectsClassify::typeObjectsDic.clear();
   auto make = [](const std::string& name, bool limited) {
