@@ -36,6 +36,21 @@ class WidgetTest : public UiTest {
   }
   static std::string Shown(TrendsText* t) { return t->m_Conetnt->text(); }
 
+  // The municipal pool with its rising label, homed on `button`.
+  static void MunicipalPool(engine::Transform* button) {
+    auto pool = ObjectPoolManager::instance().CreateObjectPool(G::MUNICIPAL_POOL);
+    pool->ResetParent(button);
+    pool->SetPrefab([](engine::Transform* parent) {
+      engine::RectTransform* rect = engine::RectTransform::Create("Municipal", parent);
+      auto* up = rect->gameObject()->AddComponent<MbuttonUp>();
+      up->images = {rect->gameObject()->AddComponent<engine::Image>()};
+      engine::RectTransform* label = engine::RectTransform::Create("Text", rect);
+      up->texts = {label->gameObject()->AddComponent<engine::Text>()};
+      up->Targety = 70;
+      return rect->gameObject();
+    });
+  }
+
   // When each distinct text first showed, in seconds from the start.
   std::vector<std::pair<std::string, double>> Watch(TrendsText* t, double seconds) {
     std::vector<std::pair<std::string, double>> seen;
@@ -191,17 +206,7 @@ TEST_F(WidgetTest, RadioButtonsShowOnlyTheClickedOneAndStopAtAGap) {
 
 TEST_F(WidgetTest, RisingLabelFadesInRisesHoldsFadesAndGoesHome) {
   engine::Transform* button = MakeCanvas("Canvas")->transform();
-  auto pool = ObjectPoolManager::instance().CreateObjectPool(G::MUNICIPAL_POOL);
-  pool->ResetParent(button);
-  pool->SetPrefab([](engine::Transform* parent) {
-    engine::RectTransform* rect = engine::RectTransform::Create("Municipal", parent);
-    auto* up = rect->gameObject()->AddComponent<MbuttonUp>();
-    up->images = {rect->gameObject()->AddComponent<engine::Image>()};
-    engine::RectTransform* label = engine::RectTransform::Create("Text", rect);
-    up->texts = {label->gameObject()->AddComponent<engine::Text>()};
-    up->Targety = 70;
-    return rect->gameObject();
-  });
+  MunicipalPool(button);
   engine::GameObject* go = ObjectPoolManager::instance().GetGameObject(G::MUNICIPAL_POOL, 0);
   ASSERT_TRUE(go);
   auto* up = go->GetComponent<MbuttonUp>();
@@ -247,15 +252,7 @@ TEST_F(WidgetTest, RisingLabelFadesInRisesHoldsFadesAndGoesHome) {
 TEST_F(WidgetTest, ARisingLabelUnderAHiddenButtonGoesStraightHome) {
   engine::GameObject* canvas = MakeCanvas("Canvas");
   engine::RectTransform* button = engine::RectTransform::Create("MunicipalButton", canvas->transform());
-  auto pool = ObjectPoolManager::instance().CreateObjectPool(G::MUNICIPAL_POOL);
-  pool->ResetParent(button);
-  pool->SetPrefab([](engine::Transform* parent) {
-    engine::RectTransform* rect = engine::RectTransform::Create("Municipal", parent);
-    auto* up = rect->gameObject()->AddComponent<MbuttonUp>();
-    up->images = {rect->gameObject()->AddComponent<engine::Image>()};
-    up->Targety = 70;
-    return rect->gameObject();
-  });
+  MunicipalPool(button);
   button->gameObject()->SetActive(false);
   engine::GameObject* first = nullptr;
   for (int burial = 0; burial < 5; ++burial) {
