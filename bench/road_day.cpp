@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
       std::printf("the world did not start: %s\n", road.error().c_str());
       return 2;
     }
-    std::printf("hour,people,alive,spawned,departed,left_angry,cremated,money,rss_kb\n");
+    std::printf("hour,people,alive,spawned,departed,left_angry,cremated,fees,money,rss_kb\n");
     long firstKb = 0, lastKb = 0;
     int mostPeople = 0, mostAlive = 0, unbalanced = 0;
     for (int hour = 1; hour <= hours; ++hour) {
@@ -65,9 +65,10 @@ int main(int argc, char** argv) {
       // Counted in and not yet out: each still a family in the scene.
       const int64_t open = spawned - departed - angry;
       if (open < 0 || open > alive) ++unbalanced;
-      std::printf("%d,%d,%d,%lld,%lld,%lld,%lld,%d,%ld\n", hour, people, alive, static_cast<long long>(spawned),
+      std::printf("%d,%d,%d,%lld,%lld,%lld,%lld,%lld,%d,%ld\n", hour, people, alive, static_cast<long long>(spawned),
                   static_cast<long long>(departed), static_cast<long long>(angry),
-                  static_cast<long long>(roadrun::Road::Count("cremated")), road.Money(), kb);
+                  static_cast<long long>(roadrun::Road::Count("cremated")),
+                  static_cast<long long>(roadrun::Road::Count("fees")), road.Money(), kb);
       std::fflush(stdout);
     }
     std::printf("most people %d, most customers %d, rss first hour %ld kB, last hour %ld kB\n", mostPeople, mostAlive,

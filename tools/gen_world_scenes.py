@@ -140,6 +140,9 @@ def model_of(site):
     if site.key == "church":
         parts = church_shell(w, h, d, site.color, site.roof)
     if site.key == "parkingLot":
+        # The north block of spaces 13 to 24 beside the lot's west end.
+        parts.append({"shape": 0, "size": vec(13, h, 14.5), "offset": vec(PARKING_AISLE_X, h / 2, 13.25),
+                      "color": site.color})
         for i in range(3):
             parts.append({"shape": 0, "size": vec(0.3, 0.05, d - 2), "offset": vec(-w / 2 + 3.5 * (i + 1), 0.18, 0),
                           "color": "#F0F0F0"})
@@ -348,15 +351,39 @@ LAYOUTS["highWay"] = {"paths": [
     "fields": {"highwayInPath": ["Site/Road/Path/%d" % i for i in range(9)]}}
 
 # The lot, relative to its centre (-28, 6): two rows of six spaces either side of the lanes;
-# lanes 0 and 1 in from the road's queue end, 2 and 3 out to the road's far lane.
-PARKING_SPACES = 12
+# lanes 0 and 1 in from the road's queue end, 2 and 3 out to the road's far lane. The parking
+# tables open eight groups of three, so spaces 13 to 24 stand in two columns of six along a
+# north aisle at x -7, the x where both lanes end: a car turns up it at once and backs in sideways.
+PARKING_SPACES = 24
+PARKING_AISLE_X = -7
+
+
+def parking_space(i):
+    """Position and yaw of space i (from 0); every space faces the aisle it is entered from."""
+    if i < 12:
+        row, col = divmod(i, 6)
+        return (-5 + 2 * col, -4 + 8 * row), 180 if row else 0
+    side, k = divmod(i - 12, 6)
+    return (PARKING_AISLE_X + (4 if side == 0 else -4), 9 + 2 * k), -90 if side == 0 else 90
+
+
+def parking_spaces_node():
+    kids = []
+    for i in range(PARKING_SPACES):
+        (x, z), yaw = parking_space(i)
+        node = {"name": "Spaces_%d" % i, "transform": {"position": vec(x, 0, z)},
+                "children": [{"name": "Placeholder", "components": [
+                    {"type": "ModelRenderer", "fields": {"model": "Model/Placeholder/ParkingClosed"}}]}]}
+        if yaw:
+            node["transform"]["rotation"] = vec(0, yaw, 0)
+        kids.append(node)
+    return {"name": "Spaces", "children": kids}
+
+
 LAYOUTS["parkingLot"] = {
-    "paths": [[(-11, -1), (-7, 0)], [(-11, -1), (-7, 0.5)], [(7, 0), (8, -7.5), (-19, -7.5)],
-              [(7, 0.5), (8, -7.5), (-19, -7.5)]],
-    "slots": [("Spaces", PARKING_SPACES, (-5, -4), (2, 0))],
-    "slot_rows": {"Spaces": 6},  # six to a row, the second row across the lanes
-    "slot_child": "Placeholder",
-    "slot_child_model": "Model/Placeholder/ParkingClosed",
+    "paths": [[(-11, -1), (PARKING_AISLE_X, 0)], [(-11, -1), (PARKING_AISLE_X, 0.5)],
+              [(7, 0), (8, -7.5), (-19, -7.5)], [(7, 0.5), (8, -7.5), (-19, -7.5)]],
+    "nodes": [parking_spaces_node()],
     "fields": {"builds": [{"build": "Site/ParkingLot/Spaces/Spaces_%d" % i, "unitId": int("1001%d" % (i + 1))}
                           for i in range(PARKING_SPACES)],
                "actorInPath": ["Site/ParkingLot/Path/0", "Site/ParkingLot/Path/1"],

@@ -12,6 +12,12 @@
 #include "engine/ui/UITweens.h"
 
 void MbuttonUp::Init(float number, float delay) {
+  if (!gameObject()->activeInHierarchy()) {
+    // Under a hidden button its tweens never run: it would never come home, and every burial
+    // would copy a new one.
+    ObjectPoolManager::instance().RemoveGameObject(G::MUNICIPAL_POOL, gameObject(), true);
+    return;
+  }
   auto* rect = dynamic_cast<engine::RectTransform*>(transform());
   if (rect) rect->SetAnchoredPosition({0, -30});
   oldy = -30;

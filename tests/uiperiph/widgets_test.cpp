@@ -36,6 +36,21 @@ class WidgetTest : public UiTest {
   }
   static std::string Shown(TrendsText* t) { return t->m_Conetnt->text(); }
 
+  // The municipal pool with its rising label, homed on `button`.
+  static void MunicipalPool(engine::Transform* button) {
+    auto pool = ObjectPoolManager::instance().CreateObjectPool(G::MUNICIPAL_POOL);
+    pool->ResetParent(button);
+    pool->SetPrefab([](engine::Transform* parent) {
+      engine::RectTransform* rect = engine::RectTransform::Create("Municipal", parent);
+      auto* up = rect->gameObject()->AddComponent<MbuttonUp>();
+      up->images = {rect->gameObject()->AddComponent<engine::Image>()};
+      engine::RectTransform* label = engine::RectTransform::Create("Text", rect);
+      up->texts = {label->gameObject()->AddComponent<engine::Text>()};
+      up->Targety = 70;
+      return rect->gameObject();
+    });
+  }
+
   // When each distinct text first showed, in seconds from the start.
   std::vector<std::pair<std::string, double>> Watch(TrendsText* t, double seconds) {
     std::vector<std::pair<std::string, double>> seen;
@@ -191,17 +206,7 @@ TEST_F(WidgetTest, RadioButtonsShowOnlyTheClickedOneAndStopAtAGap) {
 
 TEST_F(WidgetTest, RisingLabelFadesInRisesHoldsFadesAndGoesHome) {
   engine::Transform* button = MakeCanvas("Canvas")->transform();
-  auto pool = ObjectPoolManager::instance().CreateObjectPool(G::MUNICIPAL_POOL);
-  pool->ResetParent(button);
-  pool->SetPrefab([](engine::Transform* parent) {
-    engine::RectTransform* rect = engine::RectTransform::Create("Municipal", parent);
-    auto* up = rect->gameObject()->AddComponent<MbuttonUp>();
-    up->images = {rect->gameObject()->AddComponent<engine::Image>()};
-    engine::RectTransform* label = engine::RectTransform::Create("Text", rect);
-    up->texts = {label->gameObject()->AddComponent<engine::Text>()};
-    up->Targety = 70;
-    return rect->gameObject();
-  });
+  MunicipalPool(button);
   engine::GameObject* go = ObjectPoolManager::instance().GetGameObject(G::MUNICIPAL_POOL, 0);
   ASSERT_TRUE(go);
   auto* up = go->GetComponent<MbuttonUp>();
@@ -239,6 +244,26 @@ TEST_F(WidgetTest, RisingLabelFadesInRisesHoldsFadesAndGoesHome) {
   // Home in its pool: the next label handed out is this one.
   EXPECT_EQ(go->transform()->parent(), button);
   EXPECT_EQ(ObjectPoolManager::instance().GetGameObject(G::MUNICIPAL_POOL, 0), go);
+  ObjectPoolManager::instance().Destroy();
+}
+
+// The municipal button hides on some screens; a label risen under it never ran its tweens and
+// stayed out of its pool, so each burial copied one more (a day's run grew by thousands).
+TEST_F(WidgetTest, ARisingLabelUnderAHiddenButtonGoesStraightHome) {
+  engine::GameObject* canvas = MakeCanvas("Canvas");
+  engine::RectTransform* button = engine::RectTransform::Create("MunicipalButton", canvas->transform());
+  MunicipalPool(button);
+  button->gameObject()->SetActive(false);
+  engine::GameObject* first = nullptr;
+  for (int burial = 0; burial < 5; ++burial) {
+    engine::GameObject* go = ObjectPoolManager::instance().GetGameObject(G::MUNICIPAL_POOL, 0);
+    ASSERT_TRUE(go);
+    if (!first) first = go;
+    go->GetComponent<MbuttonUp>()->Init(1, 0);
+    Run(0.1);
+    EXPECT_EQ(go, first) << "burial " << burial << " copied a new label";
+    EXPECT_FALSE(go->activeSelf());
+  }
   ObjectPoolManager::instance().Destroy();
 }
 

@@ -136,7 +136,9 @@ engine::Routine NPC::DelaySetPath_(std::vector<engine::Vector3> points, float de
   const float kept = speed;
   if (delay > 0) speed = 0;
   co_await engine::WaitForSeconds(delay);
-  speed = kept;
+  // A yield begun during the hold kept its 0 as the speed to come back to: it gets the path's.
+  if (stopMove) originSpeed = kept;
+  else speed = kept;
 }
 
 engine::Routine NPC::Wait(float seconds, std::function<void()> callBack) {

@@ -635,8 +635,11 @@ engine::Routine Cemetery::Bury(CemeteryList* row, int index, bool vip) {
   row->used[static_cast<size_t>(index)] = true;
   Counters::Add("buried", 1);
   BusSend(GameEventKey::UpdateMission, ParamList{static_cast<int>(MissionConditionType::CompletedBury), 1}, false);
-  if (engine::GameObject* label = ObjectPoolManager::instance().GetGameObject(G::MUNICIPAL_POOL, 0))
+  if (engine::GameObject* label = ObjectPoolManager::instance().GetGameObject(G::MUNICIPAL_POOL, 0)) {
+    // A label without its rising animation would never go home: each burial would copy one more.
     if (MbuttonUp* up = label->GetComponent<MbuttonUp>()) up->Init(1, 0);
+    else ObjectPoolManager::instance().RemoveGameObject(G::MUNICIPAL_POOL, label, true);
+  }
   if (leader) {
     leader->StandCry(false);
     leader->HideFlower();

@@ -295,6 +295,41 @@ TEST_F(Movers, WorkersGiveWayToLighterWorkersOnly) {
   }
 }
 
+// A bus held at a stop before it drives off (DelaySetPath) and touched by a lighter bus during
+// the hold once came back from the yield with the held speed of 0 and stood there for good.
+TEST_F(Movers, AWorkerYieldingDuringAHeldStartDrivesOnAfterwards) {
+  struct Case {
+    std::string what;
+    double contactFrom, contactFor;  // seconds after the held start
+  };
+  const std::vector<Case> cases = {
+      {"the contact begins and ends inside the hold", 0.1, 0.2},
+      {"the contact begins inside the hold and outlasts it", 0.2, 0.8},
+      {"the contact lies wholly after the hold", 0.7, 0.3},
+  };
+  float x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    x += 100;
+    NPC* bus = Make<NPC>("bus", {x, 0, 0}, 7);
+    NPC* passing = Make<NPC>("passing", {x - 20, 0, 0}, 5);
+    for (NPC* n : {bus, passing}) n->gameObject()->SetLayer(ActorData::kMeetLayer);
+    bus->walkSpeed = 8;
+    const engine::Vector3 end = bus->transform()->position() + engine::Vector3(0, 0, 40);
+    bus->DelaySetPath(std::vector<engine::Vector3>{end}, 0.5f);
+    RunSeconds(c.contactFrom);
+    passing->transform()->SetPosition(bus->transform()->position() + engine::Vector3(0.3f, 0, 0));
+    RunSeconds(c.contactFor);
+    passing->transform()->SetPosition({x - 20, 0, 0});
+    RunSeconds(7);
+    EXPECT_FALSE(bus->stopMove);
+    EXPECT_EQ(bus->speed, bus->walkSpeed);
+    EXPECT_TRUE(bus->pathNode.empty()) << "the bus never reached the end of its path";
+    bus->gameObject()->SetActive(false);
+    passing->gameObject()->SetActive(false);
+  }
+}
+
 TEST_F(Movers, AGrowInOnALevelChangeShowsTheNextLevelsModel) {
   engine::GameObject* hall = engine::GameObject::Create("Hall");
   engine::GameObject* reference = engine::GameObject::Create("BuildUpgrade");
