@@ -4,8 +4,9 @@
 // 1.5 of the table, every facility raised above its first level, world 2 opened and entered, no
 // customer stuck, income never falling for long, and the simulated seconds per wall second.
 // With --kill it first plays the plain run, then the same run killed with SIGKILL at a random
-// moment of each hour and restarted from its save, and gives the time the kills cost.
-//   road_greedy [hours=8] [timeline.csv] [seed=7] [--kill]
+// moment of each hour and restarted from its save, and gives the time the kills cost;
+// --killed-only plays the killed run alone.
+//   road_greedy [hours=8] [timeline.csv] [seed=7] [--kill | --killed-only]
 // Exit status 0 when every check holds.
 #include <signal.h>
 #include <sys/wait.h>
@@ -280,9 +281,10 @@ std::optional<Outcome> KilledRun(double hours, const std::string& csvPath, uint6
 
 int main(int argc, char** argv) {
   std::vector<std::string> args;
-  bool killed = false;
+  bool killed = false, plain = true;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--kill") == 0) killed = true;
+    else if (std::strcmp(argv[i], "--killed-only") == 0) killed = true, plain = false;
     else args.emplace_back(argv[i]);
   }
   const double hours = args.size() > 0 ? std::atof(args[0].c_str()) : 8.0;
@@ -290,57 +292,61 @@ int main(int argc, char** argv) {
   const uint64_t seed = args.size() > 2 ? std::strtoull(args[2].c_str(), nullptr, 10) : 7;
   engine::Log::SetConsoleLevel(engine::LogLevel::Error);
 
-  const fs::path dir = NewDir();
-  if (!greedy::FreshSave(dir, STILLWATER_SOURCE_DATA_DIR)) {
-    std::printf("the new save could not be written\n");
-    return 2;
-  }
-  Outcome o;
-  {
-    std::ofstream csv(csvPath);
-    Header(csv);
-    o = Play(dir, hours * 3600.0, seed, kStartMs, nullptr, csv, [](const Outcome&, roadrun::Road&) {});
-  }
-  fs::remove_all(dir);
-
   int failures = 0;
-  const auto table = TableStarTimes();
-  std::printf("star  world 1 measured  table  ratio | world 2 measured (from entering)  table\n");
-  for (int s = 0; s < greedy::kStarsPerWorld; ++s) {
-    const double t1 = o.starTimes[0][s];
-    const double tab1 = table.size() > 0 && s < static_cast<int>(table[0].size()) ? table[0][s] : -1;
-    const double ratio = t1 > 0 && tab1 > 0 ? t1 / tab1 : 0;
-    const double t2 = o.starTimes[1][s] >= 0 && o.world2Enter >= 0 ? o.starTimes[1][s] - o.world2Enter : -1;
-    const double tab2 = table.size() > 1 && s < static_cast<int>(table[1].size()) ? table[1][s] : -1;
-    const bool ok = t1 >= 0 && ratio <= 1.5 && ratio >= 1 / 1.5;
-    if (!ok) ++failures;
-    std::printf("%d     %-16s  %-5s  %.2f%s | %-32s  %s\n", s + 1, Hm(t1).c_str(), Hm(tab1).c_str(), ratio,
-                ok ? "" : " FAIL", Hm(t2).c_str(), Hm(tab2).c_str());
+  Outcome o;
+  for (auto& w : o.starTimes)
+    for (double& t : w) t = -1;
+  if (plain) {
+    const fs::path dir = NewDir();
+    if (!greedy::FreshSave(dir, STILLWATER_SOURCE_DATA_DIR)) {
+      std::printf("the new save could not be written\n");
+      return 2;
+    }
+    {
+      std::ofstream csv(csvPath);
+      Header(csv);
+      o = Play(dir, hours * 3600.0, seed, kStartMs, nullptr, csv, [](const Outcome&, roadrun::Road&) {});
+    }
+    fs::remove_all(dir);
+
+    const auto table = TableStarTimes();
+    std::printf("star  world 1 measured  table  ratio | world 2 measured (from entering)  table\n");
+    for (int s = 0; s < greedy::kStarsPerWorld; ++s) {
+      const double t1 = o.starTimes[0][s];
+      const double tab1 = table.size() > 0 && s < static_cast<int>(table[0].size()) ? table[0][s] : -1;
+      const double ratio = t1 > 0 && tab1 > 0 ? t1 / tab1 : 0;
+      const double t2 = o.starTimes[1][s] >= 0 && o.world2Enter >= 0 ? o.starTimes[1][s] - o.world2Enter : -1;
+      const double tab2 = table.size() > 1 && s < static_cast<int>(table[1].size()) ? table[1][s] : -1;
+      const bool ok = t1 >= 0 && ratio <= 1.5 && ratio >= 1 / 1.5;
+      if (!ok) ++failures;
+      std::printf("%d     %-16s  %-5s  %.2f%s | %-32s  %s\n", s + 1, Hm(t1).c_str(), Hm(tab1).c_str(), ratio,
+                  ok ? "" : " FAIL", Hm(t2).c_str(), Hm(tab2).c_str());
+    }
+    std::printf("world 2 opens at %s, entered at %s\n", Hm(o.world2Open).c_str(), Hm(o.world2Enter).c_str());
+    if (o.world2Open < 0) ++failures;
+    int raised = 0, facilities = 0;
+    std::printf("world 1 building levels:");
+    for (int b = roadrun::kFirstBuilding; b <= roadrun::kLastBuilding; ++b) {
+      std::printf(" %d:%d", b, o.levelsAtSwitch[b]);
+      ++facilities;
+      if (o.levelsAtSwitch[b] > 1) ++raised;
+    }
+    std::printf("\n%d of %d facilities above their first level\n", raised, facilities);
+    if (raised < facilities) ++failures;
+    const greedy::Tally& t = o.tally;
+    std::printf("missions claimed %d (batches %d), coin planes %d, coin bags %d, purchases %d, level-ups %d, "
+                "taps: new guest %d, customers %d, relics and notes %d, vault %d; declined %d, blocked ticks %d\n",
+                t.missions, t.batches, t.coinPlanes, t.coinBags, t.bought, t.levelUps, t.guestTaps, t.customerTaps, t.propTaps,
+                t.vaultTaps, t.declined, t.blockedTicks);
+    std::printf("oldest customer %.0f s, worst uncounted %lld; longest income fall %d minutes\n", o.oldestCustomer,
+                static_cast<long long>(o.uncounted), o.longestFall);
+    if (o.oldestCustomer > 1800 || o.uncounted > 0) ++failures;
+    if (o.longestFall > 5) ++failures;
+    const double speed = o.wall > 0 ? o.simulated / o.wall : 0;
+    std::printf("simulated %.0f s in %.0f s of wall time: %.0f simulated seconds per wall second\n", o.simulated, o.wall,
+                speed);
+    std::printf("timeline: %s\n", csvPath.c_str());
   }
-  std::printf("world 2 opens at %s, entered at %s\n", Hm(o.world2Open).c_str(), Hm(o.world2Enter).c_str());
-  if (o.world2Open < 0) ++failures;
-  int raised = 0, facilities = 0;
-  std::printf("world 1 building levels:");
-  for (int b = roadrun::kFirstBuilding; b <= roadrun::kLastBuilding; ++b) {
-    std::printf(" %d:%d", b, o.levelsAtSwitch[b]);
-    ++facilities;
-    if (o.levelsAtSwitch[b] > 1) ++raised;
-  }
-  std::printf("\n%d of %d facilities above their first level\n", raised, facilities);
-  if (raised < facilities) ++failures;
-  const greedy::Tally& t = o.tally;
-  std::printf("missions claimed %d (batches %d), coin planes %d, coin bags %d, purchases %d, level-ups %d, "
-              "taps: new guest %d, customers %d, relics and notes %d, vault %d; declined %d, blocked ticks %d\n",
-              t.missions, t.batches, t.coinPlanes, t.coinBags, t.bought, t.levelUps, t.guestTaps, t.customerTaps, t.propTaps,
-              t.vaultTaps, t.declined, t.blockedTicks);
-  std::printf("oldest customer %.0f s, worst uncounted %lld; longest income fall %d minutes\n", o.oldestCustomer,
-              static_cast<long long>(o.uncounted), o.longestFall);
-  if (o.oldestCustomer > 1800 || o.uncounted > 0) ++failures;
-  if (o.longestFall > 5) ++failures;
-  const double speed = o.wall > 0 ? o.simulated / o.wall : 0;
-  std::printf("simulated %.0f s in %.0f s of wall time: %.0f simulated seconds per wall second\n", o.simulated, o.wall,
-              speed);
-  std::printf("timeline: %s\n", csvPath.c_str());
 
   if (killed) {
     std::printf("the same player killed once an hour:\n");
