@@ -82,7 +82,7 @@ void Header(std::ofstream& out) {
   out << "minute,world,money,coins,diamonds,income_per_minute,fees_per_minute,stars1,stars2,missions,batches,"
          "coin_planes,coin_bags,bought,level_ups,alive,oldest_customer_s";
   for (int b = roadrun::kFirstBuilding; b <= roadrun::kLastBuilding; ++b) out << ",level_" << b << ",units_" << b;
-  out << "\n";
+  out << ",blocked_ticks\n";
 }
 
 // Income per minute falls when a five-minute mean stays more than 10% below the best mean so far
@@ -173,7 +173,7 @@ Outcome Play(const fs::path& dir, double until, uint64_t seed, int64_t startMs, 
         << static_cast<int>(player.OldestCustomer());
     for (int b = roadrun::kFirstBuilding; b <= roadrun::kLastBuilding; ++b)
       csv << ',' << roadrun::Road::BuildingLevel(b) << ',' << road.UnitLevels(b);
-    csv << "\n";
+    csv << ',' << t.blockedTicks << "\n";
     csv.flush();
     lastFees = fees;
   }
@@ -335,9 +335,9 @@ int main(int argc, char** argv) {
     if (raised < facilities) ++failures;
     const greedy::Tally& t = o.tally;
     std::printf("missions claimed %d (batches %d), coin planes %d, coin bags %d, purchases %d, level-ups %d, "
-                "taps: new guest %d, customers %d, relics and notes %d, vault %d; declined %d, blocked ticks %d\n",
+                "taps: new guest %d, customers %d, relics and notes %d, vault %d; declined %d, welcomes %d, blocked ticks %d\n",
                 t.missions, t.batches, t.coinPlanes, t.coinBags, t.bought, t.levelUps, t.guestTaps, t.customerTaps, t.propTaps,
-                t.vaultTaps, t.declined, t.blockedTicks);
+                t.vaultTaps, t.declined, t.welcomes, t.blockedTicks);
     std::printf("oldest customer %.0f s, worst uncounted %lld; longest income fall %d minutes\n", o.oldestCustomer,
                 static_cast<long long>(o.uncounted), o.longestFall);
     if (o.oldestCustomer > 1800 || o.uncounted > 0) ++failures;

@@ -38,6 +38,8 @@
 #include "hud/PlayUI.h"
 #include "offers/AdsCtrl.h"
 #include "offers/AdsPickupUI.h"
+#include "offers/DailyLogin.h"
+#include "offers/OfflinePanel.h"
 #include "offers/ItemsBase.h"
 #include "offers/adsplane.h"
 #include "road/RoadRun.h"
@@ -101,6 +103,7 @@ struct Tally {
   int bought = 0, levelUps = 0, missions = 0, batches = 0, coinPlanes = 0, coinBags = 0;
   int guestTaps = 0, customerTaps = 0, propTaps = 0, vaultTaps = 0;
   int declined = 0;      // other offers' pop-ups a stray tap opened and the player closed
+  int welcomes = 0;      // login rewards and offline earnings taken after a restart
   int blockedTicks = 0;  // ticks a pop-up not opened by the player kept the panels shut
   int64_t spent = 0;     // money spent on units and the wing
 };
@@ -166,7 +169,7 @@ class Player {
   // A tap meant for a customer may land on another pick-up or offer: the player closes what it
   // opened, taking nothing. The rating prompt has one button, which it taps.
   bool DeclineOthers() {
-    const int before = tally_.declined;
+    const int before = tally_.declined + tally_.welcomes;
     PlayUI* hud = road_.Hub() ? road_.Hub()->playUI.get() : nullptr;
     if (!hud) return false;
     bool closing = false;
@@ -179,12 +182,18 @@ class Player {
     for (AdsPickupUI* popup : {static_cast<AdsPickupUI*>(hud->ads_MoneyUI.get()),
                                static_cast<AdsPickupUI*>(hud->ads_DiamondsUI.get())})
       if (popup && popup->IsOpen() && Press(popup->closeBtn)) ++tally_.declined;
+    // A restart's welcome: today's login reward and the offline earnings, taken plainly.
+    if (DailyLogin* login = engine::GameObject::FindObjectOfType<DailyLogin>(); login && login->IsOpen())
+      if (Press(login->claimButton) || Press(login->closeButton)) ++tally_.welcomes;
+    if (OfflinePanel* away = engine::GameObject::FindObjectOfType<OfflinePanel>();
+        away && away->panel && away->panel->activeSelf() && Press(away->gainBtn))
+      ++tally_.welcomes;
     if (AdsCtrl* ads = Ads())
       for (const auto& offer : ads->adsSceneInteractions)
         if (offer && offer->Ads_tag != ADSTag::Ads_ASumOfCoin && offer->Ads_UI && offer->Ads_UI->activeSelf() &&
             Press(offer->Btn_close))
           ++tally_.declined;
-    return closing || tally_.declined > before;
+    return closing || tally_.declined + tally_.welcomes > before;
   }
 
   // Pop-ups the player opened and closes again never count; another one in the way does.
