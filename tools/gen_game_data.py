@@ -796,9 +796,13 @@ class Player:
         rest, pace = t(15021), self.value(15031, DataId.speed)
         rows, plots = 2 + (lvl(14011) - 1), 3 + (lvl(14021) - 1)
         dig, fill, reset = t(14071), t(14081), t(14041)
-        pipe = 25 + t(11021) + makeup + 15 + dig + fill + 20
+        # A family holds its parking space from arrival to departure. The walks to the graves and
+        # back to the car and a bearer crew's round trip are fitted to the game's own greedy
+        # player (bench/road_greedy): on the new site a family holds its space about 125 s and a
+        # crew's round takes about 57 s, so the first hour runs at about one family a minute.
+        pipe = 25 + t(11021) + makeup + 15 + 10 + dig + fill + 25
         caps = [1.0 / interval, spaces / pipe, sum(rec_caps), pews / (makeup + 15), len(rooms) / (makeup + 3),
-                crews / (rest + 30.0 / pace + 4)]
+                crews / (rest + 75.0 / pace + 4)]
         cem = rows * plots / (plots * (dig + fill + 3) + reset)
         share = 0.0
         fee = park + rec_fee + self.value(12021, lambda d, l: d.charge(l)) \

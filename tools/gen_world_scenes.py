@@ -2007,6 +2007,10 @@ side (low z, up and to the right on screen); world 2 has no wing.
 """
 
 README_TAIL = """
+The lot holds the 24 spaces of the parking tables' eight groups: spaces 1 to 12 in two rows of six
+either side of the lanes (z 6), spaces 13 to 24 in two columns of six either side of a north aisle
+at x -35, where both lanes end, on the lot's north block (13 x 14.5 at (-35, 19.25), z 15 to 25).
+
 Every tappable placeholder carries a `BoxCollider` on layer 10 with its tag; the others (road,
 factory, pianist, relics, building-status markers) have no tap collider. The cemetery's bus line
 is its child `Site/Cemetery/BusLine` (`ElectricVehicle`): a road along the rows' west ends (x 29)

@@ -1,0 +1,368 @@
+#pragma once
+// A greedy player on the whole road, as the data generator's simulated player plays: it takes
+// the coin plane and the coin bags as they come and no other offer, claims finished missions on
+// the task panel, now and then taps a customer, the relics and notes and the vault, buys the
+// cheapest thing the money covers every few seconds, opens the crematorium wing as soon as it
+// may, and moves on to the second world through the map's world switch (event 112) once the
+// first has all its stars. Every act goes through the operation a tap runs. It keeps the
+// figures a timeline needs: balances, income, star times, levels, missions and offers taken.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "config/G.h"
+#include "config/GameData.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/data/SqlitePrefsStore.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerEventData.h"
+#include "facilities/arrivals/Actor.h"
+#include "facilities/arrivals/Prop.h"
+#include "facilities/arrivals/Vault.h"
+#include "facilities/final_rest/Crematorium.h"
+#include "goals/BatchTaskItem.h"
+#include "goals/MissionState.h"
+#include "goals/TaskItem.h"
+#include "goals/TasksPanel.h"
+#include "hub/GameSceneManager.h"
+#include "hud/PlayUI.h"
+#include "offers/AdsCtrl.h"
+#include "offers/AdsPickupUI.h"
+#include "offers/DailyLogin.h"
+#include "offers/OfflinePanel.h"
+#include "offers/ItemsBase.h"
+#include "offers/adsplane.h"
+#include "road/RoadRun.h"
+#include "road/RoadSaves.h"
+#include "ui/PanelStatus.h"
+
+namespace greedy {
+
+inline constexpr int kStarsPerWorld = 5;
+
+// A new player's save in the first world: its starting money and nothing else but the finished
+// tutorial (see PlayTutorial).
+inline bool FreshSave(const std::filesystem::path& dataDir, const std::filesystem::path& resources) {
+  int money = 0;
+  {
+    engine::Engine e;
+    e.SetResourceRoot(resources);
+    G::dc.gd.reset();
+    if (!G::dc.Load(1) || !G::dc.gd) return false;
+    money = G::dc.gd->originBuildData.originMoney;
+    G::dc.gd.reset();
+  }
+  auto s = engine::SqlitePrefsStore::Open(dataDir);
+  roadsave::TutorialDone(*s, 1);
+  s->Set(std::string(G::MONEY) + "1", money);
+  s->Commit();
+  return true;
+}
+
+// Where the tutorial's taps go: the player follows the hand through the tutorial of the world
+// on screen, then plays on. The tutorial is not in the game yet, so the saves mark it done
+// (FreshSave, and MarkTutorialDone before a world is first entered) and there is nothing to tap;
+// true once the hub is past it.
+inline bool PlayTutorial(roadrun::Road& road) {
+  GameManager* hub = road.Hub();
+  return hub && !hub->m_bIsNewbieGuide;
+}
+// Until the tutorial is in the game: a world entered for the first time starts past it.
+inline void MarkTutorialDone(int world) { engine::PlayerPrefs::SetInt("NewbieGuide" + std::to_string(world), 1); }
+
+// A tap on a button: its listeners and its scene-set calls, only while it is shown and
+// usable; whether it took the tap.
+inline bool Press(engine::Button* button) {
+  if (!button || !button->gameObject()->activeInHierarchy()) return false;
+  engine::PointerEventData tap;
+  button->OnPointerClick(tap);
+  return true;
+}
+inline bool Press(const engine::Ref<engine::Button>& button) { return Press(button.get()); }
+
+// The stars of a world as saved, and the stars of all worlds that open world 2.
+inline int Stars(int world) { return engine::PlayerPrefs::GetInt(G::SCENE_STAR + std::to_string(world), 0); }
+inline int WorldUnlockStars(int world) {
+  const GameData* gd = G::dc.gd.get();
+  if (!gd) return INT_MAX;
+  const auto it = gd->worldMessageDic.find(world);
+  return it == gd->worldMessageDic.end() || !it->second ? INT_MAX : it->second->unlockStar;
+}
+
+struct Tally {
+  int bought = 0, levelUps = 0, missions = 0, batches = 0, coinPlanes = 0, coinBags = 0;
+  int guestTaps = 0, customerTaps = 0, propTaps = 0, vaultTaps = 0;
+  int declined = 0;      // other offers' pop-ups a stray tap opened and the player closed
+  int welcomes = 0;      // login rewards and offline earnings taken after a restart
+  int blockedTicks = 0;  // ticks a pop-up not opened by the player kept the panels shut
+  int64_t spent = 0;     // money spent on units and the wing
+};
+
+class Player {
+ public:
+  Player(roadrun::Road& road, uint64_t seed) : road_(road), rng_(seed) {}
+
+  // Plays `seconds` of game time in ticks of one second.
+  void Play(double seconds) {
+    for (const double end = road_.seconds() + seconds; road_.seconds() < end;) Tick();
+  }
+
+  const Tally& tally() const { return tally_; }
+  int World() const { return road_.Hub() ? road_.Hub()->WorldID() : 0; }
+  bool Switching() const { return switching_; }
+  // Game seconds since the start at which world `w` got star `s` (1..5); -1 until then.
+  double StarTime(int w, int s) const {
+    const auto it = starTimes_.find({w, s});
+    return it == starTimes_.end() ? -1 : it->second;
+  }
+  double World2OpenTime() const { return world2Open_; }
+  double World2EnterTime() const { return world2Enter_; }
+  // Money earned so far in the world on screen: the balance plus what the player spent.
+  int64_t Earned() const { return static_cast<int64_t>(road_.Money()) + tally_.spent; }
+  // Seconds the oldest customer on site has been there.
+  double OldestCustomer() const { return oldest_; }
+  // Time offsets for a run resumed from a save: the game seconds played before, and the
+  // star and world-2 times already reached.
+  void Resume(double offset, const std::map<std::pair<int, int>, double>& stars, double open, double enter) {
+    offset_ = offset;
+    starTimes_ = stars;
+    world2Open_ = open;
+    world2Enter_ = enter;
+  }
+  double Now() const { return offset_ + road_.seconds(); }
+  const std::map<std::pair<int, int>, double>& StarTimes() const { return starTimes_; }
+
+ private:
+  void Tick() {
+    road_.Run(1.0);
+    ++tick_;
+    if (switching_) {
+      GameManager* hub = road_.Hub();
+      if (hub && hub->WorldID() == 2 && road_.Upgrades()) {
+        switching_ = false;
+        world2Enter_ = Now();
+      }
+      return;
+    }
+    if (!road_.Hub() || !road_.Upgrades() || !PlayTutorial(road_)) return;
+    NoteStars();
+    TakeCoinPlane();
+    TakeCoinBags();
+    // The upgrade panels hide the HUD's buttons for a moment: the HUD is used before spending.
+    if (tick_ % kClaimEvery == 0) ClaimMissions();
+    if (tick_ % kTapEvery == 0) TapAround();
+    if (tick_ % kBuyEvery == 0) Spend();
+    if (tick_ % 60 == 0) WatchCustomers();
+    MaybeSwitchWorld();
+  }
+
+  // A tap meant for a customer may land on another pick-up or offer: the player closes what it
+  // opened, taking nothing. The rating prompt has one button, which it taps.
+  bool DeclineOthers() {
+    const int before = tally_.declined + tally_.welcomes;
+    PlayUI* hud = road_.Hub() ? road_.Hub()->playUI.get() : nullptr;
+    if (!hud) return false;
+    bool closing = false;
+    if (engine::Transform* canvas = hud->transform()->parent()) {
+      if (engine::Transform* rate = canvas->Find("Additional/ReviewUI/Dialog/ReviewButton"))
+        if (Press(rate->gameObject()->GetComponent<engine::Button>())) ++tally_.declined;
+      // The store's review flow runs a few frames after the tap.
+      if (engine::Transform* prompt = canvas->Find("Additional/ReviewUI")) closing = prompt->gameObject()->activeSelf();
+    }
+    for (AdsPickupUI* popup : {static_cast<AdsPickupUI*>(hud->ads_MoneyUI.get()),
+                               static_cast<AdsPickupUI*>(hud->ads_DiamondsUI.get())})
+      if (popup && popup->IsOpen() && Press(popup->closeBtn)) ++tally_.declined;
+    // A restart's welcome: today's login reward and the offline earnings, taken plainly.
+    if (DailyLogin* login = engine::GameObject::FindObjectOfType<DailyLogin>(); login && login->IsOpen())
+      if (Press(login->claimButton) || Press(login->closeButton)) ++tally_.welcomes;
+    if (OfflinePanel* away = engine::GameObject::FindObjectOfType<OfflinePanel>();
+        away && away->panel && away->panel->activeSelf() && Press(away->gainBtn))
+      ++tally_.welcomes;
+    if (AdsCtrl* ads = Ads())
+      for (const auto& offer : ads->adsSceneInteractions)
+        if (offer && offer->Ads_tag != ADSTag::Ads_ASumOfCoin && offer->Ads_UI && offer->Ads_UI->activeSelf() &&
+            Press(offer->Btn_close))
+          ++tally_.declined;
+    return closing || tally_.declined + tally_.welcomes > before;
+  }
+
+  // Pop-ups the player opened and closes again never count; another one in the way does.
+  bool Free() {
+    if (!PanelStatus::IsPopUpShow()) return true;
+    // What the player just closed may take a frame or two to go.
+    if (DeclineOthers()) return false;
+    ++tally_.blockedTicks;
+    return false;
+  }
+
+  void NoteStars() {
+    const int w = World();
+    const int stars = Stars(w);
+    for (int s = 1; s <= std::min(stars, kStarsPerWorld); ++s)
+      if (!starTimes_.contains({w, s})) starTimes_[{w, s}] = Now();
+    if (world2Open_ < 0 && Stars(1) + Stars(2) >= WorldUnlockStars(2)) world2Open_ = Now();
+  }
+
+  AdsCtrl* Ads() const {
+    PlayUI* hud = road_.Hub() ? road_.Hub()->playUI.get() : nullptr;
+    return hud ? hud->adsCtrl.get() : nullptr;
+  }
+
+  // The landed coin plane: a tap on it opens its offer (what the hub's tap on "Planec" runs),
+  // and the take button grants the coins.
+  void TakeCoinPlane() {
+    AdsCtrl* ads = Ads();
+    AdsSceneInteraction* coin = nullptr;
+    if (ads)
+      for (const auto& offer : ads->adsSceneInteractions)
+        if (offer && offer->Ads_tag == ADSTag::Ads_ASumOfCoin) coin = offer.get();
+    if (!coin || !coin->IsBtnShow || !coin->adsplane_ || coin->adsplane_->leg() != adsplane::Leg::Landed) return;
+    if (!Free()) return;
+    coin->PanelShow();
+    road_.Run(0.9);  // the camera frames the plane, then the offer opens
+    if (coin->Ads_UI && coin->Ads_UI->activeSelf() && Press(coin->Btn_StartAds)) ++tally_.coinPlanes;
+  }
+
+  void TakeCoinBags() {
+    PlayUI* hud = road_.Hub()->playUI.get();
+    Ads_CoinUI* popup = hud ? hud->ads_CoinUI.get() : nullptr;
+    if (!popup) return;
+    for (BagOfCoins* bag : engine::GameObject::FindObjectsOfType<BagOfCoins>()) {
+      if (!bag->gameObject()->activeInHierarchy() || !Free()) continue;
+      bag->OnClick();
+      if (popup->IsOpen() && Press(popup->getBtn)) ++tally_.coinBags;
+    }
+  }
+
+  // The wing when it may open, then every building level the coins and stars allow, then the
+  // cheapest units until the money runs short.
+  void Spend() {
+    if (!Free()) return;
+    UnlockWing();
+    while (road_.LevelUpAny()) ++tally_.levelUps;
+    for (int i = 0; i < kBuysPerTick; ++i) {
+      const int before = road_.Money();
+      if (!road_.Buy(road_.Cheapest())) break;
+      tally_.spent += std::max(0, before - road_.Money());
+      ++tally_.bought;
+    }
+  }
+
+  void UnlockWing() {
+    Crematorium* wing = engine::GameObject::FindObjectOfType<Crematorium>();
+    if (!wing || wing->crematoriumState != CrematoriumState::Lock) return;
+    const SceneModuleUnlockData* data = wing->UnlockData();
+    if (!data || Stars(World()) < data->needStar || road_.Money() < data->cost) return;
+    PlayUI* hud = road_.Hub()->playUI.get();
+    if (!hud) return;
+    hud->ShowCrematoriumUnlockPanel();  // what a tap on the wing's site opens
+    engine::GameObject* panel = hud->crematoriumUnlockPanel.get();
+    engine::Transform* unlock = panel ? panel->transform()->Find("UnlockButton") : nullptr;
+    engine::Button* button = unlock ? unlock->gameObject()->GetComponent<engine::Button>() : nullptr;
+    const int before = road_.Money();
+    if (!Press(button)) hud->HideCrematoriumUnlockPanel();
+    tally_.spent += std::max(0, before - road_.Money());
+  }
+
+  // Opens the task panel, claims every finished row and the batch's plain reward, closes it.
+  void ClaimMissions() {
+    TasksPanel* panel = engine::GameObject::FindObjectOfType<TasksPanel>();
+    if (!panel || !Free()) return;
+    if (!Press(panel->openBtn)) return;
+    road_.Run(0.5);  // the open tween
+    for (size_t i = 0; TaskItemBase* row = panel->Row(i); ++i) {
+      auto* task = dynamic_cast<TaskItem*>(row);
+      if (!task || !task->gameObject()->activeInHierarchy() || !task->BtnStatus() ||
+          task->CurState() != MissionState::HasFinishedButNoGetRewards)
+        continue;
+      if (!Press(task->getRewardsBtn)) continue;
+      ++tally_.missions;
+      road_.Run(0.1);
+    }
+    if (auto* batch = dynamic_cast<BatchTaskItem*>(panel->batchTaskItem.get()); batch && Press(batch->getRewardsBtn)) {
+      ++tally_.batches;
+      road_.Run(0.5);
+    }
+    Press(panel->closeBtn);
+    road_.Run(0.5);
+  }
+
+  // The new-guest button when it is lit, a customer, the relics and notes lying about, and the
+  // vault when it holds tips.
+  void TapAround() {
+    GameManager* hub = road_.Hub();
+    engine::Camera* camera = engine::Camera::main();
+    if (!Free()) return;
+    if (hub->playUI && Press(hub->playUI->newGuest)) ++tally_.guestTaps;
+    std::vector<Actor*> customers;
+    for (Actor* a : engine::GameObject::FindObjectsOfType<Actor>())
+      if (a->gameObject()->name().rfind("Visitor_", 0) == 0 && a->gameObject()->activeInHierarchy()) customers.push_back(a);
+    if (!customers.empty() && camera) {
+      Actor* pick = customers[std::uniform_int_distribution<size_t>(0, customers.size() - 1)(rng_)];
+      const engine::Vector3 s = camera->WorldToScreenPoint(pick->transform()->position() + engine::Vector3(0, 1, 0));
+      hub->ControlStart({s.x, s.y});
+      hub->ControlEnd({s.x, s.y});
+      ++tally_.customerTaps;
+      DeclineOthers();
+    }
+    for (Prop* prop : engine::GameObject::FindObjectsOfType<Prop>())
+      if (prop->gameObject()->activeInHierarchy()) {
+        prop->TriggerEffect();
+        ++tally_.propTaps;
+      }
+    GameSceneManager* reg = hub->gameSceneManager.get();
+    if (Vault* vault = reg ? reg->vault.get() : nullptr; vault && vault->gratuitySum >= 1) {
+      const int before = road_.Money();
+      vault->ReceiveGratuity();
+      if (road_.Money() > before) ++tally_.vaultTaps;
+    }
+  }
+
+  // Ages of the customers on site: a customer much older than a visit takes is stuck.
+  void WatchCustomers() {
+    std::set<uint64_t> now;
+    for (Actor* a : engine::GameObject::FindObjectsOfType<Actor>())
+      if (a->gameObject()->name().rfind("Visitor_", 0) == 0) now.insert(a->gameObject()->instanceId());
+    for (auto it = firstSeen_.begin(); it != firstSeen_.end();)
+      it = now.contains(it->first) ? std::next(it) : firstSeen_.erase(it);
+    oldest_ = 0;
+    for (uint64_t a : now) {
+      const auto [it, fresh] = firstSeen_.try_emplace(a, road_.seconds());
+      oldest_ = std::max(oldest_, road_.seconds() - it->second);
+    }
+  }
+
+  // The map's go button: once the first world has all its stars and world 2 is open.
+  void MaybeSwitchWorld() {
+    if (World() != 1 || world2Open_ < 0 || Stars(1) < kStarsPerWorld || !Free()) return;
+    MarkTutorialDone(2);
+    switching_ = true;
+    firstSeen_.clear();
+    LogicNodeMgr::Instance()->SendEvent(GameEventKey::ChangeWorld, ParamList{2});
+  }
+
+  static constexpr int kBuyEvery = 3, kClaimEvery = 30, kTapEvery = 20, kBuysPerTick = 8;
+
+  roadrun::Road& road_;
+  std::mt19937_64 rng_;
+  Tally tally_;
+  int64_t tick_ = 0;
+  double offset_ = 0;
+  std::map<std::pair<int, int>, double> starTimes_;
+  double world2Open_ = -1, world2Enter_ = -1;
+  bool switching_ = false;
+  std::map<uint64_t, double> firstSeen_;  // customers by object id
+  double oldest_ = 0;
+};
+
+}  // namespace greedy
