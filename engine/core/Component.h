@@ -14,6 +14,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Collider;
+class Behaviour;
 
 class Component : public Object {
  public:
@@ -33,6 +34,9 @@ class Component : public Object {
   // Components whose object is active; Behaviour also requires its enabled flag.
   virtual bool isActiveAndEnabled() const;
   uint64_t creationOrder() const { return seq_; }
+  // This component as a Behaviour, or null: a flag test where a cast would walk type names.
+  Behaviour* AsBehaviour();
+  const Behaviour* AsBehaviour() const;
 
  protected:
   Component() = default;
@@ -45,15 +49,18 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class Behaviour;
   GameObject* gameObject_ = nullptr;
   uint64_t seq_ = 0;
   bool awoken_ = false;
   bool enabledDelivered_ = false;  // OnEnable delivered and OnDisable not yet
+  bool isBehaviour_ = false;
 };
 
 // A component with an enabled flag, per-frame calls, routines and invokes.
 class Behaviour : public Component {
  public:
+  Behaviour() { isBehaviour_ = true; }
   bool enabled() const { return enabled_; }
   void SetEnabled(bool e);
   bool isActiveAndEnabled() const override;
@@ -95,11 +102,21 @@ class Behaviour : public Component {
   // GameObject::AddComponent<T>; components added without their static type get all of them.
   enum Phase : uint8_t { kFixed = 1, kUpdate = 2, kLate = 4, kAllPhases = 7 };
   template <class T> static constexpr uint8_t PhasesOf();
+  // Likewise the contact calls: any of the trigger ones, any of the collision ones.
+  enum Contacts : uint8_t { kTriggerCalls = 1, kCollisionCalls = 2, kAllContacts = 3 };
+  template <class T> static constexpr uint8_t ContactsOf();
+  uint8_t contactCalls() const { return contacts_; }
+  // Notes which calls T overrides on a new T, so the engine skips the rest.
+  template <class T> static void NoteOverrides(T* b) {
+    b->phases_ = PhasesOf<T>();
+    b->contacts_ = ContactsOf<T>();
+  }
 
  private:
   friend class Engine;
   friend class GameObject;
   uint8_t phases_ = kAllPhases;
+  uint8_t contacts_ = kAllContacts;
   size_t phaseIndex_[3] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
   bool enabled_ = true;
   bool started_ = false;
@@ -129,6 +146,31 @@ constexpr uint8_t Behaviour::PhasesOf() {
     m |= kLate;
   }
   return m;
+}
+
+template <class T>
+constexpr uint8_t Behaviour::ContactsOf() {
+  using Call = void (Behaviour::*)(Collider*);
+  auto overrides = [](auto member) { return !std::is_same_v<decltype(member), Call>; };
+  uint8_t m = 0;
+  if constexpr (requires { &T::OnTriggerEnter; &T::OnTriggerStay; &T::OnTriggerExit; }) {
+    if (overrides(&T::OnTriggerEnter) || overrides(&T::OnTriggerStay) || overrides(&T::OnTriggerExit))
+      m |= kTriggerCalls;
+  } else {
+    m |= kTriggerCalls;
+  }
+  if constexpr (requires { &T::OnCollisionEnter; &T::OnCollisionStay; &T::OnCollisionExit; }) {
+    if (overrides(&T::OnCollisionEnter) || overrides(&T::OnCollisionStay) || overrides(&T::OnCollisionExit))
+      m |= kCollisionCalls;
+  } else {
+    m |= kCollisionCalls;
+  }
+  return m;
+}
+
+inline Behaviour* Component::AsBehaviour() { return isBehaviour_ ? static_cast<Behaviour*>(this) : nullptr; }
+inline const Behaviour* Component::AsBehaviour() const {
+  return isBehaviour_ ? static_cast<const Behaviour*>(this) : nullptr;
 }
 
 }  // namespace engine

@@ -146,6 +146,7 @@ GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
     raw->scene_ = parent->gameObject()->scene_;
     parent->children_.push_back(raw->transform_);
     raw->transform_->parent_ = parent;
+    parent->CountNotifiers(raw->transform_->notifiersBelow_);
     raw->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
     parent->OnChildrenChanged();
   } else {
@@ -174,6 +175,28 @@ void Engine::ForEachObject(const std::function<void(GameObject*)>& fn) const {
   for (auto& s : scenes_)
     if (s.get() != persistent_) ForEachInScene(s.get(), fn);
   ForEachInScene(persistent_, fn);
+}
+
+GameObject* Engine::FindBelow(GameObject* go, bool includeInactive, const std::function<bool(GameObject*)>& test) {
+  // An inactive object's descendants are inactive too.
+  if (!includeInactive && !go->activeInHierarchy_) return nullptr;
+  if (test(go)) return go;
+  for (Transform* child : go->transform_->children_)
+    if (GameObject* found = FindBelow(child->gameObject(), includeInactive, test)) return found;
+  return nullptr;
+}
+
+GameObject* Engine::FindObject(bool includeInactive, const std::function<bool(GameObject*)>& test) const {
+  auto inScene = [&](const Scene* s) -> GameObject* {
+    if (!s) return nullptr;
+    for (GameObject* root : s->roots_)
+      if (GameObject* found = FindBelow(root, includeInactive, test)) return found;
+    return nullptr;
+  };
+  for (auto& s : scenes_)
+    if (s.get() != persistent_)
+      if (GameObject* found = inScene(s.get())) return found;
+  return inScene(persistent_);
 }
 
 size_t Engine::behaviourCount() const {
@@ -582,6 +605,7 @@ void Engine::DestroyImmediate(GameObject* root) {
   }
   // Unlink the root from its parent or scene.
   if (Transform* p = root->transform_->parent_) {
+    p->CountNotifiers(-root->transform_->notifiersBelow_);
     p->RemoveChild(root->transform_);
     root->transform_->parent_ = nullptr;
   } else if (root->scene_) {

@@ -76,6 +76,8 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
   t->awoken_ = old->awoken_;
   t->enabledDelivered_ = old->enabledDelivered_;
   t->dirty_ = true;
+  t->notifiersBelow_ = old->notifiersBelow_ - old->notifies_ + t->notifies_;
+  if (old->parent_) old->parent_->CountNotifiers(int{t->notifies_} - int{old->notifies_});
   for (Transform* child : t->children_) child->parent_ = t.get();
   if (t->parent_) std::replace(t->parent_->children_.begin(), t->parent_->children_.end(), old, t.get());
   transform_ = t.get();

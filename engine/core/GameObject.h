@@ -85,7 +85,7 @@ T* GameObject::AddComponent(Args&&... args) {
   if constexpr (std::is_base_of_v<Transform, T>) {
     ReplaceTransform(std::move(c));
   } else {
-    if constexpr (std::is_base_of_v<Behaviour, T>) raw->phases_ = Behaviour::PhasesOf<T>();
+    if constexpr (std::is_base_of_v<Behaviour, T>) Behaviour::NoteOverrides(raw);
     AddComponent(std::unique_ptr<Component>(std::move(c)));
   }
   return raw;
@@ -170,20 +170,30 @@ namespace engine {
 template <class T>
 T* GameObject::FindObjectOfType(bool includeInactive) {
   T* found = nullptr;
-  Engine::Get().ForEachObject([&](GameObject* go) {
-    if (found || go->destroyRequested()) return;
-    if (!includeInactive && !go->activeInHierarchy()) return;
+  Engine::Get().FindObject(includeInactive, [&](GameObject* go) {
+    if (go->destroyRequested()) return false;
     found = go->GetComponent<T>();
+    return found != nullptr;
   });
+#ifdef SW_VERIFY_FIND
+  T* slow = nullptr;
+  Engine::Get().ForEachObject([&](GameObject* go) {
+    if (slow || go->destroyRequested()) return;
+    if (!includeInactive && !go->activeInHierarchy()) return;
+    slow = go->GetComponent<T>();
+  });
+  if (slow != found) std::abort();
+#endif
   return found;
 }
 template <class T>
 std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
   std::vector<T*> out;
-  Engine::Get().ForEachObject([&](GameObject* go) {
-    if (go->destroyRequested()) return;
-    if (!includeInactive && !go->activeInHierarchy()) return;
-    for (T* t : go->GetComponents<T>()) out.push_back(t);
+  Engine::Get().FindObject(includeInactive, [&](GameObject* go) {
+    if (go->destroyRequested()) return false;
+    for (auto& c : go->components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) out.push_back(t);
+    return false;
   });
   return out;
 }

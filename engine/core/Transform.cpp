@@ -41,6 +41,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     ws = lossyScale();
   }
   if (parent_) {
+    parent_->CountNotifiers(-notifiersBelow_);
     parent_->RemoveChild(this);
   } else if (go->scene_) {
     auto& roots = go->scene_->roots_;
@@ -49,6 +50,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
   parent_ = newParent;
   Scene* scene = go->scene_;
   if (newParent) {
+    newParent->CountNotifiers(notifiersBelow_);
     newParent->children_.push_back(this);
     scene = newParent->gameObject()->scene_;
     newParent->OnChildrenChanged();
@@ -153,7 +155,14 @@ void Transform::DetachChildren() {
 void Transform::MarkDirty() {
   dirty_ = true;
   OnTransformChanged();
-  for (Transform* c : children_) c->MarkDirty();
+  // A dirty child's subtree is dirty already; only a notifying transform in it needs the call.
+  for (Transform* c : children_)
+    if (!c->dirty_ || c->notifiersBelow_ > 0) c->MarkDirty();
+}
+
+void Transform::CountNotifiers(int n) {
+  if (n == 0) return;
+  for (Transform* t = this; t; t = t->parent_) t->notifiersBelow_ += n;
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {

@@ -69,6 +69,9 @@ class Transform : public Component {
   Vector3 TransformVector(const Vector3& v) const;
 
  protected:
+  // A type that overrides OnTransformChanged says so here: a move skips the subtrees below it
+  // that are already dirty and hold no such type.
+  explicit Transform(bool notifiesChanges) : notifies_(notifiesChanges), notifiersBelow_(notifiesChanges) {}
   // Called after this transform's world pose may have changed (self or an ancestor moved).
   virtual void OnTransformChanged() {}
   // Called after the children list changed (added, removed or reordered).
@@ -79,6 +82,8 @@ class Transform : public Component {
   friend class Engine;
   void MarkDirty();
   void RemoveChild(Transform* c);
+  // Adds `n` notifying transforms to this one's subtree count and its ancestors'.
+  void CountNotifiers(int n);
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -86,7 +91,9 @@ class Transform : public Component {
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};
   mutable Matrix4x4 world_{1.0f};
-  mutable bool dirty_ = true;
+  mutable bool dirty_ = true;  // a dirty transform's descendants are all dirty too
+  bool notifies_ = false;
+  int notifiersBelow_ = 0;  // notifying transforms in this subtree, itself included
 };
 
 }  // namespace engine

@@ -296,40 +296,55 @@ void PhysicsWorld::Touch(const Body& a, const Body& b, std::vector<Event>& event
   }
 }
 
+// Whether any behaviour on the collider's object takes this kind of contact call: most objects
+// have none, and a delivery to them would only walk their components.
+bool PhysicsWorld::Receives(const Collider* c, Kind kind) {
+  const uint8_t bit = kind == Kind::Trigger ? Behaviour::kTriggerCalls : Behaviour::kCollisionCalls;
+  for (const auto& comp : c->gameObject()->components())
+    if (const Behaviour* b = comp->AsBehaviour(); b && (b->contactCalls() & bit)) return true;
+  return false;
+}
+
 void PhysicsWorld::Deliver(const Event& e) {
-  if (e.phase != Phase::Exit) {
-    // The contact may have ended during this delivery (a collider switched off by a callback).
-    auto it = contacts_.find(e.key);
-    if (it == contacts_.end() || it->second.serial != e.serial) return;
-  }
   Collider* a = e.a.get();
   Collider* b = e.b.get();
   if (!a || !b) return;
-  Send(a, b, e.kind, e.phase);
-  if (e.phase != Phase::Exit) {
+  const bool aReceives = Receives(a, e.kind);
+  if (!aReceives && !Receives(b, e.kind)) return;
+  // The contact may have ended during this delivery (a collider switched off by a callback).
+  auto live = [&] {
+    if (e.phase == Phase::Exit) return true;
     auto it = contacts_.find(e.key);
-    if (it == contacts_.end() || it->second.serial != e.serial) return;
+    return it != contacts_.end() && it->second.serial == e.serial;
+  };
+  if (!live()) return;
+  if (aReceives) {
+    Send(a, b, e.kind, e.phase);
+    if (!live()) return;
+    a = e.a.get();
+    b = e.b.get();
+    if (!a || !b) return;
   }
-  a = e.a.get();
-  b = e.b.get();
-  if (a && b) Send(b, a, e.kind, e.phase);
+  Send(b, a, e.kind, e.phase);
 }
 
 void PhysicsWorld::Send(Collider* self, Collider* other, Kind kind, Phase phase) {
   GameObject* go = self->gameObject();
+  const uint8_t bit = kind == Kind::Trigger ? Behaviour::kTriggerCalls : Behaviour::kCollisionCalls;
   // Most objects carry a handful of behaviours: keep them on the stack.
   constexpr size_t kInline = 8;
   Ref<Behaviour> inlineReceivers[kInline];
   std::vector<Ref<Behaviour>> more;
   size_t count = 0;
   for (const auto& comp : go->components())
-    if (auto* b = dynamic_cast<Behaviour*>(comp.get())) {
+    if (Behaviour* b = comp->AsBehaviour(); b && (b->contactCalls() & bit)) {
       if (count < kInline)
         inlineReceivers[count] = Ref<Behaviour>(b);
       else
         more.emplace_back(b);
       ++count;
     }
+  if (count == 0) return;
   Ref<Collider> otherRef(other);
   for (size_t r = 0; r < count; ++r) {
     const Ref<Behaviour>& ref = r < kInline ? inlineReceivers[r] : more[r - kInline];

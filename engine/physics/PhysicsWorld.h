@@ -78,6 +78,7 @@ class PhysicsWorld {
   void Deliver(const Event& e);
   static void SortBySerial(std::vector<Event>& events);
   static void Send(Collider* self, Collider* other, Kind kind, Phase phase);
+  static bool Receives(const Collider* c, Kind kind);
   bool Hits(const Collider* c, int layerMask, QueryTriggerInteraction q) const;
 
   // A grid of one step: cells by hash, each with a list of the bodies that overlap it.

@@ -89,7 +89,11 @@ ComponentRegistry::Type ComponentRegistry::Describe(std::string_view name) {
   t.type = typeid(T);
   t.isTransform = std::is_base_of_v<Transform, T>;
   t.isBehaviour = std::is_base_of_v<Behaviour, T>;
-  t.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+  t.create = []() -> std::unique_ptr<Component> {
+    auto c = std::make_unique<T>();
+    if constexpr (std::is_base_of_v<Behaviour, T>) Behaviour::NoteOverrides(c.get());
+    return c;
+  };
   t.is = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
   if constexpr (requires { T::Calls(); })
     std::apply([&t](const auto&... c) { (t.calls.push_back(c), ...); }, T::Calls());

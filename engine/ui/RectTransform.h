@@ -35,7 +35,7 @@ class RectTransform : public Transform {
   enum class Axis { Horizontal = 0, Vertical = 1 };
   enum class Edge { Left, Right, Top, Bottom };
 
-  RectTransform() = default;
+  RectTransform() : Transform(true) {}
   ~RectTransform() override;
   std::string typeName() const override { return "RectTransform"; }
 
