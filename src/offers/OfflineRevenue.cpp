@@ -5,10 +5,13 @@
 #include "core/BinaryDateTime.h"
 #include "core/Log.h"
 #include "core/TimeManager.h"
+#include "core/UIServices.h"
 #include "engine/data/PlayerPrefs.h"
 
 namespace {
-std::string WorldSuffix() { return "_" + std::to_string(engine::PlayerPrefs::GetInt("World", 1)); }
+// The running scene's world: during a world switch the saved "World" already names the next one
+// while this scene still stamps its own time away.
+std::string WorldSuffix() { return "_" + std::to_string(UIServices::Current().WorldID()); }
 }  // namespace
 
 std::string OfflineRevenue::StampKey() { return PlayerOfflineTime + WorldSuffix(); }

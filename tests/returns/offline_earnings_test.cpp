@@ -194,6 +194,9 @@ TEST(OfflineEarnings, AfterAWorldSwitchEachWorldAdvancesByItsOwnTimeAway) {
   // The map switches worlds: the world id is saved before the other scene comes up.
   const int tipsBefore = PlayerPrefs::GetInt("vault_gratuity2", 0);
   PlayerPrefs::SetInt("World", 2);
+  // The first world runs on behind the switch screen for a moment, stamping its own time away.
+  s.Step(150);
+  EXPECT_EQ(PlayerPrefs::GetString("player_offline_Time_2"), BinaryDateTime::ToText(kT0 - 5 * kHour));
   s.Start("PlayScene_2");
   EXPECT_FLOAT_EQ(OfflineRevenue::lastQuitTime, 5 * 3600);
   s.Step(40);
