@@ -20,6 +20,7 @@ const WorldShape& Collider::CachedShape() const {
     cachedMatrix_ = m;
     std::memcpy(cachedParams_, params, sizeof(float) * static_cast<size_t>(n));
     cacheValid_ = true;
+    ++shapeVersion_;
   }
   return cachedShape_;
 }

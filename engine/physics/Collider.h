@@ -34,6 +34,15 @@ class Collider : public Behaviour {
   friend class PhysicsWorld;
   uint32_t bodyId_ = 0;       // while registered; 0 = not
   size_t worldIndex_ = SIZE_MAX;
+  // The broad phase's view: steps the shape has kept still, where it sits this step and in
+  // the still set (SIZE_MAX: not there), and the layer it had when it joined that set.
+  uint32_t stillSteps_ = 0;
+  uint32_t seenVersion_ = 0;
+  int64_t stepSeen_ = -1;
+  uint32_t stepIndex_ = 0;
+  size_t stillIndex_ = SIZE_MAX;
+  int stillLayer_ = 0;
+  mutable uint32_t shapeVersion_ = 0;
   mutable bool cacheValid_ = false;
   mutable Matrix4x4 cachedMatrix_{1.0f};
   mutable float cachedParams_[6] = {};

@@ -37,6 +37,13 @@ void PhysicsWorld::Unregister(Collider* c) {
   const uint32_t id = c->bodyId_;
   c->bodyId_ = 0;
   c->worldIndex_ = SIZE_MAX;
+  if (c->stillIndex_ != SIZE_MAX) {
+    if (c->stillIndex_ < stillColliders_.size() && stillColliders_[c->stillIndex_] == c)
+      stillColliders_[c->stillIndex_] = nullptr;
+    c->stillIndex_ = SIZE_MAX;
+    stillDirty_ = true;
+  }
+  c->stillSteps_ = 0;
   // Bodies of this step that point at it are skipped from now on.
   for (Body& b : bodies_)
     if (b.collider == c) b.collider = nullptr;
@@ -73,6 +80,7 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
   };
   set(layerMasks_[a], b);
   set(layerMasks_[b], a);
+  stillDirty_ = true;
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
@@ -85,6 +93,24 @@ namespace {
 constexpr int64_t kMaxCellsPerBody = 64;
 constexpr float kMinCell = 0.25f;
 constexpr float kCoarse = 16;  // coarse cells per fine cell, along each axis
+// Fixed steps a collider keeps still before it joins the still set, and how many settled ones
+// make a rebuild at once (otherwise the next multiple of kSettleSteps does).
+constexpr uint32_t kSettleSteps = 50;
+constexpr size_t kSettleBatch = 16;
+
+int64_t KeyOf(int32_t x, int32_t z) { return (static_cast<int64_t>(x) << 32) ^ static_cast<uint32_t>(z); }
+
+// Each box of the grid whose cells meet the span, once: in the first cell the two share.
+template <class G, class S, class F>
+void InCells(const G& g, const std::vector<S>& spans, const S& q, F&& f) {
+  for (int32_t x = q.x0; x <= q.x1; ++x)
+    for (int32_t z = q.z0; z <= q.z1; ++z)
+      for (int32_t e = g.Head(KeyOf(x, z)); e >= 0; e = g.next[static_cast<size_t>(e)]) {
+        const uint32_t j = static_cast<uint32_t>(g.body[static_cast<size_t>(e)]);
+        if (std::max(q.x0, spans[j].x0) != x || std::max(q.z0, spans[j].z0) != z) continue;
+        f(j);
+      }
+}
 
 uint64_t Mix(int64_t key) {
   uint64_t x = static_cast<uint64_t>(key);
@@ -99,14 +125,29 @@ void PhysicsWorld::Step() {
   ++step_;
   bodies_.clear();
   for (Collider* c : colliders_) {
-    if (!c->isActiveAndEnabled() || c->destroyRequested()) continue;
+    if (!c->isActiveAndEnabled() || c->destroyRequested()) {
+      if (c->stillIndex_ != SIZE_MAX) stillDirty_ = true;
+      continue;
+    }
     const WorldShape& s = c->CachedShape();
     int layer = std::clamp(c->layer(), 0, kLayers - 1);
+    if (c->shapeVersion_ != c->seenVersion_) {
+      c->seenVersion_ = c->shapeVersion_;
+      c->stillSteps_ = 0;
+    } else if (c->stillSteps_ < kSettleSteps) {
+      if (++c->stillSteps_ == kSettleSteps && c->stillIndex_ == SIZE_MAX) ++settledWaiting_;
+    }
+    if (c->stillIndex_ != SIZE_MAX && (c->stillSteps_ == 0 || layer != c->stillLayer_)) stillDirty_ = true;
+    c->stepSeen_ = step_;
+    c->stepIndex_ = static_cast<uint32_t>(bodies_.size());
     bodies_.push_back(Body{c, c->bodyId_, layer, c->isTrigger, s, s.bounds()});
   }
+  // Settling alone waits for a few more to join, so a queue of people halting one by one does
+  // not rebuild on every step.
+  if (settledWaiting_ > 0 && (settledWaiting_ >= kSettleBatch || step_ % kSettleSteps == 0)) stillDirty_ = true;
+  if (stillDirty_) RebuildStatic();
 
   events_.clear();
-  BuildGrid();
   FindPairs();
 
   // Contacts not touched this step have ended.
@@ -175,54 +216,56 @@ PhysicsWorld::CellSpan PhysicsWorld::SpanOf(const Aabb& b, float inv, int64_t ma
                   static_cast<int32_t>(fz1)};
 }
 
-void PhysicsWorld::BuildGrid() {
-  const size_t n = bodies_.size();
-  spans_.resize(n);
-  coarseSpans_.resize(n);
-  huge_.clear();
-  fine_.Reset(0);
-  coarse_.Reset(0);
-  if (n < 2) return;
-  // Cells twice the typical (median) body: most bodies sit in one to four cells.
-  extents_.resize(n);
+void PhysicsWorld::Broad::Build(const std::vector<Aabb>& boxes) {
+  const size_t n = boxes.size();
+  count = n;
+  spans.resize(n);
+  coarseSpans.resize(n);
+  huge.clear();
+  fine.Reset(0);
+  coarse.Reset(0);
+  if (n == 0) return;
+  // Cells twice the typical (median) box: most boxes sit in one to four cells.
+  extents.resize(n);
   for (size_t i = 0; i < n; ++i) {
-    const Vector3 size = bodies_[i].box.size();
-    extents_[i] = std::max(size.x, size.z);
+    const Vector3 size = boxes[i].size();
+    extents[i] = std::max(size.x, size.z);
   }
-  std::nth_element(extents_.begin(), extents_.begin() + static_cast<std::ptrdiff_t>(n / 2), extents_.end());
-  const float median = extents_[n / 2];
-  cellSize_ = std::isfinite(median) ? std::max(median * 2, kMinCell) : 1.0f;
-  const float inv = 1.0f / cellSize_, coarseInv = inv / kCoarse;
+  std::nth_element(extents.begin(), extents.begin() + static_cast<std::ptrdiff_t>(n / 2), extents.end());
+  const float median = extents[n / 2];
+  const float cellSize = std::isfinite(median) ? std::max(median * 2, kMinCell) : 1.0f;
+  inv = 1.0f / cellSize;
+  coarseInv = inv / kCoarse;
 
   size_t fineEntries = 0, coarseEntries = 0;
   for (size_t i = 0; i < n; ++i) {
-    const Aabb& b = bodies_[i].box;
-    spans_[i] = SpanOf(b, inv, kMaxCellsPerBody);
-    // Every body knows its coarse cells: the small ones look there for the big ones.
-    coarseSpans_[i] = SpanOf(b, coarseInv, spans_[i].valid() ? INT64_MAX : kMaxCellsPerBody);
-    if (spans_[i].valid()) {
-      fineEntries += static_cast<size_t>(spans_[i].x1 - spans_[i].x0 + 1) * static_cast<size_t>(spans_[i].z1 - spans_[i].z0 + 1);
-    } else if (coarseSpans_[i].valid()) {
-      const CellSpan& c = coarseSpans_[i];
+    spans[i] = SpanOf(boxes[i], inv, kMaxCellsPerBody);
+    // Every box knows its coarse cells: the small ones look there for the big ones.
+    coarseSpans[i] = SpanOf(boxes[i], coarseInv, spans[i].valid() ? INT64_MAX : kMaxCellsPerBody);
+    if (spans[i].valid()) {
+      fineEntries += static_cast<size_t>(spans[i].x1 - spans[i].x0 + 1) * static_cast<size_t>(spans[i].z1 - spans[i].z0 + 1);
+    } else if (coarseSpans[i].valid()) {
+      const CellSpan& c = coarseSpans[i];
       coarseEntries += static_cast<size_t>(c.x1 - c.x0 + 1) * static_cast<size_t>(c.z1 - c.z0 + 1);
     } else {
-      huge_.push_back(static_cast<uint32_t>(i));
+      huge.push_back(static_cast<uint32_t>(i));
     }
   }
-  fine_.Reset(fineEntries);
-  coarse_.Reset(coarseEntries);
+  fine.Reset(fineEntries);
+  coarse.Reset(coarseEntries);
   for (size_t i = 0; i < n; ++i) {
-    const bool small = spans_[i].valid();
-    const CellSpan& sp = small ? spans_[i] : coarseSpans_[i];
+    const bool small = spans[i].valid();
+    const CellSpan& sp = small ? spans[i] : coarseSpans[i];
     if (!sp.valid()) continue;
-    Grid& g = small ? fine_ : coarse_;
+    Grid& g = small ? fine : coarse;
     for (int32_t x = sp.x0; x <= sp.x1; ++x)
       for (int32_t z = sp.z0; z <= sp.z1; ++z) g.Insert(CellKey(x, z), static_cast<int32_t>(i));
   }
 }
 
-void PhysicsWorld::PairsInCells(const Grid& g, const std::vector<CellSpan>& spans) {
-  // Each pair is tested in one cell only: the first cell the two share.
+template <class F>
+void PhysicsWorld::PairsInCells(const Grid& g, const std::vector<CellSpan>& spans, F& f) {
+  // Each pair is met in one cell only: the first cell the two share.
   for (const Grid::Cell& cell : g.cells) {
     if (cell.head < 0) continue;
     const int32_t cx = static_cast<int32_t>(cell.key >> 32);
@@ -230,40 +273,102 @@ void PhysicsWorld::PairsInCells(const Grid& g, const std::vector<CellSpan>& span
     for (int32_t e = cell.head; e >= 0; e = g.next[static_cast<size_t>(e)]) {
       const uint32_t i = static_cast<uint32_t>(g.body[static_cast<size_t>(e)]);
       const CellSpan& si = spans[i];
-      for (int32_t f = g.next[static_cast<size_t>(e)]; f >= 0; f = g.next[static_cast<size_t>(f)]) {
-        const uint32_t j = static_cast<uint32_t>(g.body[static_cast<size_t>(f)]);
+      for (int32_t k = g.next[static_cast<size_t>(e)]; k >= 0; k = g.next[static_cast<size_t>(k)]) {
+        const uint32_t j = static_cast<uint32_t>(g.body[static_cast<size_t>(k)]);
         const CellSpan& sj = spans[j];
         if (std::max(si.x0, sj.x0) != cx || std::max(si.z0, sj.z0) != cz) continue;
-        TestPair(std::min(i, j), std::max(i, j));
+        f(std::min(i, j), std::max(i, j));
       }
     }
   }
 }
 
-void PhysicsWorld::FindPairs() {
-  PairsInCells(fine_, spans_);      // small with small
-  PairsInCells(coarse_, coarseSpans_);  // big with big
-  // Small with big: each small body looks into its coarse cells.
-  if (!coarse_.body.empty())
-    for (uint32_t i = 0; i < bodies_.size(); ++i) {
-      if (!spans_[i].valid() || !coarseSpans_[i].valid()) continue;
-      const CellSpan& si = coarseSpans_[i];
-      for (int32_t x = si.x0; x <= si.x1; ++x)
-        for (int32_t z = si.z0; z <= si.z1; ++z)
-          for (int32_t e = coarse_.Head(CellKey(x, z)); e >= 0; e = coarse_.next[static_cast<size_t>(e)]) {
-            const uint32_t j = static_cast<uint32_t>(coarse_.body[static_cast<size_t>(e)]);
-            const CellSpan& sj = coarseSpans_[j];
-            if (std::max(si.x0, sj.x0) != x || std::max(si.z0, sj.z0) != z) continue;
-            TestPair(std::min(i, j), std::max(i, j));
-          }
+template <class F>
+void PhysicsWorld::Broad::Pairs(F&& f) const {
+  if (count < 2) return;
+  PairsInCells(fine, spans, f);         // small with small
+  PairsInCells(coarse, coarseSpans, f);  // big with big
+  // Small with big: each small box looks into its coarse cells.
+  if (!coarse.body.empty())
+    for (uint32_t i = 0; i < count; ++i) {
+      if (!spans[i].valid() || !coarseSpans[i].valid()) continue;
+      InCells(coarse, coarseSpans, coarseSpans[i], [&](uint32_t j) { f(std::min(i, j), std::max(i, j)); });
     }
-  for (const uint32_t i : huge_)
-    for (uint32_t j = 0; j < bodies_.size(); ++j) {
+  for (const uint32_t i : huge)
+    for (uint32_t j = 0; j < count; ++j) {
       if (j == i) continue;
-      // A pair of two huge bodies is tested once.
-      if (!spans_[j].valid() && !coarseSpans_[j].valid() && j < i) continue;
-      TestPair(std::min(i, j), std::max(i, j));
+      // A pair of two huge boxes is met once.
+      if (!spans[j].valid() && !coarseSpans[j].valid() && j < i) continue;
+      f(std::min(i, j), std::max(i, j));
     }
+}
+
+template <class F>
+void PhysicsWorld::Broad::Query(const Aabb& box, F&& f) const {
+  if (count == 0) return;
+  const CellSpan q = SpanOf(box, inv, kMaxCellsPerBody);
+  if (!q.valid()) {
+    // Too big for the fine cells: meet everyone.
+    for (uint32_t j = 0; j < count; ++j) f(j);
+    return;
+  }
+  InCells(fine, spans, q, f);
+  if (!coarse.body.empty())
+    if (const CellSpan qc = SpanOf(box, coarseInv, INT64_MAX); qc.valid()) InCells(coarse, coarseSpans, qc, f);
+  for (const uint32_t j : huge) f(j);
+}
+
+void PhysicsWorld::RebuildStatic() {
+  stillDirty_ = false;
+  settledWaiting_ = 0;
+  for (Collider* c : stillColliders_)
+    if (c) c->stillIndex_ = SIZE_MAX;
+  stillColliders_.clear();
+  boxes_.clear();
+  for (const Body& b : bodies_) {
+    Collider* c = b.collider;
+    if (c->stillSteps_ < kSettleSteps) continue;
+    c->stillIndex_ = stillColliders_.size();
+    c->stillLayer_ = b.layer;
+    stillColliders_.push_back(c);
+    boxes_.push_back(b.box);
+  }
+  still_.Build(boxes_);
+  // Still pairs stay what they are until the next rebuild: test their shapes once.
+  stillPairs_.clear();
+  still_.Pairs([this](uint32_t i, uint32_t j) {
+    const Body& a = bodies_[stillColliders_[i]->stepIndex_];
+    const Body& b = bodies_[stillColliders_[j]->stepIndex_];
+    if (!(layerMasks_[a.layer] & (1u << b.layer))) return;
+    if (!a.box.Overlaps(b.box)) return;
+    if (a.collider->gameObject() == b.collider->gameObject()) return;
+    if (!a.shape.Overlaps(b.shape)) return;
+    stillPairs_.emplace_back(i, j);
+  });
+}
+
+void PhysicsWorld::FindPairs() {
+  movingBodies_.clear();
+  boxes_.clear();
+  for (uint32_t i = 0; i < bodies_.size(); ++i)
+    if (bodies_[i].collider->stillIndex_ == SIZE_MAX) {
+      movingBodies_.push_back(i);
+      boxes_.push_back(bodies_[i].box);
+    }
+  moving_.Build(boxes_);
+  moving_.Pairs([this](uint32_t i, uint32_t j) {
+    const uint32_t a = movingBodies_[i], b = movingBodies_[j];
+    TestPair(std::min(a, b), std::max(a, b));
+  });
+  for (const uint32_t m : movingBodies_)
+    still_.Query(bodies_[m].box, [this, m](uint32_t k) {
+      const uint32_t s = stillColliders_[k]->stepIndex_;
+      TestPair(std::min(m, s), std::max(m, s));
+    });
+  for (const auto& [i, j] : stillPairs_) {
+    const uint32_t a = stillColliders_[i]->stepIndex_, b = stillColliders_[j]->stepIndex_;
+    Touch(bodies_[std::min(a, b)], bodies_[std::max(a, b)], events_);
+  }
 }
 
 void PhysicsWorld::TestPair(uint32_t i, uint32_t j) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -81,7 +82,9 @@ class PhysicsWorld {
   static bool Receives(const Collider* c, Kind kind);
   bool Hits(const Collider* c, int layerMask, QueryTriggerInteraction q) const;
 
-  // A grid of one step: cells by hash, each with a list of the bodies that overlap it.
+  // One broad phase over a set of boxes: small boxes sit in the fine grid (cells twice the
+  // median box); boxes too big for it in a coarse one (cells 16 times larger), which the small
+  // ones look into; the rare box too big for both meets everyone.
   struct CellSpan {
     int32_t x0, z0, x1, z1;
     bool valid() const { return x0 <= x1; }
@@ -97,22 +100,38 @@ class PhysicsWorld {
     void Insert(int64_t key, int32_t b);
     int32_t Head(int64_t key) const;
   };
-  void BuildGrid();
-  void FindPairs();
-  void PairsInCells(const Grid& g, const std::vector<CellSpan>& spans);
-  void TestPair(uint32_t i, uint32_t j);
+  struct Broad {
+    std::vector<CellSpan> spans, coarseSpans;  // per box; invalid: not in that grid
+    std::vector<uint32_t> huge;
+    Grid fine, coarse;
+    std::vector<float> extents;
+    float inv = 1, coarseInv = 1;
+    size_t count = 0;
+    void Build(const std::vector<Aabb>& boxes);
+    // Each overlapping-cell pair (i < j) once.
+    template <class F> void Pairs(F&& f) const;
+    // Each box whose cells meet those of `box`, once.
+    template <class F> void Query(const Aabb& box, F&& f) const;
+  };
+  template <class F> static void PairsInCells(const Grid& g, const std::vector<CellSpan>& spans, F& f);
   static int64_t CellKey(int32_t x, int32_t z) { return (static_cast<int64_t>(x) << 32) ^ static_cast<uint32_t>(z); }
   static CellSpan SpanOf(const Aabb& box, float inv, int64_t maxCells);
+  void FindPairs();
+  void RebuildStatic();
+  void TestPair(uint32_t i, uint32_t j);
 
   std::vector<Collider*> colliders_;
   std::vector<Body> bodies_;
-  // Small bodies sit in the fine grid; bodies too big for it in a coarse one (cells 16 times
-  // larger), which the small ones look into; the rare body too big for both meets everyone.
-  std::vector<CellSpan> spans_, coarseSpans_;  // per body; invalid: not in that grid
-  std::vector<uint32_t> huge_;
-  Grid fine_, coarse_;
-  std::vector<float> extents_;
-  float cellSize_ = 1;
+  // Colliders that have kept still for a while sit in a broad phase built once, with their
+  // pairs among themselves; it is rebuilt when one of them moves, changes layer or leaves, or
+  // when another settles. The moving rest is sorted into its own broad phase every step.
+  Broad still_, moving_;
+  std::vector<Collider*> stillColliders_;  // null: left since the last rebuild
+  std::vector<std::pair<uint32_t, uint32_t>> stillPairs_;  // into stillColliders_
+  std::vector<uint32_t> movingBodies_;                     // into bodies_
+  std::vector<Aabb> boxes_;
+  bool stillDirty_ = true;
+  size_t settledWaiting_ = 0;
   std::vector<Event> exits_;
   std::unordered_map<uint64_t, Contact> contacts_;
   std::vector<Event> events_;

@@ -253,6 +253,14 @@ void EventSystem::ProcessTouch(const Touch& t) {
 }
 
 void EventSystem::ProcessMouse(const InputState& input) {
+  // Without a mouse (headless, or a window the cursor never entered) there is nothing under
+  // it to find: skip the raycast, the costliest part of a quiet frame.
+  if (!mouseSeen_) {
+    const Vector2 at = input.mousePosition();
+    const bool buttons = input.GetMouseButton(0) || input.GetMouseButtonDown(0) || input.GetMouseButtonUp(0);
+    if (at.x == 0 && at.y == 0 && !buttons) return;
+    mouseSeen_ = true;
+  }
   PointerEventData* d = Find(PointerEventData::kMouseId);
   if (!d) d = &Add(PointerEventData::kMouseId, input.mousePosition());
   d->delta = input.mousePosition() - d->position;

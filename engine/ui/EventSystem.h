@@ -71,6 +71,7 @@ class EventSystem {
   std::vector<std::unique_ptr<PointerEventData>> pointers_;
   bool enabled_ = true;
   bool processing_ = false;
+  bool mouseSeen_ = false;  // a mouse has moved or pressed since start (never, headless)
   int dragThreshold_ = 10;
 };
 

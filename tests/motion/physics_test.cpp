@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -269,4 +270,55 @@ TEST(Physics, RaycastNearestHitWithMasks) {
   EXPECT_EQ(names, (std::vector<std::string>{"Hidden", "Person", "Building", "Prop"}));
   // Per-call trigger choice beats the global one.
   EXPECT_EQ(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), 500, 1 << 9, QueryTriggerInteraction::Ignore), std::nullopt);
+}
+
+// Most of a site keeps still while people walk through it: the contacts must stay exactly the
+// brute-force ones while still colliders settle, and after one of them moves, resizes, changes
+// layer, is switched off or comes back.
+TEST(Physics, StillCollidersKeepTheirContactsThroughMovesAndChanges) {
+  Engine e;
+  Physics::IgnoreLayerCollision(9, 11);
+  Random rng(7);
+  std::vector<BoxCollider*> all;
+  for (int i = 0; i < 160; ++i) {
+    const float size = i % 40 == 0 ? 30.0f : rng.Range(0.3f, 2.5f);  // a few ground-sized ones
+    all.push_back(Box(("B" + std::to_string(i)).c_str(), {rng.Range(-15.0f, 15.0f), 0, rng.Range(-15.0f, 15.0f)},
+                      {size, 1, size}, 9, i % 2 == 0));
+  }
+  auto expected = [&] {
+    size_t n = 0;
+    for (size_t i = 0; i < all.size(); ++i)
+      for (size_t j = i + 1; j < all.size(); ++j) {
+        Collider* a = all[i];
+        Collider* b = all[j];
+        if (!a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;
+        if (Physics::GetIgnoreLayerCollision(a->layer(), b->layer())) continue;
+        n += a->worldShape().Overlaps(b->worldShape());
+      }
+    return n;
+  };
+  struct Change {
+    int step;
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes = {
+      {70, "a still one moves onto another", [&] { all[3]->transform()->SetPosition(all[5]->transform()->position()); }},
+      {75, "a still one grows", [&] { all[7]->size = {6, 1, 6}; }},
+      {80, "a still one changes to an ignored layer", [&] { all[9]->gameObject()->SetLayer(11); }},
+      {85, "a still one is switched off", [&] { all[11]->SetEnabled(false); }},
+      {90, "a ground-sized one is switched off", [&] { all[40]->SetEnabled(false); }},
+      {95, "both come back", [&] { all[11]->SetEnabled(true); all[40]->SetEnabled(true); }},
+      {100, "a still one turns into a trigger", [&] { all[13]->isTrigger = !all[13]->isTrigger; }},
+      {170, "a settled one moves again", [&] { all[5]->transform()->Translate({4, 0, 0}, true); }},
+  };
+  size_t next = 0;
+  for (int step = 1; step <= 200; ++step) {
+    while (next < changes.size() && changes[next].step == step) changes[next++].apply();
+    // One in four walks every step; the rest keep still.
+    for (size_t i = 1; i < all.size(); i += 4)
+      all[i]->transform()->Translate({rng.Range(-0.3f, 0.3f), 0, rng.Range(-0.3f, 0.3f)}, true);
+    e.Frame(0.02);
+    ASSERT_EQ(PhysicsWorld::Get().contactCount(), expected()) << "step " << step;
+  }
 }
