@@ -32,10 +32,13 @@
 #include "facilities/final_rest/Crematorium.h"
 #include "goals/BatchTaskItem.h"
 #include "goals/MissionState.h"
+#include "goals/StarRewardPanel.h"
 #include "goals/TaskItem.h"
 #include "goals/TasksPanel.h"
+#include "goals/WorldMapPanel.h"
 #include "hub/GameSceneManager.h"
 #include "hud/PlayUI.h"
+#include "managers/ChestPanel.h"
 #include "offers/AdsCtrl.h"
 #include "offers/AdsPickupUI.h"
 #include "offers/DailyLogin.h"
@@ -188,6 +191,20 @@ class Player {
     if (OfflinePanel* away = engine::GameObject::FindObjectOfType<OfflinePanel>();
         away && away->panel && away->panel->activeSelf() && Press(away->gainBtn))
       ++tally_.welcomes;
+    // A star's rewards, taken plainly (the free double is an offer's face).
+    if (StarRewardPanel* stars = engine::GameObject::FindObjectOfType<StarRewardPanel>();
+        stars && stars->IsOpen() && (Press(stars->claimBtn) || Press(stars->hideBtn)))
+      ++tally_.welcomes;
+    // A chest a reward opened: opened, revealed and closed, taking what it holds.
+    if (ChestPanel* chest = engine::GameObject::FindObjectOfType<ChestPanel>();
+        chest && chest->panelUI && chest->panelUI->activeSelf()) {
+      if (Press(chest->closeShowBtn) || Press(chest->openChestBtn) || Press(chest->openBtn)) ++tally_.welcomes;
+      closing = true;
+    }
+    // The new-world tip at the fourth star: closed, since the player moves on at its fifth.
+    if (WorldMapPanel* map = engine::GameObject::FindObjectOfType<WorldMapPanel>();
+        map && map->tipPanel && map->tipPanel->activeSelf() && Press(map->tipClose))
+      ++tally_.declined;
     if (AdsCtrl* ads = Ads())
       for (const auto& offer : ads->adsSceneInteractions)
         if (offer && offer->Ads_tag != ADSTag::Ads_ASumOfCoin && offer->Ads_UI && offer->Ads_UI->activeSelf() &&
