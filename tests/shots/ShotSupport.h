@@ -39,6 +39,11 @@ inline bool Covers(engine::Transform* t, int x, int y) {
   return x >= c[0].x && x <= c[3].x && y >= c[0].y && y <= c[1].y;
 }
 
+// The element is shown and a tap at (x, y) would land on it.
+inline bool UnderTap(const engine::Component* element, int x, int y) {
+  return element && element->gameObject()->activeInHierarchy() && Covers(element->transform(), x, y);
+}
+
 // A UI element's box in picture rows (top first): top left and bottom right.
 struct PixelBox {
   glm::ivec2 topLeft{0, 0}, bottomRight{0, 0};

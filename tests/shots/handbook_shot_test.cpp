@@ -49,8 +49,7 @@ struct Watch {
       book->NewUnlock("Customer", 2);
       book->NewUnlock("Relics", 1);
     } else if (frame == before - 1) {
-      buttonUnderTap = book->ShowPanelBtn && book->ShowPanelBtn->gameObject()->activeInHierarchy() &&
-                       shots::Covers(book->ShowPanelBtn->transform(), kTapX, kTapY);
+      buttonUnderTap = shots::UnderTap(book->ShowPanelBtn.get(), kTapX, kTapY);
     } else {
       Measure(e, *book->handBookPanel);
     }

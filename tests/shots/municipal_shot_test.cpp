@@ -48,8 +48,7 @@ struct Watch {
       LogicNodeMgr::Instance()->SendEventNow(GameEventKey::UpdateMission,
                                              ParamList{MissionConditionType::CompletedBury, 60});
     } else if (frame == before - 1) {
-      buttonUnderTap = panel->showBtn->gameObject()->activeInHierarchy() &&
-                       shots::Covers(panel->showBtn->transform(), kTapX, kTapY);
+      buttonUnderTap = shots::UnderTap(panel->showBtn.get(), kTapX, kTapY);
     } else {
       open = panel->isShowStatus && panel->root->activeInHierarchy();
       engine::Transform* win = panel->root->transform()->Find("Window");
@@ -84,19 +83,13 @@ TEST(Shots, TheTownPanelShowsTwoReachedMilestonesAndALitClaim) {
   // Two of four milestones reached, 10 of the 150 burials towards the third.
   EXPECT_NEAR(watch.fill, 0.5f + 0.25f * 10 / 150, 1e-5);
 
-  int win = 0, winSamples = 0;
-  ASSERT_TRUE(shots::CountMatching(picture, watch.window, watch.windowColour, {0.45f, 0.6f}, {0.015f, 0.985f}, win,
-                                   winSamples));
-  EXPECT_EQ(win, winSamples) << win << " of " << winSamples << " pixels show the window";
+  const std::string win = shots::ExpectShows(picture, watch.window, watch.windowColour, {0.45f, 0.6f},
+                                             {0.015f, 0.985f}, "the window");
   // The filled part of the bar, left of half way, clear of the markers' dots.
-  int filled = 0, fillSamples = 0;
-  ASSERT_TRUE(shots::CountMatching(picture, watch.bar, watch.fillColour, {0.2f, 0.8f}, {0.05f, 0.15f, 0.38f},
-                                   filled, fillSamples));
-  EXPECT_EQ(filled, fillSamples) << filled << " of " << fillSamples << " pixels show the fill";
-  int lit = 0, litSamples = 0;
-  ASSERT_TRUE(shots::CountMatching(picture, watch.claim, watch.claimColour, {0.15f, 0.85f}, {0.06f, 0.94f}, lit,
-                                   litSamples));
-  EXPECT_EQ(lit, litSamples) << lit << " of " << litSamples << " pixels show the lit claim button";
-  std::cout << "town panel shot: " << win << "/" << winSamples << " window, " << filled << "/" << fillSamples
-            << " fill, " << lit << "/" << litSamples << " claim pixels, " << file.string() << "\n";
+  const std::string filled = shots::ExpectShows(picture, watch.bar, watch.fillColour, {0.2f, 0.8f},
+                                                {0.05f, 0.15f, 0.38f}, "the fill");
+  const std::string lit = shots::ExpectShows(picture, watch.claim, watch.claimColour, {0.15f, 0.85f},
+                                             {0.06f, 0.94f}, "the lit claim button");
+  std::cout << "town panel shot: " << win << " window, " << filled << " fill, " << lit << " claim pixels, "
+            << file.string() << "\n";
 }

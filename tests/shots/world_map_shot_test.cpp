@@ -48,8 +48,7 @@ struct Watch {
       return;
     }
     if (frame != kFrames) {
-      buttonUnderTap = map->showBtn->gameObject()->activeInHierarchy() &&
-                       shots::Covers(map->showBtn->transform(), kTapX, kTapY);
+      buttonUnderTap = shots::UnderTap(map->showBtn.get(), kTapX, kTapY);
       return;
     }
     open = map->IsOpen();
@@ -68,14 +67,6 @@ struct Watch {
     go = Of(second.selecteBtn->transform(), h);
   }
 };
-
-// Pixels of a part's box at fractions of it that show its colour, with their count.
-std::pair<int, int> Drawn(const shots::Picture& p, const Part& part, std::initializer_list<float> down,
-                          std::initializer_list<float> across) {
-  int matching = 0, samples = 0;
-  EXPECT_TRUE(shots::CountMatching(p, part.box, part.colour, down, across, matching, samples));
-  return {matching, samples};
-}
 
 }  // namespace
 
@@ -109,15 +100,14 @@ TEST(Shots, TheWorldMapShowsBothWorldsWithTheSecondOpenAtFourStars) {
 
   // The window's edges (clear of the header, the cards and the close button), the fourth star
   // slot lit, the fifth not, and the second world's go button away from its caption.
-  const auto [win, winSamples] = Drawn(picture, watch.window, {0.5f, 0.7f}, {0.015f, 0.985f});
-  EXPECT_EQ(win, winSamples) << "window";
-  const auto [lit, litSamples] = Drawn(picture, watch.lit, {0.5f}, {0.5f});
-  EXPECT_EQ(lit, litSamples) << "the fourth star slot";
-  const auto [unlit, unlitSamples] = Drawn(picture, watch.unlit, {0.5f}, {0.5f});
-  EXPECT_EQ(unlit, unlitSamples) << "the fifth star slot";
-  const auto [go, goSamples] = Drawn(picture, watch.go, {0.15f, 0.85f}, {0.1f, 0.9f});
-  EXPECT_EQ(go, goSamples) << "the go button";
-  std::cout << "world map shot: " << win << "/" << winSamples << " window, " << lit << "/" << litSamples
-            << " lit slot, " << unlit << "/" << unlitSamples << " unlit slot, " << go << "/" << goSamples
+  const std::string win = shots::ExpectShows(picture, watch.window.box, watch.window.colour, {0.5f, 0.7f},
+                                             {0.015f, 0.985f}, "the window");
+  const std::string lit = shots::ExpectShows(picture, watch.lit.box, watch.lit.colour, {0.5f}, {0.5f},
+                                             "the fourth star slot");
+  const std::string unlit = shots::ExpectShows(picture, watch.unlit.box, watch.unlit.colour, {0.5f}, {0.5f},
+                                               "the fifth star slot");
+  const std::string go = shots::ExpectShows(picture, watch.go.box, watch.go.colour, {0.15f, 0.85f}, {0.1f, 0.9f},
+                                            "the go button");
+  std::cout << "world map shot: " << win << " window, " << lit << " lit slot, " << unlit << " unlit slot, " << go
             << " go button pixels, " << file.string() << "\n";
 }
