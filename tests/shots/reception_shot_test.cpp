@@ -24,6 +24,8 @@
 #include "hub/GameSceneManager.h"
 #include "reception/RoadTestSupport.h"
 #include "render/RenderTestSupport.h"
+#include "ui/CapacityText.h"
+#include "ui/SceneCanvas.h"
 
 namespace {
 
@@ -54,6 +56,10 @@ class ReceptionShot {
   std::string problem;
   std::vector<Sample> samples;
   int onRoad = 0, inLot = 0, inLanes = 0, served = 0;
+  // The lot's occupancy counter as the overlay holds it at the shot.
+  std::string counterText;
+  engine::Color counterColour;
+  glm::ivec2 counterPixel{-1, -1};
 
   void operator()(engine::Engine& e) {
     ++frame_;
@@ -91,6 +97,13 @@ class ReceptionShot {
       problem = "the road, the lot or the hall is gone at the shot";
       return;
     }
+    if (SceneCanvas* overlay = engine::GameObject::FindObjectOfType<SceneCanvas>())
+      if (CapacityText* counters = overlay->capacityText.get())
+        if (engine::Text* t = counters->parkingLotText.get()) {
+          counterText = t->text();
+          counterColour = t->color();
+          counterPixel = rendertest::PixelOf(e, t->transform()->position());
+        }
     auto sample = [&](const std::string& what, const engine::Vector3& at, const engine::Transform* model) {
       samples.push_back({what, rendertest::PixelOf(e, at), ModelColours(model)});
     };
@@ -181,4 +194,15 @@ TEST(Shots, CarsOnTheRoadAndInTheLotAndFamiliesQueuedAtReception) {
     for (const engine::Color& c : s.colours) lit = lit || Lit(px, c, factor);
     EXPECT_TRUE(lit) << "at " << s.pixel.x << "," << s.pixel.y << ": " << px.r << " " << px.g << " " << px.b;
   }
+
+  // The lot's counter is written and drawn, readable, where its transform stands (a facing
+  // overlay that turned it about another point drew it elsewhere, mirrored).
+  EXPECT_EQ(shot.counterText.size(), 5u) << shot.counterText;
+  int inked = 0;
+  for (int dy = -12; dy <= 12; ++dy)
+    for (int dx = -40; dx <= 40; ++dx) {
+      const glm::ivec2 p = shot.counterPixel + glm::ivec2(dx, dy);
+      if (pic.Inside(p) && pic.Distance(p, shot.counterColour) < 40) ++inked;
+    }
+  EXPECT_GE(inked, 20) << "around " << shot.counterPixel.x << "," << shot.counterPixel.y;
 }

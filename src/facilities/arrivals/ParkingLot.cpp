@@ -18,6 +18,7 @@
 #include "facilities/arrivals/Reception.h"
 #include "facilities/arrivals/Vault.h"
 #include "managers/DirectorManager.h"
+#include "ui/SceneCanvas.h"
 
 namespace {
 int World() { return UIServices::Current().WorldID(); }
@@ -242,8 +243,9 @@ int ParkingLot::GetVIpParkingCharge() const {
 
 void ParkingLot::ActorInOrOutUpdata() { CapacityUpdadta(UsedSpaces(), static_cast<int>(parkingSeat.size())); }
 
-void ParkingLot::CapacityUpdadta(int /*used*/, int /*total*/) {
-  // The overlay's parking counter is the scene canvas's; it reads the lot when it is shown.
+void ParkingLot::CapacityUpdadta(int used, int total) {
+  if (SceneCanvas* canvas = UIServices::Current().GetSceneCanvas())
+    if (CapacityText* text = canvas->capacityText.get()) text->SetCapacityText(used, total, BuildType::ParkingLot);
 }
 
 void ParkingLot::SaveParkingLotCarCount() const { engine::PlayerPrefs::SetInt(CountKey(), UsedSpaces()); }
