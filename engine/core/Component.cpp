@@ -6,10 +6,26 @@
 #include <memory>
 #include <typeinfo>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
+
+void detail::CastAnswers::Learn(const std::type_info* type, std::ptrdiff_t offset) {
+  if ((used_ + 1) * 2 > slots_.size()) {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+    used_ = 0;
+    for (const Slot& s : old)
+      if (s.type) Learn(s.type, s.offset);
+  }
+  const size_t mask = slots_.size() - 1;
+  size_t s = Hash(type) & mask;
+  while (slots_[s].type && slots_[s].type != type) s = (s + 1) & mask;
+  if (!slots_[s].type) ++used_;
+  slots_[s] = Slot{type, offset};
+}
 
 Transform* Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }

@@ -63,7 +63,8 @@ class Behaviour : public Component {
   Behaviour() { isBehaviour_ = true; }
   bool enabled() const { return enabled_; }
   void SetEnabled(bool e);
-  bool isActiveAndEnabled() const override;
+  // No type below overrides it: calls through a Behaviour or a Collider skip the virtual table.
+  bool isActiveAndEnabled() const final;
 
   // Order among component types: lower runs first; equal orders run in creation order.
   virtual int executionOrder() const { return 0; }

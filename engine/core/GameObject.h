@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -94,7 +95,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) return t;
+    if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyRequested()) return t;
   return nullptr;
 }
 
@@ -102,7 +103,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) out.push_back(t);
+    if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyRequested()) out.push_back(t);
   return out;
 }
 
@@ -192,7 +193,7 @@ std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
   Engine::Get().FindObject(includeInactive, [&](GameObject* go) {
     if (go->destroyRequested()) return false;
     for (auto& c : go->components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyRequested()) out.push_back(t);
     return false;
   });
   return out;

@@ -184,6 +184,8 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
                       glm::scale(Matrix4x4(1.0f), localScale_);
     world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
     dirty_ = false;
+    static uint64_t stamps = 0;
+    worldStamp_ = ++stamps;
   }
   return world_;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -59,6 +60,9 @@ class Transform : public Component {
   void Rotate(const Vector3& eulerDegrees, bool worldSpace = false);
 
   const Matrix4x4& localToWorldMatrix() const;
+  // Tells one computation of localToWorldMatrix() from every other, of any transform: an equal
+  // stamp after the call means the very same matrix. Zero before the first.
+  uint64_t worldStamp() const { return worldStamp_; }
   Matrix4x4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
   Vector3 TransformPoint(const Vector3& p) const;
   Vector3 InverseTransformPoint(const Vector3& p) const;
@@ -92,6 +96,7 @@ class Transform : public Component {
   Vector3 localScale_{1, 1, 1};
   mutable Matrix4x4 world_{1.0f};
   mutable bool dirty_ = true;  // a dirty transform's descendants are all dirty too
+  mutable uint64_t worldStamp_ = 0;
   bool notifies_ = false;
   int notifiersBelow_ = 0;  // notifying transforms in this subtree, itself included
 };

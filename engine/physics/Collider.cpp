@@ -11,10 +11,13 @@ namespace engine {
 int Collider::layer() const { return gameObject()->layer(); }
 
 const WorldShape& Collider::CachedShape() const {
-  const Matrix4x4& m = transform()->localToWorldMatrix();
+  const Transform* t = transform();
+  const Matrix4x4& m = t->localToWorldMatrix();
   float params[6] = {};
   const int n = ShapeParams(params);
-  if (!cacheValid_ || std::memcmp(&m, &cachedMatrix_, sizeof m) != 0 ||
+  // The same stamp is the same matrix; a new one may still hold equal values.
+  const bool sameMatrix = t->worldStamp() == cachedStamp_ || std::memcmp(&m, &cachedMatrix_, sizeof m) == 0;
+  if (!cacheValid_ || !sameMatrix ||
       std::memcmp(params, cachedParams_, sizeof(float) * static_cast<size_t>(n)) != 0) {
     cachedShape_ = worldShape();
     cachedMatrix_ = m;
@@ -22,6 +25,7 @@ const WorldShape& Collider::CachedShape() const {
     cacheValid_ = true;
     ++shapeVersion_;
   }
+  cachedStamp_ = t->worldStamp();
   return cachedShape_;
 }
 

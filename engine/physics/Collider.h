@@ -45,6 +45,7 @@ class Collider : public Behaviour {
   mutable uint32_t shapeVersion_ = 0;
   mutable bool cacheValid_ = false;
   mutable Matrix4x4 cachedMatrix_{1.0f};
+  mutable uint64_t cachedStamp_ = 0;
   mutable float cachedParams_[6] = {};
   mutable WorldShape cachedShape_;
 };

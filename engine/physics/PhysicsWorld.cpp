@@ -58,8 +58,9 @@ void PhysicsWorld::Unregister(Collider* c) {
       ++it;
     }
   }
+  if (!exits.empty()) ++endings_;
   SortBySerial(exits);
-  for (const Event& e : exits) Deliver(e);
+  for (const Event& e : exits) Deliver(e, endings_);
 }
 
 void PhysicsWorld::SortBySerial(std::vector<Event>& events) {
@@ -148,6 +149,9 @@ void PhysicsWorld::Step() {
   if (stillDirty_) RebuildStatic();
 
   events_.clear();
+  // A step run from a callback changes contacts under the delivery around it.
+  if (delivering_ > 0) ++endings_;
+  const uint64_t endingsAtPairs = endings_;
   FindPairs();
 
   // Contacts not touched this step have ended.
@@ -166,8 +170,8 @@ void PhysicsWorld::Step() {
   events_.clear();
   exits_.clear();
   ++delivering_;
-  for (const Event& e : exits) Deliver(e);
-  for (const Event& e : events) Deliver(e);
+  for (const Event& e : exits) Deliver(e, endingsAtPairs);
+  for (const Event& e : events) Deliver(e, endingsAtPairs);
   --delivering_;
   bodies_.clear();
   // Keep the buffers for the next step.
@@ -410,15 +414,16 @@ bool PhysicsWorld::Receives(const Collider* c, Kind kind) {
   return false;
 }
 
-void PhysicsWorld::Deliver(const Event& e) {
+void PhysicsWorld::Deliver(const Event& e, uint64_t endingsAtPairs) {
   Collider* a = e.a.get();
   Collider* b = e.b.get();
   if (!a || !b) return;
   const bool aReceives = Receives(a, e.kind);
   if (!aReceives && !Receives(b, e.kind)) return;
-  // The contact may have ended during this delivery (a collider switched off by a callback).
+  // The contact may have ended during this delivery (a collider switched off by a callback);
+  // while none has ended since the pairs were found, every one found still stands.
   auto live = [&] {
-    if (e.phase == Phase::Exit) return true;
+    if (e.phase == Phase::Exit || endings_ == endingsAtPairs) return true;
     auto it = contacts_.find(e.key);
     return it != contacts_.end() && it->second.serial == e.serial;
   };
@@ -436,11 +441,25 @@ void PhysicsWorld::Deliver(const Event& e) {
 void PhysicsWorld::Send(Collider* self, Collider* other, Kind kind, Phase phase) {
   GameObject* go = self->gameObject();
   const uint8_t bit = kind == Kind::Trigger ? Behaviour::kTriggerCalls : Behaviour::kCollisionCalls;
-  // Most objects carry a handful of behaviours: keep them on the stack.
+  // Most objects carry one receiver: it gets its call at once. With more, one call may end
+  // the objects the others see, so each is held by a handle first.
+  Behaviour* first = nullptr;
+  size_t count = 0;
+  for (const auto& comp : go->components())
+    if (Behaviour* b = comp->AsBehaviour(); b && (b->contactCalls() & bit)) {
+      if (++count == 1) first = b;
+      else break;
+    }
+  if (count == 0) return;
+  if (count == 1) {
+    if (Alive(first) && Alive(other) && first->isActiveAndEnabled()) Call(first, other, kind, phase);
+    return;
+  }
+  // Keep the handles on the stack for a handful.
   constexpr size_t kInline = 8;
   Ref<Behaviour> inlineReceivers[kInline];
   std::vector<Ref<Behaviour>> more;
-  size_t count = 0;
+  count = 0;
   for (const auto& comp : go->components())
     if (Behaviour* b = comp->AsBehaviour(); b && (b->contactCalls() & bit)) {
       if (count < kInline)
@@ -449,22 +468,25 @@ void PhysicsWorld::Send(Collider* self, Collider* other, Kind kind, Phase phase)
         more.emplace_back(b);
       ++count;
     }
-  if (count == 0) return;
   Ref<Collider> otherRef(other);
   for (size_t r = 0; r < count; ++r) {
     const Ref<Behaviour>& ref = r < kInline ? inlineReceivers[r] : more[r - kInline];
     Behaviour* b = ref.get();
     Collider* o = otherRef.get();
     if (!b || !o || !b->isActiveAndEnabled()) continue;
-    if (kind == Kind::Trigger) {
-      if (phase == Phase::Enter) b->OnTriggerEnter(o);
-      else if (phase == Phase::Stay) b->OnTriggerStay(o);
-      else b->OnTriggerExit(o);
-    } else {
-      if (phase == Phase::Enter) b->OnCollisionEnter(o);
-      else if (phase == Phase::Stay) b->OnCollisionStay(o);
-      else b->OnCollisionExit(o);
-    }
+    Call(b, o, kind, phase);
+  }
+}
+
+void PhysicsWorld::Call(Behaviour* b, Collider* other, Kind kind, Phase phase) {
+  if (kind == Kind::Trigger) {
+    if (phase == Phase::Enter) b->OnTriggerEnter(other);
+    else if (phase == Phase::Stay) b->OnTriggerStay(other);
+    else b->OnTriggerExit(other);
+  } else {
+    if (phase == Phase::Enter) b->OnCollisionEnter(other);
+    else if (phase == Phase::Stay) b->OnCollisionStay(other);
+    else b->OnCollisionExit(other);
   }
 }
 

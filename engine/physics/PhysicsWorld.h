@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Behaviour;
 class Collider;
 class Engine;
 
@@ -76,9 +77,10 @@ class PhysicsWorld {
     return a < b ? (uint64_t{a} << 32) | b : (uint64_t{b} << 32) | a;
   }
   void Touch(const Body& a, const Body& b, std::vector<Event>& events);
-  void Deliver(const Event& e);
+  void Deliver(const Event& e, uint64_t endingsAtPairs);
   static void SortBySerial(std::vector<Event>& events);
   static void Send(Collider* self, Collider* other, Kind kind, Phase phase);
+  static void Call(Behaviour* b, Collider* other, Kind kind, Phase phase);
   static bool Receives(const Collider* c, Kind kind);
   bool Hits(const Collider* c, int layerMask, QueryTriggerInteraction q) const;
 
@@ -140,6 +142,8 @@ class PhysicsWorld {
   uint64_t nextSerial_ = 1;
   int64_t step_ = 0;
   int delivering_ = 0;
+  // Counts the times contacts ended outside a step's own sweep (Unregister, a nested step).
+  uint64_t endings_ = 0;
 };
 
 }  // namespace engine

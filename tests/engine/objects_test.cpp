@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 
 using namespace engine;
@@ -9,6 +11,13 @@ struct Marker : Behaviour {
   int value = 0;
 };
 struct Other : Behaviour {};
+// A second line of descent, and an interface beside Component, for the lookup's cast answers.
+struct Tagged {
+  virtual ~Tagged() = default;
+  int tagValue = 7;
+};
+struct Special : Marker, Tagged {};
+struct Plain : Component {};
 
 bool Near(const Vector3& a, const Vector3& b) { return glm::length(a - b) < 1e-4f; }
 }  // namespace
@@ -101,6 +110,61 @@ TEST(Objects, ComponentLookupInHierarchyOrder) {
   EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 3u);
   EXPECT_EQ(GameObject::FindObjectOfType<Marker>(), m0);
   EXPECT_EQ(GameObject::FindObjectsOfType<Marker>(true).size(), 3u);
+}
+
+// Lookups remember per type what a cast answered; the answers must follow components coming
+// and going, derived types, interfaces and two of one type, whichever object asks first.
+TEST(Objects, ComponentLookupFollowsAddsRemovesAndDerivedTypes) {
+  Engine e;
+  GameObject* a = GameObject::Create("A");
+  GameObject* b = GameObject::Create("B");
+  // Ask before any exists, so the answers for Transform are learned as "no".
+  EXPECT_EQ(a->GetComponent<Marker>(), nullptr);
+  EXPECT_EQ(a->GetComponent<Tagged>(), nullptr);
+  EXPECT_EQ(a->GetComponent<Component>(), a->transform());
+  EXPECT_EQ(a->GetComponent<Transform>(), a->transform());
+
+  Plain* plain = a->AddComponent<Plain>();
+  Special* special = a->AddComponent<Special>();
+  Marker* marker = a->AddComponent<Marker>();
+  Marker* second = b->AddComponent<Marker>();
+  Marker* third = b->AddComponent<Marker>();
+  for (int round = 0; round < 2; ++round) {  // the second round reads learned answers
+    SCOPED_TRACE(round);
+    EXPECT_EQ(a->GetComponent<Plain>(), plain);
+    EXPECT_EQ(a->GetComponent<Special>(), special);
+    EXPECT_EQ(a->GetComponent<Marker>(), special);  // a derived type answers for its base
+    EXPECT_EQ(a->GetComponent<Behaviour>(), special);
+    EXPECT_EQ(a->GetComponent<Other>(), nullptr);
+    Tagged* tagged = a->GetComponent<Tagged>();
+    ASSERT_EQ(tagged, static_cast<Tagged*>(special));
+    EXPECT_EQ(tagged->tagValue, 7);
+    EXPECT_EQ(a->GetComponents<Marker>(), (std::vector<Marker*>{special, marker}));
+    EXPECT_EQ(a->GetComponents<Component>().size(), 4u);
+    EXPECT_EQ(b->GetComponent<Marker>(), second);  // same type twice: the first
+    EXPECT_EQ(b->GetComponents<Marker>(), (std::vector<Marker*>{second, third}));
+    EXPECT_EQ(b->GetComponent<Special>(), nullptr);
+    EXPECT_EQ(b->GetComponent<Tagged>(), nullptr);
+  }
+
+  // Removed: gone at once for lookups, the next one answers.
+  Destroy(special);
+  Destroy(second);
+  EXPECT_EQ(a->GetComponent<Marker>(), marker);
+  EXPECT_EQ(a->GetComponent<Tagged>(), nullptr);
+  EXPECT_EQ(b->GetComponent<Marker>(), third);
+  e.Frame(0.016);
+  EXPECT_EQ(a->GetComponent<Marker>(), marker);
+  EXPECT_EQ(a->GetComponent<Special>(), nullptr);
+  EXPECT_EQ(b->GetComponents<Marker>(), (std::vector<Marker*>{third}));
+
+  // Added later, to an object whose other types are already known.
+  Special* late = b->AddComponent<Special>();
+  EXPECT_EQ(b->GetComponent<Special>(), late);
+  EXPECT_EQ(b->GetComponent<Tagged>(), static_cast<Tagged*>(late));
+  EXPECT_EQ(b->GetComponent<Marker>(), third);
+  EXPECT_EQ(GameObject::FindObjectsOfType<Tagged>().size(), 1u);
+  EXPECT_EQ(GameObject::FindObjectOfType<Special>(), late);
 }
 
 TEST(Objects, DestroyIsDeferredAndHandlesGoMissing) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -148,6 +150,38 @@ TEST(Physics, DisablingOrDestroyingEndsContactsWithExit) {
   EXPECT_TRUE(saw("Door", "Door TriggerExit Body@4"));
   EXPECT_EQ(PhysicsWorld::Get().contactCount(), 1u);  // door and worker
   EXPECT_EQ(PhysicsWorld::Get().colliderCount(), 2u);
+}
+
+// A callback that switches a collider off ends its contacts at once: the step's later calls
+// about it are not made, on either side.
+TEST(Physics, AContactEndedByACallbackGetsNoFurtherCallsThatStep) {
+  g_events.clear();
+  Engine e;
+  static Collider* victim = nullptr;
+  struct Switcher : Behaviour {
+    void OnCollisionStay(Collider*) override {
+      if (!victim || Engine::Get().time().fixedStepCount < 3) return;
+      g_events.push_back("switch");
+      std::exchange(victim, nullptr)->SetEnabled(false);
+    }
+  };
+  std::vector<BoxCollider*> boxes;
+  for (const char* name : {"A", "B", "C", "D", "E", "F"}) boxes.push_back(Box(name, {0, 0, 0}));
+  // Every one switches: whichever call of the step comes first ends C's contacts.
+  victim = boxes[2];
+  for (BoxCollider* b : boxes)
+    if (b != boxes[2]) b->gameObject()->AddComponent<Switcher>();
+  for (int i = 0; i < 4; ++i) e.Frame(0.02);
+  auto at = std::find(g_events.begin(), g_events.end(), "switch");
+  ASSERT_NE(at, g_events.end());
+  int exits = 0;
+  for (auto it = at + 1; it != g_events.end() && it->ends_with("@3"); ++it) {
+    const bool aboutC = it->starts_with("C ") || it->find(" C@") != std::string::npos;
+    if (aboutC && it->find("Exit") != std::string::npos) ++exits;
+    EXPECT_FALSE(aboutC && it->find("Exit") == std::string::npos) << *it;
+  }
+  EXPECT_EQ(exits, 10);  // five contacts, both sides
+  EXPECT_EQ(PhysicsWorld::Get().contactCount(), 10u);  // the other five among themselves
 }
 
 TEST(Physics, ShapeOverlapsRespectRotationAndScale) {
