@@ -39,6 +39,7 @@
 #include "goals/HandGuide.h"
 #include "goals/MissionState.h"
 #include "goals/NewbieGuide.h"
+#include "goals/RepairPanel.h"
 #include "goals/StarRewardPanel.h"
 #include "goals/TaskItem.h"
 #include "goals/TasksPanel.h"
@@ -51,6 +52,7 @@
 #include "offers/AdsPickupUI.h"
 #include "offers/DailyLogin.h"
 #include "offers/OfflinePanel.h"
+#include "offers/SceneItemRandomManager.h"
 #include "offers/ItemsBase.h"
 #include "offers/adsplane.h"
 #include "road/RoadRun.h"
@@ -279,6 +281,7 @@ class Player {
       return;
     }
     if (!road_.Hub() || !road_.Upgrades()) return;
+    FindParts();
     NoteStars();
     if (WalkTour()) return;
     TakeCoinPlane();
@@ -289,6 +292,21 @@ class Player {
     if (tick_ % kBuyEvery == 0) Spend();
     if (tick_ % 60 == 0) WatchCustomers();
     MaybeSwitchWorld();
+  }
+
+  void FindParts() {
+    const uint64_t hub = road_.Hub()->gameObject()->instanceId();
+    if (hub == found_.hub) return;
+    using engine::GameObject;
+    found_ = {hub,
+              GameObject::FindObjectOfType<TasksPanel>(),
+              GameObject::FindObjectOfType<OfflinePanel>(),
+              GameObject::FindObjectOfType<StarRewardPanel>(),
+              GameObject::FindObjectOfType<ChestPanel>(),
+              GameObject::FindObjectOfType<WorldMapPanel>(),
+              GameObject::FindObjectOfType<RepairPanel>(),
+              GameObject::FindObjectOfType<Crematorium>()};
+    nextSpend_ = {};
   }
 
   // The manager tour: its hand tapped where it stands, step after step, until the tour ends by
@@ -324,7 +342,7 @@ class Player {
       out += " managers=" + std::to_string(Shown(d->panel.get()));
       if (engine::Transform* care = d->transform()->Find("CareBlackBg")) out += " care=" + std::to_string(Shown(care->gameObject()));
     }
-    if (tasks_) out += " tasks=" + std::to_string(tasks_->IsOpen());
+    if (found_.tasks) out += " tasks=" + std::to_string(found_.tasks->IsOpen());
     // Everything shown two levels below the canvas.
     if (engine::Transform* canvas = hud->transform()->parent()) {
       out += " shown:";
@@ -355,24 +373,23 @@ class Player {
                                static_cast<AdsPickupUI*>(hud->ads_DiamondsUI.get())})
       if (popup && popup->IsOpen() && Press(popup->closeBtn)) ++tally_.declined;
     // A restart's welcome: today's login reward and the offline earnings, taken plainly.
-    if (DailyLogin* login = engine::GameObject::FindObjectOfType<DailyLogin>(); login && login->IsOpen())
+    if (DailyLogin* login = hud->dailyLogin.get(); login && login->IsOpen())
       if (Press(login->claimButton) || Press(login->closeButton)) ++tally_.welcomes;
-    if (OfflinePanel* away = engine::GameObject::FindObjectOfType<OfflinePanel>();
+    if (OfflinePanel* away = found_.away.get();
         away && away->panel && away->panel->activeSelf() && Press(away->gainBtn))
       ++tally_.welcomes;
     // A star's rewards, taken plainly (the free double is an offer's face).
-    if (StarRewardPanel* stars = engine::GameObject::FindObjectOfType<StarRewardPanel>();
+    if (StarRewardPanel* stars = found_.stars.get();
         stars && stars->IsOpen() && (Press(stars->claimBtn) || Press(stars->hideBtn)))
       ++tally_.welcomes;
     // A chest a reward opened: opened, revealed and closed, taking what it holds.
-    if (ChestPanel* chest = engine::GameObject::FindObjectOfType<ChestPanel>();
+    if (ChestPanel* chest = found_.chest.get();
         chest && chest->panelUI && chest->panelUI->activeSelf()) {
       if (Press(chest->closeShowBtn) || Press(chest->openChestBtn) || Press(chest->openBtn)) ++tally_.welcomes;
       closing = true;
     }
     // The task panel the tutorial ends in, left open for the player to close.
-    if (!tasks_) tasks_ = engine::GameObject::FindObjectOfType<TasksPanel>();
-    if (TasksPanel* tasks = tasks_.get(); tasks && tasks->IsOpen() && Press(tasks->closeBtn)) {
+    if (TasksPanel* tasks = found_.tasks.get(); tasks && tasks->IsOpen() && Press(tasks->closeBtn)) {
       ++tally_.leftOpen;
       closing = true;
     }
@@ -386,7 +403,12 @@ class Player {
       closing = true;
     }
     // The new-world tip at the fourth star: closed, since the player moves on at its fifth.
-    if (WorldMapPanel* map = engine::GameObject::FindObjectOfType<WorldMapPanel>();
+    // A restore point a customer tap hit: its renovation is declined.
+    if (RepairPanel* repair = found_.repair.get(); repair && repair->IsOpen() && Press(repair->hideBtn)) {
+      ++tally_.declined;
+      closing = true;
+    }
+    if (WorldMapPanel* map = found_.map.get();
         map && map->tipPanel && map->tipPanel->activeSelf() && Press(map->tipClose))
       ++tally_.declined;
     if (AdsCtrl* ads = Ads())
@@ -436,33 +458,55 @@ class Player {
     if (coin->Ads_UI && coin->Ads_UI->activeSelf() && Press(coin->Btn_StartAds)) ++tally_.coinPlanes;
   }
 
+  // The coin bags out on the site, found under their spawners: none out, nothing to look for.
   void TakeCoinBags() {
     PlayUI* hud = road_.Hub()->playUI.get();
     Ads_CoinUI* popup = hud ? hud->ads_CoinUI.get() : nullptr;
-    if (!popup) return;
-    for (BagOfCoins* bag : engine::GameObject::FindObjectsOfType<BagOfCoins>()) {
-      if (!bag->gameObject()->activeInHierarchy() || !Free()) continue;
+    if (!popup || !SceneItemRandomManager::IsInitialized()) return;
+    std::vector<engine::Ref<BagOfCoins>> bags;
+    for (const RandomMsg& spawner : SceneItemRandomManager::Instance()->randomMsgs) {
+      engine::GameObject* home = spawner.parent.get();
+      if (spawner.curCount <= 0 || !home) continue;
+      for (int i = 0; i < home->transform()->childCount(); ++i)
+        if (auto* bag = home->transform()->GetChild(i)->gameObject()->GetComponent<BagOfCoins>()) bags.emplace_back(bag);
+    }
+    for (const engine::Ref<BagOfCoins>& ref : bags) {
+      BagOfCoins* bag = ref.get();
+      if (!bag || !bag->gameObject()->activeInHierarchy() || !Free()) continue;
       bag->OnClick();
       if (popup->IsOpen() && Press(popup->getBtn)) ++tally_.coinBags;
     }
   }
 
   // The wing when it may open, then every building level the coins and stars allow, then the
-  // cheapest units until the money runs short.
+  // cheapest units until the money runs short. Until the money reaches the lowest price the
+  // last look found, nothing can be bought unless the coins, the stars or the missions changed
+  // (a building level, the wing's rooms, the cards a mission unlocks); a full look every half
+  // minute catches anything else.
   void Spend() {
     if (!Free()) return;
     UnlockWing();
+    const SpendGate now{road_.Money(), road_.Coins(), Stars(World()), tally_.missions, 0};
+    if (tick_ < nextSpend_.until && now.money < nextSpend_.money && now.coins == nextSpend_.coins &&
+        now.stars == nextSpend_.stars && now.missions == nextSpend_.missions)
+      return;
     while (road_.LevelUpAny()) ++tally_.levelUps;
-    for (int i = 0; i < kBuysPerTick; ++i) {
+    bool exhausted = false;
+    for (int i = 0; i < kBuysPerTick && !exhausted; ++i) {
       const int before = road_.Money();
-      if (!road_.Buy(road_.Cheapest())) break;
+      if (!road_.Buy(road_.Cheapest())) {
+        exhausted = true;
+        break;
+      }
       tally_.spent += std::max(0, before - road_.Money());
       ++tally_.bought;
     }
+    nextSpend_ = {exhausted ? road_.LowestCost() : 0, road_.Coins(), Stars(World()), tally_.missions,
+                  tick_ + kFullLookEvery};
   }
 
   void UnlockWing() {
-    Crematorium* wing = engine::GameObject::FindObjectOfType<Crematorium>();
+    Crematorium* wing = found_.wing.get();
     if (!wing || wing->crematoriumState != CrematoriumState::Lock) return;
     const SceneModuleUnlockData* data = wing->UnlockData();
     if (!data || Stars(World()) < data->needStar || road_.Money() < data->cost) return;
@@ -479,7 +523,7 @@ class Player {
 
   // Opens the task panel, claims every finished row and the batch's plain reward, closes it.
   void ClaimMissions() {
-    TasksPanel* panel = engine::GameObject::FindObjectOfType<TasksPanel>();
+    TasksPanel* panel = found_.tasks.get();
     if (!panel || !Free()) return;
     if (!Press(panel->openBtn)) return;
     road_.Run(0.5);  // the open tween
@@ -553,12 +597,27 @@ class Player {
     LogicNodeMgr::Instance()->SendEvent(GameEventKey::ChangeWorld, ParamList{2});
   }
 
-  static constexpr int kBuyEvery = 3, kClaimEvery = 30, kTapEvery = 20, kBuysPerTick = 8;
+  static constexpr int kBuyEvery = 3, kClaimEvery = 30, kTapEvery = 20, kBuysPerTick = 8, kFullLookEvery = 30;
+  struct SpendGate {
+    int money = 0, coins = 0, stars = 0, missions = 0;
+    int64_t until = 0;  // the tick of the next full look
+  };
+  SpendGate nextSpend_;
 
   roadrun::Road& road_;
   std::mt19937_64 rng_;
   Tutor tutor_;
-  engine::Ref<TasksPanel> tasks_;
+  // The panels and scene parts the player reads, found once per scene.
+  struct Found {
+    uint64_t hub = 0;  // the hub's object id they were found under
+    engine::Ref<TasksPanel> tasks;
+    engine::Ref<OfflinePanel> away;
+    engine::Ref<StarRewardPanel> stars;
+    engine::Ref<ChestPanel> chest;
+    engine::Ref<WorldMapPanel> map;
+    engine::Ref<RepairPanel> repair;
+    engine::Ref<Crematorium> wing;
+  } found_;
   std::map<int, double> tutorialEnd_;  // by world
   Tally tally_;
   int64_t tick_ = 0;
