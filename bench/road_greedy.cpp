@@ -184,6 +184,21 @@ Outcome Play(const fs::path& dir, double until, uint64_t seed, int64_t startMs, 
   std::printf("counters:");
   for (const auto& [name, value] : Counters::All()) std::printf(" %s=%lld", name.c_str(), static_cast<long long>(value));
   std::printf("\n");
+  // What each building's panel offers at the end: why nothing more is bought.
+  if (std::getenv("GREEDY_SHELF"))
+    for (int b : road.Buildings()) {
+      LogicNodeMgr::Instance()->SendEventNow(GameEventKey::SelectBuilding, ParamList{b});
+      BuildingBase* model = road.Upgrades()->ModelOf(b);
+      std::printf("  building %d level %d can level up %d:", b, roadrun::Road::BuildingLevel(b), model->m_bIsBuildingCanUpgrade);
+      for (const auto& card : model->unitViewModles)
+        if (card)
+          std::printf(" [%d %s cost %d%s%s%s]", card->uID, card->uLevel.c_str(), card->uUpgradeCost,
+                      card->uIsUnlock ? "" : " locked", card->uIsMaxLevel ? " max" : "",
+                      card->uIsManagerLimit ? (" manager " + std::to_string(card->uLimitManagerID) + " lv " +
+                                               std::to_string(card->uLimitManagetLv)).c_str()
+                                            : "");
+      std::printf("\n");
+    }
   if (std::getenv("GREEDY_TAPS"))
     for (const auto& tap : player.tutor().taps()) std::printf("  tutorial tap at %.2f s on %.0f %.0f: %s\n", tap.at + offset, tap.where.x, tap.where.y,
                   tap.what.c_str());
