@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SpeedManager.h"
 #include "engine/platform/Log.h"
 #include "road/GreedyPlayer.h"
 
@@ -185,6 +186,10 @@ Outcome Play(const fs::path& dir, double until, uint64_t seed, int64_t startMs, 
   for (const auto& [name, value] : Counters::All()) std::printf(" %s=%lld", name.c_str(), static_cast<long long>(value));
   std::printf("\n");
   // What each building's panel offers at the end: why nothing more is bought.
+  if (std::getenv("GREEDY_SHELF"))
+    std::printf("  actor speed %.2f, time scale %.2f, pop-up %d, upgrade panel %d, mouse lock %d\n", SpeedManager::ActorSpeed,
+                engine::Time::timeScale(), PanelStatus::IsPopUpShow(), PanelStatus::IsUpgradePanelShow,
+                road.Hub() ? road.Hub()->m_bIsLockMouse : -1);
   if (std::getenv("GREEDY_SHELF"))
     for (int b : road.Buildings()) {
       LogicNodeMgr::Instance()->SendEventNow(GameEventKey::SelectBuilding, ParamList{b});
@@ -359,9 +364,9 @@ int main(int argc, char** argv) {
     if (raised < facilities) ++failures;
     const greedy::Tally& t = o.tally;
     std::printf("missions claimed %d (batches %d), coin planes %d, coin bags %d, purchases %d, level-ups %d, "
-                "taps: new guest %d, customers %d, relics and notes %d, vault %d; declined %d, welcomes %d, blocked ticks %d\n",
+                "taps: new guest %d, customers %d, relics and notes %d, vault %d; declined %d, welcomes %d, blocked ticks %d, tour taps %d\n",
                 t.missions, t.batches, t.coinPlanes, t.coinBags, t.bought, t.levelUps, t.guestTaps, t.customerTaps, t.propTaps,
-                t.vaultTaps, t.declined, t.welcomes, t.blockedTicks);
+                t.vaultTaps, t.declined, t.welcomes, t.blockedTicks, t.tourTaps);
     std::printf("oldest customer %.0f s, worst uncounted %lld; longest income fall %d minutes\n", o.oldestCustomer,
                 static_cast<long long>(o.uncounted), o.longestFall);
     if (o.oldestCustomer > 1800 || o.uncounted > 0) ++failures;
