@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SpeedManager.h"
 #include "engine/platform/Log.h"
 #include "road/GreedyPlayer.h"
 
@@ -70,6 +71,7 @@ std::string Hm(double seconds) {
 struct Outcome {
   double starTimes[kWorlds][greedy::kStarsPerWorld];
   double world2Open = -1, world2Enter = -1;
+  double tutorialEnd[kWorlds] = {-1, -1};
   double simulated = 0, wall = 0;
   int levelsAtSwitch[roadrun::kLastBuilding + 1] = {};
   int longestFall = 0;
@@ -151,6 +153,8 @@ Outcome Play(const fs::path& dir, double until, uint64_t seed, int64_t startMs, 
       for (const auto& [key, t] : player.StarTimes()) o.starTimes[key.first - 1][key.second - 1] = t;
       o.world2Open = player.World2OpenTime();
       o.world2Enter = player.World2EnterTime();
+      for (int w = 1; w <= kWorlds; ++w)
+        if (player.TutorialEnd(w) >= 0) o.tutorialEnd[w - 1] = player.TutorialEnd(w);
       progress(o, road);
     }
     if (player.Switching()) continue;
@@ -181,6 +185,28 @@ Outcome Play(const fs::path& dir, double until, uint64_t seed, int64_t startMs, 
   std::printf("counters:");
   for (const auto& [name, value] : Counters::All()) std::printf(" %s=%lld", name.c_str(), static_cast<long long>(value));
   std::printf("\n");
+  // What each building's panel offers at the end: why nothing more is bought.
+  if (std::getenv("GREEDY_SHELF"))
+    std::printf("  actor speed %.2f, time scale %.2f, pop-up %d, upgrade panel %d, mouse lock %d\n", SpeedManager::ActorSpeed,
+                engine::Time::timeScale(), PanelStatus::IsPopUpShow(), PanelStatus::IsUpgradePanelShow,
+                road.Hub() ? road.Hub()->m_bIsLockMouse : -1);
+  if (std::getenv("GREEDY_SHELF"))
+    for (int b : road.Buildings()) {
+      LogicNodeMgr::Instance()->SendEventNow(GameEventKey::SelectBuilding, ParamList{b});
+      BuildingBase* model = road.Upgrades()->ModelOf(b);
+      std::printf("  building %d level %d can level up %d:", b, roadrun::Road::BuildingLevel(b), model->m_bIsBuildingCanUpgrade);
+      for (const auto& card : model->unitViewModles)
+        if (card)
+          std::printf(" [%d %s cost %d%s%s%s]", card->uID, card->uLevel.c_str(), card->uUpgradeCost,
+                      card->uIsUnlock ? "" : " locked", card->uIsMaxLevel ? " max" : "",
+                      card->uIsManagerLimit ? (" manager " + std::to_string(card->uLimitManagerID) + " lv " +
+                                               std::to_string(card->uLimitManagetLv)).c_str()
+                                            : "");
+      std::printf("\n");
+    }
+  if (std::getenv("GREEDY_TAPS"))
+    for (const auto& tap : player.tutor().taps()) std::printf("  tutorial tap at %.2f s on %.0f %.0f: %s\n", tap.at + offset, tap.where.x, tap.where.y,
+                  tap.what.c_str());
   o.longestFall = std::max(o.longestFall, LongestFall(income));
   o.tally = player.tally();
   return o;
@@ -212,7 +238,7 @@ int Levels(roadrun::Road& road) {
 // parent kills it; the next starts on the clock where the last one was killed.
 std::optional<Outcome> KilledRun(double hours, const std::string& csvPath, uint64_t seed, int* lostLevels) {
   const fs::path dir = NewDir();
-  if (!greedy::FreshSave(dir, STILLWATER_SOURCE_DATA_DIR)) return std::nullopt;
+  if (!greedy::FreshSave(dir)) return std::nullopt;
   std::mt19937_64 rng(seed * 31 + 1);
   Record last;
   for (auto& w : last.outcome.starTimes)
@@ -298,7 +324,7 @@ int main(int argc, char** argv) {
     for (double& t : w) t = -1;
   if (plain) {
     const fs::path dir = NewDir();
-    if (!greedy::FreshSave(dir, STILLWATER_SOURCE_DATA_DIR)) {
+    if (!greedy::FreshSave(dir)) {
       std::printf("the new save could not be written\n");
       return 2;
     }
@@ -322,6 +348,9 @@ int main(int argc, char** argv) {
       std::printf("%d     %-16s  %-5s  %.2f%s | %-32s  %s\n", s + 1, Hm(t1).c_str(), Hm(tab1).c_str(), ratio,
                   ok ? "" : " FAIL", Hm(t2).c_str(), Hm(tab2).c_str());
     }
+    std::printf("tutorial of world 1 done after %.0f s, of world 2 after %.0f s from entering it\n", o.tutorialEnd[0],
+                o.tutorialEnd[1] >= 0 && o.world2Enter >= 0 ? o.tutorialEnd[1] - o.world2Enter : -1);
+    if (o.tutorialEnd[0] < 0) ++failures;
     std::printf("world 2 opens at %s, entered at %s\n", Hm(o.world2Open).c_str(), Hm(o.world2Enter).c_str());
     if (o.world2Open < 0) ++failures;
     int raised = 0, facilities = 0;
@@ -335,9 +364,9 @@ int main(int argc, char** argv) {
     if (raised < facilities) ++failures;
     const greedy::Tally& t = o.tally;
     std::printf("missions claimed %d (batches %d), coin planes %d, coin bags %d, purchases %d, level-ups %d, "
-                "taps: new guest %d, customers %d, relics and notes %d, vault %d; declined %d, welcomes %d, blocked ticks %d\n",
+                "taps: new guest %d, customers %d, relics and notes %d, vault %d; declined %d, welcomes %d, blocked ticks %d, tour taps %d\n",
                 t.missions, t.batches, t.coinPlanes, t.coinBags, t.bought, t.levelUps, t.guestTaps, t.customerTaps, t.propTaps,
-                t.vaultTaps, t.declined, t.welcomes, t.blockedTicks);
+                t.vaultTaps, t.declined, t.welcomes, t.blockedTicks, t.tourTaps);
     std::printf("oldest customer %.0f s, worst uncounted %lld; longest income fall %d minutes\n", o.oldestCustomer,
                 static_cast<long long>(o.uncounted), o.longestFall);
     if (o.oldestCustomer > 1800 || o.uncounted > 0) ++failures;

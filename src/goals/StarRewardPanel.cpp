@@ -185,14 +185,16 @@ void StarRewardPanel::GetReward(int times) {
   const StarReward* step = starReward;
   if (!step) return;
   const int star = curStar;
+  starReward = nullptr;
+  // Closed first: a chest among the rewards opens over the play screen, not over this panel,
+  // whose close would otherwise take the chest's pop-up flag.
+  HidePanel();
   UIServices& hub = UIServices::Current();
   for (const ResourcesReward& r : step->starRewards) {
     const int64_t amount = int64_t{r.rewardValue} * times;
     hub.GetReward(r.resourceType, static_cast<int>(std::clamp<int64_t>(amount, 0, std::numeric_limits<int>::max())),
                   ResourcesChannel::StarReward, 0);
   }
-  starReward = nullptr;
-  HidePanel();
   engine::PlayerPrefs::SetInt(kTakenKey + std::to_string(World()) + std::to_string(star), 1);
   // A star earned while this one waited is offered next.
   OfferPending();

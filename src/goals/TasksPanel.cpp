@@ -394,8 +394,11 @@ bool TasksPanel::HandleEvent(uint32_t key, const ParamList* params) {
           break;
         }
       }
-      if (engine::GameObject* hand = taskGuide.get())
-        if (TaskItemBase* row = Row(target); row && target != 0) hand->transform()->SetPosition(row->GetPosition());
+      // Closed, the panel is reached through its open button: the pointer shows that first.
+      if (engine::GameObject* hand = taskGuide.get()) {
+        if (!IsOpen() && openBtn) hand->transform()->SetPosition(openBtn->transform()->position());
+        else if (TaskItemBase* row = Row(target); row && target != 0) hand->transform()->SetPosition(row->GetPosition());
+      }
       Show(taskGuide, true);
       EnableRow(target, true);
       break;

@@ -400,7 +400,10 @@ void ChestPanel::ShowPanel() {
   StopRoutine("Reveal");
   StartRoutine(Reveal(), "Reveal");
   engine::GameObject* screen = panelUI.get();
-  if (screen && !screen->activeSelf()) popUpUnder_ = PanelStatus::IsPopUpShow();
+  if (screen && !screen->activeSelf()) {
+    popUpUnder_ = PanelStatus::IsPopUpShow();
+    clearsAtOpen_ = PanelStatus::Clears();
+  }
   if (screen) screen->SetActive(true);
   PanelStatus::IsPopUpShow(true);
 }
@@ -449,8 +452,9 @@ bool ChestPanel::RevealDone() const { return Shown(closeShowBtn); }
 
 void ChestPanel::HidePanel() {
   if (engine::GameObject* p = panelUI.get()) p->SetActive(false);
-  // A chest opened over the shop leaves the shop's pop-up flag raised.
-  PanelStatus::IsPopUpShow(popUpUnder_);
+  // A chest opened over the shop leaves the shop's pop-up flag raised; a panel below that
+  // closed while the chest stood open (a star's rewards) took its flag with it.
+  PanelStatus::IsPopUpShow(popUpUnder_ && PanelStatus::Clears() == clearsAtOpen_);
   popUpUnder_ = false;
 }
 

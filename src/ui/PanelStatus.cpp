@@ -6,5 +6,6 @@
 void PanelStatus::IsPopUpShow(bool value) {
   if (value && IsUpgradePanelShow)
     LogicNodeMgr::Instance()->SendEventNow(GameEventKey::HideUpgradePanel, ParamList{true});
+  if (!value) ++clears;
   isPopUpShow = value;
 }

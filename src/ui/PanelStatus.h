@@ -14,7 +14,11 @@ class PanelStatus {
   // Raising it while the upgrade panel is open closes that panel first (event 202 with true,
   // delivered at once), then stores the flag.
   static void IsPopUpShow(bool value);
+  // How often the pop-up flag was cleared: a panel opened over another tells by it whether the
+  // one below closed in the meantime.
+  static unsigned Clears() { return clears; }
 
  private:
   inline static bool isPopUpShow = false;
+  inline static unsigned clears = 0;
 };

@@ -232,3 +232,25 @@ TEST_F(StarRewardTest, ASceneStartOffersTheLowestStepNotYetTaken) {
   Seconds(0.3);
   EXPECT_TRUE(Claiming(2));
 }
+
+// The 2-star step's chest opens over the play screen once the claim closed the panel: it holds
+// the pop-up flag while it shows, and its close leaves none standing to keep the HUD shut.
+TEST_F(StarRewardTest, AStarsChestHoldsThePopUpFlagUntilItsClose) {
+  Take(1);
+  Earn(2);
+  Seconds(0.3);
+  ASSERT_TRUE(Claiming(2));
+  TapOn(Stars().claimBtn.get());
+  EXPECT_FALSE(Stars().IsOpen());
+  ASSERT_TRUE(Chests().panelUI->activeSelf());
+  EXPECT_TRUE(PanelStatus::IsPopUpShow()) << "the chest is open";
+  for (int frame = 0; frame < 3000 && !Chests().RevealDone(); ++frame) {
+    if (Chests().openChestBtn->interactable()) TapOn(Chests().openChestBtn.get());
+    else Step();
+  }
+  ASSERT_TRUE(Chests().RevealDone());
+  EXPECT_TRUE(PanelStatus::IsPopUpShow());
+  TapOn(Chests().closeShowBtn.get());
+  EXPECT_FALSE(Chests().panelUI->activeSelf());
+  EXPECT_FALSE(PanelStatus::IsPopUpShow()) << "the star panel below was closed before the chest";
+}

@@ -8,9 +8,13 @@
 // figures a timeline needs: balances, income, star times, levels, missions and offers taken.
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -25,13 +29,17 @@
 #include "engine/data/SqlitePrefsStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/PointerEventData.h"
 #include "facilities/arrivals/Actor.h"
 #include "facilities/arrivals/Prop.h"
 #include "facilities/arrivals/Vault.h"
 #include "facilities/final_rest/Crematorium.h"
 #include "goals/BatchTaskItem.h"
+#include "goals/HandGuide.h"
 #include "goals/MissionState.h"
+#include "goals/NewbieGuide.h"
+#include "goals/RepairPanel.h"
 #include "goals/StarRewardPanel.h"
 #include "goals/TaskItem.h"
 #include "goals/TasksPanel.h"
@@ -39,10 +47,12 @@
 #include "hub/GameSceneManager.h"
 #include "hud/PlayUI.h"
 #include "managers/ChestPanel.h"
+#include "managers/DirectorPanel.h"
 #include "offers/AdsCtrl.h"
 #include "offers/AdsPickupUI.h"
 #include "offers/DailyLogin.h"
 #include "offers/OfflinePanel.h"
+#include "offers/SceneItemRandomManager.h"
 #include "offers/ItemsBase.h"
 #include "offers/adsplane.h"
 #include "road/RoadRun.h"
@@ -53,35 +63,135 @@ namespace greedy {
 
 inline constexpr int kStarsPerWorld = 5;
 
-// A new player's save in the first world: its starting money and nothing else but the finished
-// tutorial (see PlayTutorial).
-inline bool FreshSave(const std::filesystem::path& dataDir, const std::filesystem::path& resources) {
-  int money = 0;
-  {
-    engine::Engine e;
-    e.SetResourceRoot(resources);
-    G::dc.gd.reset();
-    if (!G::dc.Load(1) || !G::dc.gd) return false;
-    money = G::dc.gd->originBuildData.originMoney;
-    G::dc.gd.reset();
-  }
+// A new player's save: nothing at all, so the game starts world 1's tutorial with the table's
+// starting money.
+inline bool FreshSave(const std::filesystem::path& dataDir) {
   auto s = engine::SqlitePrefsStore::Open(dataDir);
-  roadsave::TutorialDone(*s, 1);
-  s->Set(std::string(G::MONEY) + "1", money);
+  if (!s) return false;
   s->Commit();
   return true;
 }
 
-// Where the tutorial's taps go: the player follows the hand through the tutorial of the world
-// on screen, then plays on. The tutorial is not in the game yet, so the saves mark it done
-// (FreshSave, and MarkTutorialDone before a world is first entered) and there is nothing to tap;
-// true once the hub is past it.
-inline bool PlayTutorial(roadrun::Road& road) {
-  GameManager* hub = road.Hub();
-  return hub && !hub->m_bIsNewbieGuide;
+// A finger on the screen: each tap touches down in one frame and lifts in the next, where the
+// game's own input reading (the event system, the hub's scene taps, the tutorial's press checks)
+// sees it. A touch, not the mouse: a mouse once seen has the event system raycast every frame.
+class Finger final : public engine::InputSource {
+ public:
+  void Tap(engine::Vector2 at) { taps_.push_back(at); }
+  bool Idle() const { return taps_.empty() && !down_; }
+  void Feed(engine::Engine&, engine::InputState& input, double) override {
+    if (down_) {
+      input.TouchUp(0, at_);
+      down_ = false;
+      return;
+    }
+    if (taps_.empty()) return;
+    at_ = taps_.front();
+    taps_.pop_front();
+    input.TouchDown(0, at_);
+    down_ = true;
+  }
+
+ private:
+  std::deque<engine::Vector2> taps_;
+  engine::Vector2 at_{0, 0};
+  bool down_ = false;
+};
+
+// The screen point at the middle of a UI element (the overlay canvas's units are pixels).
+inline engine::Vector2 MiddleOf(engine::Transform* t) {
+  if (auto* rect = dynamic_cast<engine::RectTransform*>(t)) {
+    const auto c = rect->GetWorldCorners();
+    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+  }
+  const engine::Vector3 p = t->position();
+  return {p.x, p.y};
 }
-// Until the tutorial is in the game: a world entered for the first time starts past it.
-inline void MarkTutorialDone(int world) { engine::PlayerPrefs::SetInt("NewbieGuide" + std::to_string(world), 1); }
+inline bool Shown(engine::GameObject* go) { return go && go->activeInHierarchy(); }
+inline bool Shown(engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+inline bool Usable(engine::Button* b) { return Shown(b) && b->enabled() && b->IsInteractable(); }
+
+// Follows a tutorial as a new player does: it looks at the screen every so often and taps what
+// the tutorial shows (the advisor's next or close button, the hand's target, the dim's free
+// spot, the task pointer's claim, the new-guest button the HUD's hand points at), and otherwise
+// waits. It reads where the tutorial points; it knows nothing of its steps or their times.
+class Tutor {
+ public:
+  explicit Tutor(roadrun::Road& road) : road_(road), finger_(std::make_shared<Finger>()) {
+    road_.engine().SetInputSource(finger_);
+  }
+  // True while the world on screen is in its tutorial.
+  bool Running() const {
+    GameManager* hub = road_.Hub();
+    return hub && hub->m_bIsNewbieGuide;
+  }
+  // Plays `seconds`, looking every kLook seconds; a tap is followed by a pause, as a player
+  // watches what it did.
+  void Play(double seconds) {
+    for (const double end = road_.seconds() + seconds; road_.seconds() < end;) {
+      road_.Run(kLook);
+      if (!finger_->Idle() || road_.seconds() < calmUntil_) continue;
+      if (const auto target = Target()) {
+        finger_->Tap(target->first);
+        taps_.push_back({road_.seconds(), target->first, target->second});
+        calmUntil_ = road_.seconds() + kAfterTap;
+      }
+    }
+  }
+  // A tap on the screen outside the tutorial (the manager tour, which has its own hand).
+  Finger& finger() { return *finger_; }
+  struct TapNote {
+    double at;
+    engine::Vector2 where;
+    std::string what;
+  };
+  const std::vector<TapNote>& taps() const { return taps_; }
+
+ private:
+  std::optional<std::pair<engine::Vector2, std::string>> Target() {
+    GameManager* hub = road_.Hub();
+    PlayUI* hud = hub ? hub->playUI.get() : nullptr;
+    NewbieGuide* guide = hud ? hud->newbieGuide.get() : nullptr;
+    if (!guide) return std::nullopt;
+    // The advisor's line: its next or close button once typed out.
+    if (Shown(guide->tallPanel.get())) {
+      for (engine::Button* b : {guide->closeBtn.get(), guide->stipTallBtn.get()})
+        if (Usable(b)) return std::pair{MiddleOf(b->transform()), std::string("line ") + std::to_string(guide->tallId)};
+      return std::nullopt;
+    }
+    // The dim that leaves one spot free: the ring marks it (the buy button, or the coffin to
+    // hurry).
+    if (Shown(guide->buyHole.get()))
+      if (engine::Transform* ring = guide->buyHole->transform()->Find("Ring"))
+        return std::pair{MiddleOf(ring), std::string("free spot")};
+    if (Shown(guide->guideHand.get()))
+      return std::pair{MiddleOf(guide->guideHand->transform()), std::string("hand")};
+    if (!tasks_) tasks_ = engine::GameObject::FindObjectOfType<TasksPanel>();
+    if (TasksPanel* tasks = tasks_.get(); tasks && Shown(tasks->taskGuide.get())) {
+      const engine::Vector3 p = tasks->taskGuide->transform()->position();
+      return std::pair{engine::Vector2{p.x, p.y}, std::string("task pointer")};
+    }
+    // The HUD's hand under the new-guest button.
+    if (Shown(hud->handGuideImage.get()) && Usable(hud->newGuest.get()))
+      return std::pair{MiddleOf(hud->newGuest->transform()), std::string("new guest")};
+    return std::nullopt;
+  }
+
+  static constexpr double kLook = 0.25, kAfterTap = 1.0;
+  roadrun::Road& road_;
+  std::shared_ptr<Finger> finger_;
+  engine::Ref<TasksPanel> tasks_;
+  double calmUntil_ = 0;
+  std::vector<TapNote> taps_;
+};
+
+// Plays the tutorial of the world on screen through the taps it shows, for at most `limit`
+// game seconds; true once the hub is past it.
+inline bool PlayTutorial(roadrun::Road& road, double limit = 900) {
+  Tutor tutor(road);
+  for (const double end = road.seconds() + limit; tutor.Running() && road.seconds() < end;) tutor.Play(1);
+  return road.Hub() && !tutor.Running();
+}
 
 // A tap on a button: its listeners and its scene-set calls, only while it is shown and
 // usable; whether it took the tap.
@@ -107,13 +217,15 @@ struct Tally {
   int guestTaps = 0, customerTaps = 0, propTaps = 0, vaultTaps = 0;
   int declined = 0;      // other offers' pop-ups a stray tap opened and the player closed
   int welcomes = 0;      // login rewards and offline earnings taken after a restart
+  int leftOpen = 0;      // panels a tutorial or a tour left open, closed by the player
+  int tourTaps = 0;      // taps on the manager tour's hand
   int blockedTicks = 0;  // ticks a pop-up not opened by the player kept the panels shut
   int64_t spent = 0;     // money spent on units and the wing
 };
 
 class Player {
  public:
-  Player(roadrun::Road& road, uint64_t seed) : road_(road), rng_(seed) {}
+  Player(roadrun::Road& road, uint64_t seed) : road_(road), rng_(seed), tutor_(road) {}
 
   // Plays `seconds` of game time in ticks of one second.
   void Play(double seconds) {
@@ -129,6 +241,12 @@ class Player {
     return it == starTimes_.end() ? -1 : it->second;
   }
   double World2OpenTime() const { return world2Open_; }
+  // When world `w`'s tutorial ended in this run; -1 if it did not run or has not ended.
+  double TutorialEnd(int w) const {
+    const auto it = tutorialEnd_.find(w);
+    return it == tutorialEnd_.end() ? -1 : it->second;
+  }
+  const Tutor& tutor() const { return tutor_; }
   double World2EnterTime() const { return world2Enter_; }
   // Money earned so far in the world on screen: the balance plus what the player spent.
   int64_t Earned() const { return static_cast<int64_t>(road_.Money()) + tally_.spent; }
@@ -147,8 +265,13 @@ class Player {
 
  private:
   void Tick() {
-    road_.Run(1.0);
     ++tick_;
+    if (!switching_ && tutor_.Running()) {
+      tutor_.Play(1.0);
+      if (!tutor_.Running()) tutorialEnd_[World()] = Now();
+      return;
+    }
+    road_.Run(1.0);
     if (switching_) {
       GameManager* hub = road_.Hub();
       if (hub && hub->WorldID() == 2 && road_.Upgrades()) {
@@ -157,8 +280,10 @@ class Player {
       }
       return;
     }
-    if (!road_.Hub() || !road_.Upgrades() || !PlayTutorial(road_)) return;
+    if (!road_.Hub() || !road_.Upgrades()) return;
+    FindParts();
     NoteStars();
+    if (WalkTour()) return;
     TakeCoinPlane();
     TakeCoinBags();
     // The upgrade panels hide the HUD's buttons for a moment: the HUD is used before spending.
@@ -167,6 +292,68 @@ class Player {
     if (tick_ % kBuyEvery == 0) Spend();
     if (tick_ % 60 == 0) WatchCustomers();
     MaybeSwitchWorld();
+  }
+
+  void FindParts() {
+    const uint64_t hub = road_.Hub()->gameObject()->instanceId();
+    if (hub == found_.hub) return;
+    using engine::GameObject;
+    found_ = {hub,
+              GameObject::FindObjectOfType<TasksPanel>(),
+              GameObject::FindObjectOfType<OfflinePanel>(),
+              GameObject::FindObjectOfType<StarRewardPanel>(),
+              GameObject::FindObjectOfType<ChestPanel>(),
+              GameObject::FindObjectOfType<WorldMapPanel>(),
+              GameObject::FindObjectOfType<RepairPanel>(),
+              GameObject::FindObjectOfType<Crematorium>()};
+    nextSpend_ = {};
+  }
+
+  // The manager tour: its hand tapped where it stands, step after step, until the tour ends by
+  // itself. The tour's hint hand (no button) goes at the next press anywhere; the player taps
+  // where it points.
+  bool WalkTour() {
+    PlayUI* hud = road_.Hub()->playUI.get();
+    HandGuide* guide = hud ? hud->handGuide.get() : nullptr;
+    engine::Button* hand = guide ? guide->onclickButton.get() : nullptr;
+    if (!guide || !hand || !Shown(hand)) return false;
+    if (!hand->enabled() && !guide->isTouchHide) return false;
+    tutor_.finger().Tap(MiddleOf(hand->transform()));
+    ++tally_.tourTaps;
+    road_.Run(0.5);
+    return true;
+  }
+
+  // What holds the screen when the pop-up flag is up and the player cannot see why.
+  std::string Blocker() const {
+    std::string out = "popup=" + std::to_string(PanelStatus::IsPopUpShow());
+    PlayUI* hud = road_.Hub() ? road_.Hub()->playUI.get() : nullptr;
+    if (!hud) return out;
+    if (HandGuide* g = hud->handGuide.get()) {
+      engine::Button* h = g->onclickButton.get();
+      out += " tour=" + std::to_string(g->TourStep()) + " bg=" + std::to_string(g->IsShowing()) +
+             " touchHide=" + std::to_string(g->isTouchHide);
+      if (h)
+        out += " hand=" + std::to_string(Shown(h)) + "/" + std::to_string(h->enabled()) + " under " +
+               (h->transform()->parent() ? h->transform()->parent()->gameObject()->name() : std::string("-"));
+    }
+    if (NewbieGuide* n = hud->newbieGuide.get()) out += " line=" + std::to_string(Shown(n->tallPanel.get()));
+    if (DirectorPanel* d = DirectorPanel::Current()) {
+      out += " managers=" + std::to_string(Shown(d->panel.get()));
+      if (engine::Transform* care = d->transform()->Find("CareBlackBg")) out += " care=" + std::to_string(Shown(care->gameObject()));
+    }
+    if (found_.tasks) out += " tasks=" + std::to_string(found_.tasks->IsOpen());
+    // Everything shown two levels below the canvas.
+    if (engine::Transform* canvas = hud->transform()->parent()) {
+      out += " shown:";
+      for (int i = 0; i < canvas->childCount(); ++i) {
+        engine::Transform* c = canvas->GetChild(i);
+        if (!c->gameObject()->activeSelf()) continue;
+        for (int k = 0; k < c->childCount(); ++k)
+          if (c->GetChild(k)->gameObject()->activeSelf()) out += " " + c->gameObject()->name() + "/" + c->GetChild(k)->gameObject()->name();
+      }
+    }
+    return out;
   }
 
   // A tap meant for a customer may land on another pick-up or offer: the player closes what it
@@ -186,23 +373,42 @@ class Player {
                                static_cast<AdsPickupUI*>(hud->ads_DiamondsUI.get())})
       if (popup && popup->IsOpen() && Press(popup->closeBtn)) ++tally_.declined;
     // A restart's welcome: today's login reward and the offline earnings, taken plainly.
-    if (DailyLogin* login = engine::GameObject::FindObjectOfType<DailyLogin>(); login && login->IsOpen())
+    if (DailyLogin* login = hud->dailyLogin.get(); login && login->IsOpen())
       if (Press(login->claimButton) || Press(login->closeButton)) ++tally_.welcomes;
-    if (OfflinePanel* away = engine::GameObject::FindObjectOfType<OfflinePanel>();
+    if (OfflinePanel* away = found_.away.get();
         away && away->panel && away->panel->activeSelf() && Press(away->gainBtn))
       ++tally_.welcomes;
     // A star's rewards, taken plainly (the free double is an offer's face).
-    if (StarRewardPanel* stars = engine::GameObject::FindObjectOfType<StarRewardPanel>();
+    if (StarRewardPanel* stars = found_.stars.get();
         stars && stars->IsOpen() && (Press(stars->claimBtn) || Press(stars->hideBtn)))
       ++tally_.welcomes;
     // A chest a reward opened: opened, revealed and closed, taking what it holds.
-    if (ChestPanel* chest = engine::GameObject::FindObjectOfType<ChestPanel>();
+    if (ChestPanel* chest = found_.chest.get();
         chest && chest->panelUI && chest->panelUI->activeSelf()) {
       if (Press(chest->closeShowBtn) || Press(chest->openChestBtn) || Press(chest->openBtn)) ++tally_.welcomes;
       closing = true;
     }
+    // The task panel the tutorial ends in, left open for the player to close.
+    if (TasksPanel* tasks = found_.tasks.get(); tasks && tasks->IsOpen() && Press(tasks->closeBtn)) {
+      ++tally_.leftOpen;
+      closing = true;
+    }
+    // The manager panel the tour's hire leaves open: the hired manager's view closed, then the
+    // panel.
+    if (DirectorPanel* managers = DirectorPanel::Current(); managers && Shown(managers->panel.get())) {
+      for (const char* close : {"CareBlackBg/CareStateBg/CloseButton", "Panel/BG/ManagerBg/CloseButton"})
+        if (engine::Transform* t = managers->transform()->Find(close);
+            t && Press(t->gameObject()->GetComponent<engine::Button>()))
+          ++tally_.leftOpen;
+      closing = true;
+    }
     // The new-world tip at the fourth star: closed, since the player moves on at its fifth.
-    if (WorldMapPanel* map = engine::GameObject::FindObjectOfType<WorldMapPanel>();
+    // A restore point a customer tap hit: its renovation is declined.
+    if (RepairPanel* repair = found_.repair.get(); repair && repair->IsOpen() && Press(repair->hideBtn)) {
+      ++tally_.declined;
+      closing = true;
+    }
+    if (WorldMapPanel* map = found_.map.get();
         map && map->tipPanel && map->tipPanel->activeSelf() && Press(map->tipClose))
       ++tally_.declined;
     if (AdsCtrl* ads = Ads())
@@ -219,6 +425,8 @@ class Player {
     // What the player just closed may take a frame or two to go.
     if (DeclineOthers()) return false;
     ++tally_.blockedTicks;
+    if (std::getenv("GREEDY_DUMP") && tally_.blockedTicks % 60 == 1)
+      std::printf("blocked at %.0f s: %s\n", Now(), Blocker().c_str());
     return false;
   }
 
@@ -250,33 +458,55 @@ class Player {
     if (coin->Ads_UI && coin->Ads_UI->activeSelf() && Press(coin->Btn_StartAds)) ++tally_.coinPlanes;
   }
 
+  // The coin bags out on the site, found under their spawners: none out, nothing to look for.
   void TakeCoinBags() {
     PlayUI* hud = road_.Hub()->playUI.get();
     Ads_CoinUI* popup = hud ? hud->ads_CoinUI.get() : nullptr;
-    if (!popup) return;
-    for (BagOfCoins* bag : engine::GameObject::FindObjectsOfType<BagOfCoins>()) {
-      if (!bag->gameObject()->activeInHierarchy() || !Free()) continue;
+    if (!popup || !SceneItemRandomManager::IsInitialized()) return;
+    std::vector<engine::Ref<BagOfCoins>> bags;
+    for (const RandomMsg& spawner : SceneItemRandomManager::Instance()->randomMsgs) {
+      engine::GameObject* home = spawner.parent.get();
+      if (spawner.curCount <= 0 || !home) continue;
+      for (int i = 0; i < home->transform()->childCount(); ++i)
+        if (auto* bag = home->transform()->GetChild(i)->gameObject()->GetComponent<BagOfCoins>()) bags.emplace_back(bag);
+    }
+    for (const engine::Ref<BagOfCoins>& ref : bags) {
+      BagOfCoins* bag = ref.get();
+      if (!bag || !bag->gameObject()->activeInHierarchy() || !Free()) continue;
       bag->OnClick();
       if (popup->IsOpen() && Press(popup->getBtn)) ++tally_.coinBags;
     }
   }
 
   // The wing when it may open, then every building level the coins and stars allow, then the
-  // cheapest units until the money runs short.
+  // cheapest units until the money runs short. Until the money reaches the lowest price the
+  // last look found, nothing can be bought unless the coins, the stars or the missions changed
+  // (a building level, the wing's rooms, the cards a mission unlocks); a full look every half
+  // minute catches anything else.
   void Spend() {
     if (!Free()) return;
     UnlockWing();
+    const SpendGate now{road_.Money(), road_.Coins(), Stars(World()), tally_.missions, 0};
+    if (tick_ < nextSpend_.until && now.money < nextSpend_.money && now.coins == nextSpend_.coins &&
+        now.stars == nextSpend_.stars && now.missions == nextSpend_.missions)
+      return;
     while (road_.LevelUpAny()) ++tally_.levelUps;
-    for (int i = 0; i < kBuysPerTick; ++i) {
+    bool exhausted = false;
+    for (int i = 0; i < kBuysPerTick && !exhausted; ++i) {
       const int before = road_.Money();
-      if (!road_.Buy(road_.Cheapest())) break;
+      if (!road_.Buy(road_.Cheapest())) {
+        exhausted = true;
+        break;
+      }
       tally_.spent += std::max(0, before - road_.Money());
       ++tally_.bought;
     }
+    nextSpend_ = {exhausted ? road_.LowestCost() : 0, road_.Coins(), Stars(World()), tally_.missions,
+                  tick_ + kFullLookEvery};
   }
 
   void UnlockWing() {
-    Crematorium* wing = engine::GameObject::FindObjectOfType<Crematorium>();
+    Crematorium* wing = found_.wing.get();
     if (!wing || wing->crematoriumState != CrematoriumState::Lock) return;
     const SceneModuleUnlockData* data = wing->UnlockData();
     if (!data || Stars(World()) < data->needStar || road_.Money() < data->cost) return;
@@ -293,7 +523,7 @@ class Player {
 
   // Opens the task panel, claims every finished row and the batch's plain reward, closes it.
   void ClaimMissions() {
-    TasksPanel* panel = engine::GameObject::FindObjectOfType<TasksPanel>();
+    TasksPanel* panel = found_.tasks.get();
     if (!panel || !Free()) return;
     if (!Press(panel->openBtn)) return;
     road_.Run(0.5);  // the open tween
@@ -362,16 +592,33 @@ class Player {
   // The map's go button: once the first world has all its stars and world 2 is open.
   void MaybeSwitchWorld() {
     if (World() != 1 || world2Open_ < 0 || Stars(1) < kStarsPerWorld || !Free()) return;
-    MarkTutorialDone(2);
     switching_ = true;
     firstSeen_.clear();
     LogicNodeMgr::Instance()->SendEvent(GameEventKey::ChangeWorld, ParamList{2});
   }
 
-  static constexpr int kBuyEvery = 3, kClaimEvery = 30, kTapEvery = 20, kBuysPerTick = 8;
+  static constexpr int kBuyEvery = 3, kClaimEvery = 30, kTapEvery = 20, kBuysPerTick = 8, kFullLookEvery = 30;
+  struct SpendGate {
+    int money = 0, coins = 0, stars = 0, missions = 0;
+    int64_t until = 0;  // the tick of the next full look
+  };
+  SpendGate nextSpend_;
 
   roadrun::Road& road_;
   std::mt19937_64 rng_;
+  Tutor tutor_;
+  // The panels and scene parts the player reads, found once per scene.
+  struct Found {
+    uint64_t hub = 0;  // the hub's object id they were found under
+    engine::Ref<TasksPanel> tasks;
+    engine::Ref<OfflinePanel> away;
+    engine::Ref<StarRewardPanel> stars;
+    engine::Ref<ChestPanel> chest;
+    engine::Ref<WorldMapPanel> map;
+    engine::Ref<RepairPanel> repair;
+    engine::Ref<Crematorium> wing;
+  } found_;
+  std::map<int, double> tutorialEnd_;  // by world
   Tally tally_;
   int64_t tick_ = 0;
   double offset_ = 0;

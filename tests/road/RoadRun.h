@@ -103,11 +103,13 @@ class Road {
   // opened (event 102) and its cards read.
   Purchase Cheapest() {
     Purchase best;
+    lowest_ = INT_MAX;
     for (int b : Buildings()) {
       Send(GameEventKey::SelectBuilding, ParamList{b});
       BuildingBase* model = Upgrades()->ModelOf(b);
       for (const auto& card : model->unitViewModles) {
         if (!card || !card->uIsUnlock || card->uIsMaxLevel || card->uIsManagerLimit || card->uIsBeUsed) continue;
+        lowest_ = std::min(lowest_, card->uUpgradeCost);
         if (card->uUpgradeCost > Money() || card->uUpgradeCost >= best.cost) continue;
         best = {b, card->uID, card->uUpgradeCost, !card->uIsBuy};
       }
@@ -142,6 +144,8 @@ class Road {
     return false;
   }
   int Coins() const { return Hub() ? Hub()->curCoin : 0; }
+  // The lowest price the last Cheapest() saw, affordable or not (INT_MAX: nothing left to buy).
+  int LowestCost() const { return lowest_; }
 
   // Money earned so far: the balance plus what the buyer spent.
   int64_t Earned() const { return static_cast<int64_t>(Money()) + spent_; }
@@ -173,6 +177,7 @@ class Road {
   std::string error_;
   double seconds_ = 0;
   int64_t spent_ = 0;
+  int lowest_ = INT_MAX;
 };
 
 }  // namespace roadrun

@@ -1,6 +1,6 @@
-// The greedy player's first half hour from a new save: it claims the first batches of missions,
-// which open the offers, takes the coin plane and coin bags that come, buys its way up, and no
-// customer is lost or held on the way.
+// The greedy player's first half hour from a new save: it plays world one's tutorial through the
+// taps it shows, claims the first batches of missions, which open the offers, takes the coin
+// plane and coin bags that come, buys its way up, and no customer is lost or held on the way.
 #include <gtest/gtest.h>
 
 #include "data/TempDir.h"
@@ -9,13 +9,13 @@
 
 TEST(RoadGreedy, AHalfHourFromANewSaveClaimsMissionsTakesCoinsAndBuysItsWayUp) {
   TempDir dir;
-  ASSERT_TRUE(greedy::FreshSave(dir.path(), STILLWATER_SOURCE_DATA_DIR));
+  ASSERT_TRUE(greedy::FreshSave(dir.path()));
   engine::Log::SetConsoleLevel(engine::LogLevel::Error);
   Counters::Reset();
   roadrun::Road road(dir.path(), 1, STILLWATER_SOURCE_DATA_DIR, 3);
   ASSERT_TRUE(road.ok()) << road.error();
   greedy::Player player(road, 3);
-  ASSERT_TRUE(greedy::PlayTutorial(road));
+  ASSERT_TRUE(road.Hub()->m_bIsNewbieGuide) << "a new save starts in the tutorial";
   EXPECT_LE(road.Money(), 100) << "a new save starts with the table's starting money";
 
   std::vector<int64_t> perMinute;
@@ -31,7 +31,11 @@ TEST(RoadGreedy, AHalfHourFromANewSaveClaimsMissionsTakesCoinsAndBuysItsWayUp) {
     EXPECT_LE(open, roadrun::Road::Alive()) << "minute " << minute << ": a counted customer left uncounted";
   }
   const greedy::Tally& t = player.tally();
-  EXPECT_GE(t.missions, 6) << "the first two batches are done within minutes";
+  EXPECT_GT(player.TutorialEnd(1), 0) << "the tutorial ends from the taps it shows";
+  EXPECT_LT(player.TutorialEnd(1), 300);
+  EXPECT_GE(player.tutor().taps().size(), 15u);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("NewbieGuide1", 0), 1);
+  EXPECT_GE(t.missions, 4) << "the first two batches are done within minutes (the tutorial claims two itself)";
   EXPECT_GE(t.batches, 2);
   EXPECT_GE(t.coinPlanes + t.coinBags, 1) << "the offers opened by the missions bring coins";
   EXPECT_GT(t.bought, 60);

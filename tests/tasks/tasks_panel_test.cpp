@@ -407,6 +407,12 @@ TEST_F(TasksPanelTest, TheTutorialOpensLocksAndPointsThroughItsEvents) {
   Step(30);
   EXPECT_TRUE(open->interactable());
 
+  // Closed, the pointer stands on the open button.
+  send(GameEventKey::TaskPanelGuide);
+  ASSERT_TRUE(panel->taskGuide->activeSelf());
+  EXPECT_NEAR(panel->taskGuide->transform()->position().x, open->transform()->position().x, 0.5f);
+  EXPECT_NEAR(panel->taskGuide->transform()->position().y, open->transform()->position().y, 0.5f);
+
   Report(MissionConditionType::ClickNewCustomer, 1);
   send(GameEventKey::TaskPanelOpen);
   Step(30);
