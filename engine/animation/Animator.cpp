@@ -26,13 +26,16 @@ void Animator::SetController(const std::string& name) {
   controllerName_ = name;
   controller_ = name.empty() ? nullptr : AnimatorSystem::Get().Controller(name);
   params_.clear();
+  slots_.clear();
   stateName_.clear();
   stateIndex_ = -1;
   stateTime_ = 0;
   enterPending_ = false;
   if (!controller_) return;
+  slots_.resize(static_cast<size_t>(controller_->slotCount()));
   for (const auto& p : controller_->parameters()) {
-    Param& param = params_[p.name];
+    Param& param = slots_[static_cast<size_t>(controller_->ParamSlot(p.name))];
+    param.set = true;
     param.type = p.type;
     param.f = p.defaultValue;
     param.i = static_cast<int>(std::lround(p.defaultValue));
@@ -179,8 +182,8 @@ void Animator::Dispatch(const AnimationEventData& ev) {
 bool Animator::ConditionHolds(const AnimatorController::Condition& c) const {
   using M = AnimatorController::Mode;
   using T = AnimatorController::ParamType;
-  auto it = params_.find(c.parameter);
-  const Param* p = it == params_.end() ? nullptr : &it->second;
+  const Param& slot = slots_[static_cast<size_t>(c.slot)];
+  const Param* p = slot.set ? &slot : nullptr;
   const float value = !p ? 0.0f : p->type == T::Int ? static_cast<float>(p->i) : p->f;
   switch (c.mode) {
     case M::If: return p && p->b;
@@ -194,10 +197,10 @@ bool Animator::ConditionHolds(const AnimatorController::Condition& c) const {
 }
 
 bool Animator::EvaluateTransitions() {
-  if (!controller_) return false;
-  for (const auto& t : controller_->transitions()) {
-    if (t.from >= 0 && t.from != stateIndex_) continue;
-    if (t.from < 0 && t.to == stateIndex_) continue;
+  if (!controller_ || stateIndex_ < 0) return false;
+  const auto& transitions = controller_->transitions();
+  for (int index : controller_->TransitionsFrom(stateIndex_)) {
+    const auto& t = transitions[static_cast<size_t>(index)];
     if (t.hasExitTime && normalizedTime() < t.exitTime) continue;
     bool all = true;
     for (const auto& c : t.conditions)
@@ -207,8 +210,8 @@ bool Animator::EvaluateTransitions() {
       }
     if (!all) continue;
     for (const auto& c : t.conditions) {
-      auto it = params_.find(c.parameter);
-      if (it != params_.end() && it->second.type == AnimatorController::ParamType::Trigger) it->second.b = false;
+      Param& p = slots_[static_cast<size_t>(c.slot)];
+      if (p.set && p.type == AnimatorController::ParamType::Trigger) p.b = false;
     }
     Enter(controller_->state(t.to).name, t.to, 0.0f);
     FireEnterHooks();
@@ -218,9 +221,20 @@ bool Animator::EvaluateTransitions() {
 }
 
 Animator::Param& Animator::ParamFor(const std::string& name, AnimatorController::ParamType type) {
-  Param& p = params_[name];
+  const int slot = controller_ ? controller_->ParamSlot(name) : -1;
+  Param& p = slot >= 0 ? slots_[static_cast<size_t>(slot)] : params_[name];
   p.type = type;
+  p.set = true;
   return p;
+}
+
+const Animator::Param* Animator::FindParam(const std::string& name) const {
+  if (const int slot = controller_ ? controller_->ParamSlot(name) : -1; slot >= 0) {
+    const Param& p = slots_[static_cast<size_t>(slot)];
+    return p.set ? &p : nullptr;
+  }
+  auto it = params_.find(name);
+  return it == params_.end() ? nullptr : &it->second;
 }
 
 void Animator::SetTrigger(const std::string& name) { ParamFor(name, AnimatorController::ParamType::Trigger).b = true; }
@@ -235,16 +249,16 @@ void Animator::SetFloat(const std::string& name, float v) {
   ParamFor(name, AnimatorController::ParamType::Float).f = v;
 }
 bool Animator::GetBool(const std::string& name) const {
-  auto it = params_.find(name);
-  return it != params_.end() && it->second.b;
+  const Param* p = FindParam(name);
+  return p && p->b;
 }
 int Animator::GetInteger(const std::string& name) const {
-  auto it = params_.find(name);
-  return it == params_.end() ? 0 : it->second.i;
+  const Param* p = FindParam(name);
+  return p ? p->i : 0;
 }
 float Animator::GetFloat(const std::string& name) const {
-  auto it = params_.find(name);
-  return it == params_.end() ? 0.0f : it->second.f;
+  const Param* p = FindParam(name);
+  return p ? p->f : 0.0f;
 }
 
 void Animator::AddEventHandler(const std::string& name, EventHandler fn, Object* owner) {

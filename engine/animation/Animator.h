@@ -84,10 +84,11 @@ class Animator : public Behaviour {
 
  private:
   struct Param {
-    AnimatorController::ParamType type;
+    AnimatorController::ParamType type = AnimatorController::ParamType::Float;
     float f = 0;
     int i = 0;
     bool b = false;
+    bool set = false;  // a slot of a name only conditions know stays unset until it is set
   };
   struct Handler {
     EventHandler fn;
@@ -101,10 +102,13 @@ class Animator : public Behaviour {
   bool EvaluateTransitions();
   bool ConditionHolds(const AnimatorController::Condition& c) const;
   Param& ParamFor(const std::string& name, AnimatorController::ParamType type);
+  const Param* FindParam(const std::string& name) const;
   const AnimatorController::State* currentState() const;
 
   std::string controllerName_;
   std::shared_ptr<const AnimatorController> controller_;
+  // Names the controller knows live in its slots; others (and all without a controller) by name.
+  std::vector<Param> slots_;
   std::unordered_map<std::string, Param> params_;
   std::unordered_map<std::string, Handler> handlers_;
   std::vector<std::pair<int, StateEnterListener>> enterListeners_;
