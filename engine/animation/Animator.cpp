@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,17 @@ namespace {
 constexpr float kStateOnlyLength = 1.0f;
 // Events of at most this many loops are sent in one frame (a huge time step must not hang).
 constexpr int kMaxLoopsPerFrame = 64;
+
+// Parameter names by id; a deque, so the map's views stay valid as names are added.
+struct ParamNames {
+  std::deque<std::string> names;
+  std::unordered_map<std::string_view, int> ids;
+};
+ParamNames& Names() {
+  static ParamNames n;
+  return n;
+}
+bool ValidId(int id) { return id >= 0 && static_cast<size_t>(id) < Names().names.size(); }
 }  // namespace
 
 void Animator::OnEnable() { AnimatorSystem::Get().Add(this); }
@@ -228,6 +240,22 @@ Animator::Param& Animator::ParamFor(const std::string& name, AnimatorController:
   return p;
 }
 
+Animator::Param& Animator::ParamFor(int id, AnimatorController::ParamType type) {
+  const int slot = controller_ ? controller_->ParamSlot(id) : -1;
+  if (slot < 0) return ParamFor(Names().names[static_cast<size_t>(id)], type);
+  Param& p = slots_[static_cast<size_t>(slot)];
+  p.type = type;
+  p.set = true;
+  return p;
+}
+
+const Animator::Param* Animator::FindParam(int id) const {
+  const int slot = controller_ ? controller_->ParamSlot(id) : -1;
+  if (slot < 0) return FindParam(Names().names[static_cast<size_t>(id)]);
+  const Param& p = slots_[static_cast<size_t>(slot)];
+  return p.set ? &p : nullptr;
+}
+
 const Animator::Param* Animator::FindParam(const std::string& name) const {
   if (const int slot = controller_ ? controller_->ParamSlot(name) : -1; slot >= 0) {
     const Param& p = slots_[static_cast<size_t>(slot)];
@@ -235,6 +263,13 @@ const Animator::Param* Animator::FindParam(const std::string& name) const {
   }
   auto it = params_.find(name);
   return it == params_.end() ? nullptr : &it->second;
+}
+
+int Animator::ParamId(std::string_view name) {
+  auto& n = Names();
+  if (auto it = n.ids.find(name); it != n.ids.end()) return it->second;
+  const std::string& kept = n.names.emplace_back(name);
+  return n.ids.emplace(kept, static_cast<int>(n.names.size()) - 1).first->second;
 }
 
 void Animator::SetTrigger(const std::string& name) { ParamFor(name, AnimatorController::ParamType::Trigger).b = true; }
@@ -259,6 +294,17 @@ int Animator::GetInteger(const std::string& name) const {
 float Animator::GetFloat(const std::string& name) const {
   const Param* p = FindParam(name);
   return p ? p->f : 0.0f;
+}
+
+void Animator::SetTrigger(int id) {
+  if (ValidId(id)) ParamFor(id, AnimatorController::ParamType::Trigger).b = true;
+}
+void Animator::SetBool(int id, bool v) {
+  if (ValidId(id)) ParamFor(id, AnimatorController::ParamType::Bool).b = v;
+}
+bool Animator::GetBool(int id) const {
+  const Param* p = ValidId(id) ? FindParam(id) : nullptr;
+  return p && p->b;
 }
 
 void Animator::AddEventHandler(const std::string& name, EventHandler fn, Object* owner) {

@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -48,6 +49,11 @@ class Animator : public Behaviour {
   void Play(const std::string& state, float normalizedTime = kKeepTime);
   bool HasState(const std::string& state) const;
 
+  // A small number for a parameter name, the same in every animator and controller of the
+  // process: the setters and getters that take it skip hashing the name on every call. An id
+  // that did not come from here is ignored.
+  static int ParamId(std::string_view name);
+
   void SetTrigger(const std::string& name);
   void ResetTrigger(const std::string& name);
   void SetBool(const std::string& name, bool value);
@@ -56,6 +62,9 @@ class Animator : public Behaviour {
   int GetInteger(const std::string& name) const;
   void SetFloat(const std::string& name, float value);
   float GetFloat(const std::string& name) const;
+  void SetTrigger(int id);
+  void SetBool(int id, bool value);
+  bool GetBool(int id) const;
 
   float speed() const { return speed_; }
   void SetSpeed(float s) { speed_ = s; }
@@ -102,7 +111,9 @@ class Animator : public Behaviour {
   bool EvaluateTransitions();
   bool ConditionHolds(const AnimatorController::Condition& c) const;
   Param& ParamFor(const std::string& name, AnimatorController::ParamType type);
+  Param& ParamFor(int id, AnimatorController::ParamType type);
   const Param* FindParam(const std::string& name) const;
+  const Param* FindParam(int id) const;
   const AnimatorController::State* currentState() const;
 
   std::string controllerName_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/Animator.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
 
@@ -122,7 +123,13 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
 }
 
 int AnimatorController::AddSlot(const std::string& name) {
-  return slots_.try_emplace(name, static_cast<int>(slots_.size())).first->second;
+  auto [it, added] = slots_.try_emplace(name, static_cast<int>(slots_.size()));
+  if (added) {
+    const auto id = static_cast<size_t>(Animator::ParamId(name));
+    if (id >= slotOfId_.size()) slotOfId_.resize(id + 1, -1);
+    slotOfId_[id] = it->second;
+  }
+  return it->second;
 }
 
 int AnimatorController::ParamSlot(std::string_view name) const {

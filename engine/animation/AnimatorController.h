@@ -149,6 +149,10 @@ class AnimatorController {
   // Parameter slots: the declared parameters in order, then the names conditions use without
   // declaring them. An animator keeps its values by slot so transitions need no name lookups.
   int ParamSlot(std::string_view name) const;
+  // The slot of a name by its Animator::StringToHash id; -1 if the controller has none.
+  int ParamSlot(int id) const {
+    return id >= 0 && static_cast<size_t>(id) < slotOfId_.size() ? slotOfId_[static_cast<size_t>(id)] : -1;
+  }
   int slotCount() const { return static_cast<int>(slots_.size()); }
   // The transitions that may leave `state`, in their order: its own and those from any state
   // that lead elsewhere.
@@ -167,6 +171,7 @@ class AnimatorController {
   std::vector<Transition> transitions_;
   std::vector<Parameter> parameters_;
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> slots_;
+  std::vector<int> slotOfId_;
   std::vector<std::vector<int>> from_;
   int defaultState_ = -1;
 };

@@ -142,7 +142,7 @@ TEST(Animator, ParametersKeepTheirValuesWhateverTheControllerKnowsOfThem) {
       {"and is consumed: IfNot takes Cry back", [](Animator*) {}, "Idle"},
       {"a float set on an int compares as a float", [](Animator* x) { x->SetFloat("Level", 4.5f); }, "High"},
       {"a bool of a name only a condition uses", [](Animator* x) {
-         x->SetBool("Nod", true);
+         x->SetBool(Animator::ParamId("Nod"), true);  // by id
          x->SetInteger("Level", 2);
        }, "Bow"},
       {"the int set last compares as an int", [](Animator*) {}, "Idle"},
@@ -157,6 +157,13 @@ TEST(Animator, ParametersKeepTheirValuesWhateverTheControllerKnowsOfThem) {
   EXPECT_FLOAT_EQ(a->GetFloat("Level"), 4.5f);
   a->SetFloat("Other", 2.5f);  // unknown to the controller
   EXPECT_FLOAT_EQ(a->GetFloat("Other"), 2.5f);
+  a->SetBool(Animator::ParamId("Stranger"), true);  // by id, unknown to the controller
+  EXPECT_TRUE(a->GetBool("Stranger"));
+  EXPECT_TRUE(a->GetBool(Animator::ParamId("Stranger")));
+  EXPECT_EQ(Animator::ParamId("Stranger"), Animator::ParamId("Stranger"));
+  a->SetBool(-1, true);  // ids that were never given out change nothing
+  a->SetTrigger(1 << 24);
+  EXPECT_FALSE(a->GetBool(-1));
 
   a->SetController("slots");  // starts over from the declared defaults
   EXPECT_FALSE(a->GetBool("Nod"));
