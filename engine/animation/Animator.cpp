@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,17 @@ namespace {
 constexpr float kStateOnlyLength = 1.0f;
 // Events of at most this many loops are sent in one frame (a huge time step must not hang).
 constexpr int kMaxLoopsPerFrame = 64;
+
+// Parameter names by id; a deque, so the map's views stay valid as names are added.
+struct ParamNames {
+  std::deque<std::string> names;
+  std::unordered_map<std::string_view, int> ids;
+};
+ParamNames& Names() {
+  static ParamNames n;
+  return n;
+}
+bool ValidId(int id) { return id >= 0 && static_cast<size_t>(id) < Names().names.size(); }
 }  // namespace
 
 void Animator::OnEnable() { AnimatorSystem::Get().Add(this); }
@@ -26,13 +38,16 @@ void Animator::SetController(const std::string& name) {
   controllerName_ = name;
   controller_ = name.empty() ? nullptr : AnimatorSystem::Get().Controller(name);
   params_.clear();
+  slots_.clear();
   stateName_.clear();
   stateIndex_ = -1;
   stateTime_ = 0;
   enterPending_ = false;
   if (!controller_) return;
+  slots_.resize(static_cast<size_t>(controller_->slotCount()));
   for (const auto& p : controller_->parameters()) {
-    Param& param = params_[p.name];
+    Param& param = slots_[static_cast<size_t>(controller_->ParamSlot(p.name))];
+    param.set = true;
     param.type = p.type;
     param.f = p.defaultValue;
     param.i = static_cast<int>(std::lround(p.defaultValue));
@@ -179,8 +194,8 @@ void Animator::Dispatch(const AnimationEventData& ev) {
 bool Animator::ConditionHolds(const AnimatorController::Condition& c) const {
   using M = AnimatorController::Mode;
   using T = AnimatorController::ParamType;
-  auto it = params_.find(c.parameter);
-  const Param* p = it == params_.end() ? nullptr : &it->second;
+  const Param& slot = slots_[static_cast<size_t>(c.slot)];
+  const Param* p = slot.set ? &slot : nullptr;
   const float value = !p ? 0.0f : p->type == T::Int ? static_cast<float>(p->i) : p->f;
   switch (c.mode) {
     case M::If: return p && p->b;
@@ -194,10 +209,10 @@ bool Animator::ConditionHolds(const AnimatorController::Condition& c) const {
 }
 
 bool Animator::EvaluateTransitions() {
-  if (!controller_) return false;
-  for (const auto& t : controller_->transitions()) {
-    if (t.from >= 0 && t.from != stateIndex_) continue;
-    if (t.from < 0 && t.to == stateIndex_) continue;
+  if (!controller_ || stateIndex_ < 0) return false;
+  const auto& transitions = controller_->transitions();
+  for (int index : controller_->TransitionsFrom(stateIndex_)) {
+    const auto& t = transitions[static_cast<size_t>(index)];
     if (t.hasExitTime && normalizedTime() < t.exitTime) continue;
     bool all = true;
     for (const auto& c : t.conditions)
@@ -207,8 +222,8 @@ bool Animator::EvaluateTransitions() {
       }
     if (!all) continue;
     for (const auto& c : t.conditions) {
-      auto it = params_.find(c.parameter);
-      if (it != params_.end() && it->second.type == AnimatorController::ParamType::Trigger) it->second.b = false;
+      Param& p = slots_[static_cast<size_t>(c.slot)];
+      if (p.set && p.type == AnimatorController::ParamType::Trigger) p.b = false;
     }
     Enter(controller_->state(t.to).name, t.to, 0.0f);
     FireEnterHooks();
@@ -218,9 +233,43 @@ bool Animator::EvaluateTransitions() {
 }
 
 Animator::Param& Animator::ParamFor(const std::string& name, AnimatorController::ParamType type) {
-  Param& p = params_[name];
+  const int slot = controller_ ? controller_->ParamSlot(name) : -1;
+  Param& p = slot >= 0 ? slots_[static_cast<size_t>(slot)] : params_[name];
   p.type = type;
+  p.set = true;
   return p;
+}
+
+Animator::Param& Animator::ParamFor(int id, AnimatorController::ParamType type) {
+  const int slot = controller_ ? controller_->ParamSlot(id) : -1;
+  if (slot < 0) return ParamFor(Names().names[static_cast<size_t>(id)], type);
+  Param& p = slots_[static_cast<size_t>(slot)];
+  p.type = type;
+  p.set = true;
+  return p;
+}
+
+const Animator::Param* Animator::FindParam(int id) const {
+  const int slot = controller_ ? controller_->ParamSlot(id) : -1;
+  if (slot < 0) return FindParam(Names().names[static_cast<size_t>(id)]);
+  const Param& p = slots_[static_cast<size_t>(slot)];
+  return p.set ? &p : nullptr;
+}
+
+const Animator::Param* Animator::FindParam(const std::string& name) const {
+  if (const int slot = controller_ ? controller_->ParamSlot(name) : -1; slot >= 0) {
+    const Param& p = slots_[static_cast<size_t>(slot)];
+    return p.set ? &p : nullptr;
+  }
+  auto it = params_.find(name);
+  return it == params_.end() ? nullptr : &it->second;
+}
+
+int Animator::ParamId(std::string_view name) {
+  auto& n = Names();
+  if (auto it = n.ids.find(name); it != n.ids.end()) return it->second;
+  const std::string& kept = n.names.emplace_back(name);
+  return n.ids.emplace(kept, static_cast<int>(n.names.size()) - 1).first->second;
 }
 
 void Animator::SetTrigger(const std::string& name) { ParamFor(name, AnimatorController::ParamType::Trigger).b = true; }
@@ -235,16 +284,27 @@ void Animator::SetFloat(const std::string& name, float v) {
   ParamFor(name, AnimatorController::ParamType::Float).f = v;
 }
 bool Animator::GetBool(const std::string& name) const {
-  auto it = params_.find(name);
-  return it != params_.end() && it->second.b;
+  const Param* p = FindParam(name);
+  return p && p->b;
 }
 int Animator::GetInteger(const std::string& name) const {
-  auto it = params_.find(name);
-  return it == params_.end() ? 0 : it->second.i;
+  const Param* p = FindParam(name);
+  return p ? p->i : 0;
 }
 float Animator::GetFloat(const std::string& name) const {
-  auto it = params_.find(name);
-  return it == params_.end() ? 0.0f : it->second.f;
+  const Param* p = FindParam(name);
+  return p ? p->f : 0.0f;
+}
+
+void Animator::SetTrigger(int id) {
+  if (ValidId(id)) ParamFor(id, AnimatorController::ParamType::Trigger).b = true;
+}
+void Animator::SetBool(int id, bool v) {
+  if (ValidId(id)) ParamFor(id, AnimatorController::ParamType::Bool).b = v;
+}
+bool Animator::GetBool(int id) const {
+  const Param* p = ValidId(id) ? FindParam(id) : nullptr;
+  return p && p->b;
 }
 
 void Animator::AddEventHandler(const std::string& name, EventHandler fn, Object* owner) {

@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -48,6 +49,11 @@ class Animator : public Behaviour {
   void Play(const std::string& state, float normalizedTime = kKeepTime);
   bool HasState(const std::string& state) const;
 
+  // A small number for a parameter name, the same in every animator and controller of the
+  // process: the setters and getters that take it skip hashing the name on every call. An id
+  // that did not come from here is ignored.
+  static int ParamId(std::string_view name);
+
   void SetTrigger(const std::string& name);
   void ResetTrigger(const std::string& name);
   void SetBool(const std::string& name, bool value);
@@ -56,6 +62,9 @@ class Animator : public Behaviour {
   int GetInteger(const std::string& name) const;
   void SetFloat(const std::string& name, float value);
   float GetFloat(const std::string& name) const;
+  void SetTrigger(int id);
+  void SetBool(int id, bool value);
+  bool GetBool(int id) const;
 
   float speed() const { return speed_; }
   void SetSpeed(float s) { speed_ = s; }
@@ -84,10 +93,11 @@ class Animator : public Behaviour {
 
  private:
   struct Param {
-    AnimatorController::ParamType type;
+    AnimatorController::ParamType type = AnimatorController::ParamType::Float;
     float f = 0;
     int i = 0;
     bool b = false;
+    bool set = false;  // a slot of a name only conditions know stays unset until it is set
   };
   struct Handler {
     EventHandler fn;
@@ -101,10 +111,15 @@ class Animator : public Behaviour {
   bool EvaluateTransitions();
   bool ConditionHolds(const AnimatorController::Condition& c) const;
   Param& ParamFor(const std::string& name, AnimatorController::ParamType type);
+  Param& ParamFor(int id, AnimatorController::ParamType type);
+  const Param* FindParam(const std::string& name) const;
+  const Param* FindParam(int id) const;
   const AnimatorController::State* currentState() const;
 
   std::string controllerName_;
   std::shared_ptr<const AnimatorController> controller_;
+  // Names the controller knows live in its slots; others (and all without a controller) by name.
+  std::vector<Param> slots_;
   std::unordered_map<std::string, Param> params_;
   std::unordered_map<std::string, Handler> handlers_;
   std::vector<std::pair<int, StateEnterListener>> enterListeners_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/Animator.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
 
@@ -57,6 +58,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
     }
     c->parameters_.push_back(Parameter{p.name, *type, p.defaultValue});
   }
+  // A name declared twice has one slot; its last declaration gives the default.
+  for (const auto& p : c->parameters_) c->AddSlot(p.name);
   for (const auto& s : data->states) {
     if (s.name.empty() || c->stateIndex_.count(s.name)) {
       Log::Warn("{}: state without a name or named twice ('{}') dropped", source, s.name);
@@ -96,7 +99,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
         ok = false;
         break;
       }
-      tr.conditions.push_back(Condition{cond.parameter, *mode, cond.threshold});
+      tr.conditions.push_back(Condition{cond.parameter, *mode, cond.threshold, c->AddSlot(cond.parameter)});
     }
     // A transition from any state with nothing to wait for would fire every frame.
     if (ok && tr.conditions.empty() && !tr.hasExitTime) {
@@ -105,12 +108,33 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
     }
     if (ok) c->transitions_.push_back(std::move(tr));
   }
+  c->from_.resize(c->states_.size());
+  for (size_t i = 0; i < c->transitions_.size(); ++i) {
+    const Transition& t = c->transitions_[i];
+    for (int s = 0; s < c->stateCount(); ++s)
+      if (t.from == s || (t.from < 0 && t.to != s)) c->from_[static_cast<size_t>(s)].push_back(static_cast<int>(i));
+  }
   c->defaultState_ = data->defaultState.empty() ? (c->states_.empty() ? -1 : 0) : c->FindState(data->defaultState);
   if (c->defaultState_ < 0 && !c->states_.empty()) {
     Log::Warn("{}: default state '{}' unknown; using '{}'", source, data->defaultState, c->states_[0].name);
     c->defaultState_ = 0;
   }
   return c;
+}
+
+int AnimatorController::AddSlot(const std::string& name) {
+  auto [it, added] = slots_.try_emplace(name, static_cast<int>(slots_.size()));
+  if (added) {
+    const auto id = static_cast<size_t>(Animator::ParamId(name));
+    if (id >= slotOfId_.size()) slotOfId_.resize(id + 1, -1);
+    slotOfId_[id] = it->second;
+  }
+  return it->second;
+}
+
+int AnimatorController::ParamSlot(std::string_view name) const {
+  auto it = slots_.find(name);
+  return it == slots_.end() ? -1 : it->second;
 }
 
 int AnimatorController::FindState(std::string_view name) const {

@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -108,6 +110,7 @@ class AnimatorController {
     std::string parameter;
     Mode mode;
     float threshold;
+    int slot;  // of `parameter` among the controller's parameter slots
   };
   struct Transition {
     int from;  // -1 = any state
@@ -143,12 +146,33 @@ class AnimatorController {
   const std::vector<Transition>& transitions() const { return transitions_; }
   const std::vector<Parameter>& parameters() const { return parameters_; }
 
+  // Parameter slots: the declared parameters in order, then the names conditions use without
+  // declaring them. An animator keeps its values by slot so transitions need no name lookups.
+  int ParamSlot(std::string_view name) const;
+  // The slot of a name by its Animator::StringToHash id; -1 if the controller has none.
+  int ParamSlot(int id) const {
+    return id >= 0 && static_cast<size_t>(id) < slotOfId_.size() ? slotOfId_[static_cast<size_t>(id)] : -1;
+  }
+  int slotCount() const { return static_cast<int>(slots_.size()); }
+  // The transitions that may leave `state`, in their order: its own and those from any state
+  // that lead elsewhere.
+  const std::vector<int>& TransitionsFrom(int state) const { return from_[static_cast<size_t>(state)]; }
+
  private:
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  int AddSlot(const std::string& name);
+
   std::string name_;
   std::vector<State> states_;
   std::unordered_map<std::string, int> stateIndex_;
   std::vector<Transition> transitions_;
   std::vector<Parameter> parameters_;
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> slots_;
+  std::vector<int> slotOfId_;
+  std::vector<std::vector<int>> from_;
   int defaultState_ = -1;
 };
 

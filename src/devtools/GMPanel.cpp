@@ -378,7 +378,7 @@ void GMPanel::UpdateTimeText() {
   if (auto cam = hub.CameraPosition()) SetLabel(cameraPostionText, fmt::format("{}_{}_{}", cam->x, cam->y, cam->z));
   SetLabel(sumMoneyText,
            fmt::format("SumMoney:{}_VIP：{}", hub.OneVisitorCharge(false), hub.OneVisitorCharge(true)));
-  const Vault* vault = engine::GameObject::FindObjectOfType<Vault>();
+  const Vault* vault = Vault::FindLive();
   const int baseTip = static_cast<int>(Vault::gratuityCoefficient_B +
                                        Vault::gratuityCoefficient_A * std::sqrt(std::max(hub.SumOfAllUnits(), 0.0f)));
   const int tip = vault ? static_cast<int>(vault->GetACustomerTip()) : baseTip;

@@ -62,7 +62,7 @@ bool TaskItem::NotYet() const {
   if (m->m_conditionType == MissionConditionType::CompletedBury) return true;
   if (m->m_conditionType != MissionConditionType::ClickGetTips) return false;
   // A scene without a vault holds no tips either.
-  const Vault* vault = engine::GameObject::FindObjectOfType<Vault>();
+  const Vault* vault = Vault::FindLive();
   return !vault || vault->gratuitySum == 0;
 }
 

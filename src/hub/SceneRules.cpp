@@ -45,14 +45,14 @@ void CheckRoutes(SceneCheck& c, const Transform* owner, const char* field, const
 }
 
 void CheckRoad(SceneCheck& c) {
-  HighWay* road = engine::GameObject::FindObjectOfType<HighWay>();
+  HighWay* road = HighWay::FindLive();
   if (!c.Present(road)) return;
   // 0 car in, 1 hearse in, 2 angry car out, 3 and 4 the VIP's car and hearse, 5 the VIP car away.
   CheckRoutes(c, road->transform(), "highwayInPath", road->highwayInPath, 6, 1);
 }
 
 void CheckParking(SceneCheck& c) {
-  ParkingLot* lot = engine::GameObject::FindObjectOfType<ParkingLot>();
+  ParkingLot* lot = ParkingLot::FindLive();
   if (!c.Present(lot)) return;
   const Transform* t = lot->transform();
   c.Count(t, "builds", lot->builds.size(), 3);  // spaces open in groups of three
@@ -68,7 +68,7 @@ void CheckParking(SceneCheck& c) {
 }
 
 void CheckHall(SceneCheck& c) {
-  Reception* hall = engine::GameObject::FindObjectOfType<Reception>();
+  Reception* hall = Reception::FindLive();
   if (!c.Present(hall)) return;
   const Transform* t = hall->transform();
   c.Count(t, "builds", hall->builds.size(), 1);
@@ -99,7 +99,7 @@ void CheckHall(SceneCheck& c) {
 }
 
 void CheckLounge(SceneCheck& c) {
-  StaffLounge* lounge = engine::GameObject::FindObjectOfType<StaffLounge>();
+  StaffLounge* lounge = StaffLounge::FindLive();
   if (!c.Present(lounge)) return;
   const Transform* t = lounge->transform();
   c.Count(t, "buildIds", lounge->buildIds.size(), 1);
@@ -120,7 +120,7 @@ void CheckLounge(SceneCheck& c) {
     if (c.Children(paths, 1)) c.Children(paths->GetChild(0), 1);  // the way home, its first point the door
 }
 void CheckChurch(SceneCheck& c) {
-  Church* church = engine::GameObject::FindObjectOfType<Church>();
+  Church* church = Church::FindLive();
   if (!c.Present(church)) return;
   const Transform* t = church->transform();
   c.Count(t, "builds", church->builds.size(), 8);  // the tutorial seats its family at pew 7
@@ -144,7 +144,7 @@ void CheckPianist(SceneCheck& c) {
 }
 
 void CheckMorgue(SceneCheck& c) {
-  Morgue* morgue = engine::GameObject::FindObjectOfType<Morgue>();
+  Morgue* morgue = Morgue::FindLive();
   if (!c.Present(morgue)) return;
   const Transform* t = morgue->transform();
   c.Count(t, "builds", morgue->builds.size(), 1);
@@ -168,7 +168,7 @@ void CheckMorgue(SceneCheck& c) {
 }
 
 void CheckRelics(SceneCheck& c) {
-  Jewel* relics = engine::GameObject::FindObjectOfType<Jewel>();
+  Jewel* relics = Jewel::FindLive();
   if (!c.Present(relics)) return;
   const Transform* t = relics->transform();
   c.Count(t, "TransbuildId", relics->TransbuildId.size(), 1);
@@ -184,7 +184,7 @@ void CheckRelics(SceneCheck& c) {
 }
 
 void CheckVault(SceneCheck& c) {
-  Vault* vault = engine::GameObject::FindObjectOfType<Vault>();
+  Vault* vault = Vault::FindLive();
   if (!c.Present(vault)) return;
   const Transform* t = vault->transform();
   c.Bound(t, "triangularPyramid", vault->triangularPyramid ? vault->triangularPyramid->transform() : nullptr);
@@ -192,7 +192,7 @@ void CheckVault(SceneCheck& c) {
   c.Bound(t, "upgradeFxPoint", vault->upgradeFxPoint.get());
 }
 void CheckCemetery(SceneCheck& c) {
-  Cemetery* ground = engine::GameObject::FindObjectOfType<Cemetery>();
+  Cemetery* ground = Cemetery::FindLive();
   if (!c.Present(ground)) return;
   const Transform* t = ground->transform();
   c.Count(t, "builds", ground->builds.size(), 1);
@@ -223,7 +223,7 @@ void CheckCemetery(SceneCheck& c) {
 }
 
 void CheckBusLine(SceneCheck& c) {
-  ElectricVehicle* line = engine::GameObject::FindObjectOfType<ElectricVehicle>();
+  ElectricVehicle* line = ElectricVehicle::FindLive();
   if (!c.Present(line)) return;
   const Transform* t = line->transform();
   // Child 0 the bays, child 1 one stop per grave row; each route two points.
@@ -236,7 +236,7 @@ void CheckBusLine(SceneCheck& c) {
     // The model, then the seats: the rider and a family of two at least.
     if (c.Names(driver, {"Car_Minibus_1"}) && c.Children(driver, 2)) c.Children(driver->GetChild(1), 3);
   }
-  const Cemetery* ground = engine::GameObject::FindObjectOfType<Cemetery>();
+  const Cemetery* ground = Cemetery::FindLive();
   const auto stops = std::count_if(line->busStations.begin(), line->busStations.end(), [](const auto& s) { return bool(s); });
   c.Count(t, "busStations", static_cast<size_t>(stops), ground ? ground->builds.size() : 1);
   for (auto [field, route] : {std::pair{"busInPath", line->busInPath.get()}, std::pair{"busOutPath", line->busOutPath.get()},

@@ -35,7 +35,7 @@ void PlayUI::HideCrematoriumUnlockPanel() {
 
 void PlayUI::ShowCrematoriumUnlockPanel() {
   engine::GameObject* panel = crematoriumUnlockPanel.get();
-  Crematorium* wing = engine::GameObject::FindObjectOfType<Crematorium>();
+  Crematorium* wing = Crematorium::FindLive();
   if (!panel || !wing) return;
   panel->SetActive(true);
   const SceneModuleUnlockData* data = wing->UnlockData();

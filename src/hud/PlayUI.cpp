@@ -142,7 +142,7 @@ void PlayUI::upgradeStar(int sceneID) {
   }
   loadStarData(s + 1);
   SceneSpeedData::SetScene_level(sceneID, s + 1);
-  if (Factory* factory = engine::GameObject::FindObjectOfType<Factory>()) factory->LoadNowDataSpawnTime();
+  if (Factory* factory = Factory::FindLive()) factory->LoadNowDataSpawnTime();
   if (HandBookCtrl* book = handBookCtrl.get()) book->TestConditions("Star", StarsOfBothWorlds());
   DirectorManager::Instance()->UpdataAllDirectorState();
   if (s + 1 == kStarSlots) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Listed.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -16,7 +17,7 @@
 #include "offers/AdsEfficient.h"
 #include "offers/AdsSceneInteraction.h"
 
-class AdsCtrl : public engine::Behaviour {
+class AdsCtrl : public engine::Behaviour, public Listed<AdsCtrl> {
  public:
   // VIP graves of the cemetery; a VIP offer beyond them is not queued.
   static constexpr int kVipGraves = 8;

@@ -58,7 +58,7 @@ std::string AdsItems::EnableKey() const { return WorldPrefix() + ADSTagName(Ads_
 std::string AdsItems::RecordKey() const { return WorldPrefix() + ADSTagName(Ads_tag) + RecordData; }
 int AdsItems::TodayCount() const { return engine::PlayerPrefs::GetInt(AdsNumberString(), 0); }
 
-AdsCtrl* AdsItems::Ctrl() { return engine::GameObject::FindObjectOfType<AdsCtrl>(); }
+AdsCtrl* AdsItems::Ctrl() { return AdsCtrl::FindLive(); }
 
 const ADSMessage* AdsItems::Message(int dataId) const {
   const GameData* gd = G::dc.gd.get();

@@ -155,7 +155,7 @@ void OfflinePanel::ShowOfflineBonus(int offlinetime, int seconds, int ActualOffl
 
   // The tips go into the vault now, whether or not the pop-up opens.
   float vaultSum = 0;
-  if (Vault* vault = engine::GameObject::FindObjectOfType<Vault>()) vaultSum = vault->OfflineGiveGratuity(NumberOfVault);
+  if (Vault* vault = Vault::FindLive()) vaultSum = vault->OfflineGiveGratuity(NumberOfVault);
   SetText(NumberOfVaultText, std::to_string(ClampInt(static_cast<int64_t>(std::trunc(vaultSum)))));
 
   const int charge = ChestCtrl::oneVisitorCharge ? ChestCtrl::oneVisitorCharge(false) : 0;

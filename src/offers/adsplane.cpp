@@ -25,7 +25,7 @@ void Burst(const engine::Ref<engine::GameObject>& go) {
 }
 // The controller's scene offer that a plane of `tag` carries.
 AdsSceneInteraction* OfferOf(ADSTag tag) {
-  AdsCtrl* ctrl = engine::GameObject::FindObjectOfType<AdsCtrl>();
+  AdsCtrl* ctrl = AdsCtrl::FindLive();
   if (!ctrl) return nullptr;
   switch (tag) {
     case ADSTag::Ads_ASumOfMoney: return ctrl->SceneOffer(0);
@@ -145,7 +145,7 @@ void adsplane::Update() {
     }
     case Leg::Climb:
       Speed(2);
-      if (AdsCtrl* ctrl = engine::GameObject::FindObjectOfType<AdsCtrl>()) ctrl->Leave();
+      if (AdsCtrl* ctrl = AdsCtrl::FindLive()) ctrl->Leave();
       Begin(Leg::FlyOut, endtime, EndTrans ? EndTrans->position() : transform()->position());
       break;
     case Leg::FlyOut:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,54 @@ TEST(Animator, PlayEnterHooksAndParameterTransitions) {
   EXPECT_EQ(heard, (std::vector<std::string>{"Idle", "Idle", "Sit", "Embrace", "Walk", "Idle"}));
   EXPECT_EQ(counter->entered, heard);
   EXPECT_EQ(sitOnly->entered, (std::vector<std::string>{"Sit"}));
+}
+
+// Names only conditions use, a name declared twice, a type changed by a setter and a name the
+// controller does not know each keep the value a setter gave them.
+TEST(Animator, ParametersKeepTheirValuesWhateverTheControllerKnowsOfThem) {
+  Engine e(Config());
+  Animator* a = MakeAnimator("slots");
+  ASSERT_TRUE(a->hasController());
+  EXPECT_EQ(a->GetInteger("Level"), 4);  // the last declaration
+  EXPECT_FALSE(a->GetBool("Sad"));
+  struct Step {
+    const char* what;
+    std::function<void(Animator*)> act;
+    const char* state;
+  };
+  const Step steps[] = {
+      {"an unset name only a condition uses is false", [](Animator*) {}, "Idle"},
+      {"a trigger of such a name moves Idle to Cry", [](Animator* x) { x->SetTrigger("Sad"); }, "Cry"},
+      {"and is consumed: IfNot takes Cry back", [](Animator*) {}, "Idle"},
+      {"a float set on an int compares as a float", [](Animator* x) { x->SetFloat("Level", 4.5f); }, "High"},
+      {"a bool of a name only a condition uses", [](Animator* x) {
+         x->SetBool(Animator::ParamId("Nod"), true);  // by id
+         x->SetInteger("Level", 2);
+       }, "Bow"},
+      {"the int set last compares as an int", [](Animator*) {}, "Idle"},
+  };
+  for (const Step& s : steps) {
+    s.act(a);
+    e.Frame(0.1);
+    EXPECT_EQ(a->GetCurrentStateName(), s.state) << s.what;
+  }
+  EXPECT_FALSE(a->GetBool("Sad"));
+  EXPECT_TRUE(a->GetBool("Nod"));
+  EXPECT_FLOAT_EQ(a->GetFloat("Level"), 4.5f);
+  a->SetFloat("Other", 2.5f);  // unknown to the controller
+  EXPECT_FLOAT_EQ(a->GetFloat("Other"), 2.5f);
+  a->SetBool(Animator::ParamId("Stranger"), true);  // by id, unknown to the controller
+  EXPECT_TRUE(a->GetBool("Stranger"));
+  EXPECT_TRUE(a->GetBool(Animator::ParamId("Stranger")));
+  EXPECT_EQ(Animator::ParamId("Stranger"), Animator::ParamId("Stranger"));
+  a->SetBool(-1, true);  // ids that were never given out change nothing
+  a->SetTrigger(1 << 24);
+  EXPECT_FALSE(a->GetBool(-1));
+
+  a->SetController("slots");  // starts over from the declared defaults
+  EXPECT_FALSE(a->GetBool("Nod"));
+  EXPECT_EQ(a->GetFloat("Other"), 0.0f);
+  EXPECT_EQ(a->GetInteger("Level"), 4);
 }
 
 TEST(Animator, StateOnlyWithoutDataAndDisabledAnimators) {

@@ -119,8 +119,11 @@ void Actor::PathClear() {
   engine::Tweens::KillTweensOf(self);
 }
 
-void Actor::SetBool(const char* name, bool value) {
-  if (engine::Animator* anim = animator.get()) anim->SetBool(name, value);
+void Actor::SetFlag(Flag flag, bool value) {
+  // Set every frame by every mover: by id, so each name is hashed once per run.
+  static const int ids[] = {engine::Animator::ParamId("Walk"), engine::Animator::ParamId("Sit"),
+                            engine::Animator::ParamId("StandCry"), engine::Animator::ParamId("Idle")};
+  if (engine::Animator* anim = animator.get()) anim->SetBool(ids[flag], value);
 }
 
 void Actor::PlayAnimation(const std::string& state) {

@@ -66,10 +66,10 @@ class Actor : public ActorData {
   void PathClear();
   void ActionClear() { action.clear(); }
 
-  void Walk(bool value) { SetBool("Walk", value); }
-  void Sit(bool value) { SetBool("Sit", value); }
-  void StandCry(bool value) { SetBool("StandCry", value); }
-  void Idle(bool value) { SetBool("Idle", value); }
+  void Walk(bool value) { SetFlag(kWalk, value); }
+  void Sit(bool value) { SetFlag(kSit, value); }
+  void StandCry(bool value) { SetFlag(kStandCry, value); }
+  void Idle(bool value) { SetFlag(kIdle, value); }
   void PlayAnimation(const std::string& state);
   void DOLocalRotate(const engine::Vector3& euler);
 
@@ -117,7 +117,8 @@ class Actor : public ActorData {
  private:
   void Move();
   void RecoverySpeed();
-  void SetBool(const char* name, bool value);
+  enum Flag { kWalk, kSit, kStandCry, kIdle };
+  void SetFlag(Flag flag, bool value);
   void SetTrigger(const engine::Vector3& size);
   engine::Routine Clicked_();
 };

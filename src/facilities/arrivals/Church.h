@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/CallBack.h"
+#include "core/Listed.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -26,7 +27,7 @@ class ChurchSeat : public SeatActor {
   void SetLevel(int curLevel) override;
 };
 
-class Church : public SceneBuildBase {
+class Church : public SceneBuildBase, public Listed<Church> {
  public:
   std::vector<BuildId> builds;  // the pew slots, in opening order
   std::vector<engine::Ref<engine::Transform>> actorInPath;   // 0: the way in to the aisle head

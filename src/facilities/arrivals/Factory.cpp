@@ -50,7 +50,7 @@ int World() { return UIServices::Current().WorldID(); }
 float WalkSpeed() { return Tables() ? Tables()->speedSettingData.guestWalkSpeed : 2.0f; }
 float DriveSpeed() { return Tables() ? Tables()->speedSettingData.guestDriveSpeed : 10.0f; }
 bool FlowBoost() {
-  const AdsCtrl* ads = engine::GameObject::FindObjectOfType<AdsCtrl>();
+  const AdsCtrl* ads = AdsCtrl::FindLive();
   return ads && ads->IsADSFlows;
 }
 }  // namespace
@@ -211,7 +211,7 @@ Actor* Factory::CreateCorpse() {
 }
 
 void Factory::VipVisitorCrossTheThreshold() {
-  if (AdsCtrl* ads = engine::GameObject::FindObjectOfType<AdsCtrl>()) ads->ADSStateON();
+  if (AdsCtrl* ads = AdsCtrl::FindLive()) ads->ADSStateON();
   Actor* v = CreateVipVisitor();
   Actor* b = CreateVipCross();
   if (!v || !b) {
@@ -242,7 +242,7 @@ Actor* Factory::CreateVipCross() {
 }
 
 void Factory::WorshipTheThreshold() {
-  Cemetery* cemetery = engine::GameObject::FindObjectOfType<Cemetery>();
+  Cemetery* cemetery = Cemetery::FindLive();
   if (!cemetery) return;
   Actor* visitor = CreateVipVisitor();
   if (!visitor) return;
@@ -368,7 +368,7 @@ engine::Vector3 Factory::FirstCorpsePos() const {
 }
 
 engine::Vector3 Factory::FirstDoctor() const {
-  const Morgue* morgue = engine::GameObject::FindObjectOfType<Morgue>();
+  const Morgue* morgue = Morgue::FindLive();
   engine::Transform* room = morgue && !morgue->builds.empty() ? morgue->builds[0].build.get() : nullptr;
   if (NPC* doctor = Morgue::DoctorOf(room)) return doctor->transform()->position();
   return morgue ? morgue->GetReceptionPosition() : transform()->position();

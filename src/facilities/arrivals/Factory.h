@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/CallBack.h"
+#include "core/Listed.h"
 #include "core/SingletonMono.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -17,7 +18,7 @@
 
 class Actor;
 
-class Factory : public SingletonMono<Factory> {
+class Factory : public SingletonMono<Factory>, public Listed<Factory> {
  public:
   engine::Ref<engine::GameObject> visitorActor, corpseAcort;
   std::vector<engine::Ref<engine::GameObject>> car;

@@ -23,14 +23,14 @@
 
 namespace {
 std::string VipKey() { return "vip_goin" + std::to_string(UIServices::Current().WorldID()); }
-AdsCtrl* Offers() { return engine::GameObject::FindObjectOfType<AdsCtrl>(); }
+AdsCtrl* Offers() { return AdsCtrl::FindLive(); }
 AdsSceneInteraction* VipOffer() {
   AdsCtrl* ads = Offers();
   return ads ? ads->SceneOffer(2) : nullptr;
 }
 }  // namespace
 
-HighWay* HighWay::Current() { return engine::GameObject::FindObjectOfType<HighWay>(); }
+HighWay* HighWay::Current() { return HighWay::FindLive(); }
 
 void HighWay::Start() {
   engine::Ref<HighWay> road(this);
@@ -96,7 +96,7 @@ void HighWay::ApplyIntoParkingLotQueue() {
     return;
   }
   if (head->actorState != ActorState::Wait) return;
-  ParkingLot* lot = engine::GameObject::FindObjectOfType<ParkingLot>();
+  ParkingLot* lot = ParkingLot::FindLive();
   if (!lot || !lot->GetIntoParkingLot(head)) return;
   RemoveSpeaker(head);
   visitorList.erase(visitorList.begin());
@@ -121,7 +121,7 @@ void HighWay::ActorAngryTime() {
       car->actorBehavior = ActorBehavior::Angry;
       engine::Ref<Actor> hearse = car->relatedPerson;
       if (hearse) {
-        Morgue* morgue = engine::GameObject::FindObjectOfType<Morgue>();
+        Morgue* morgue = Morgue::FindLive();
         hearse->SetPath(morgue ? morgue->GetOutMorguePath(2) : std::vector<engine::Vector3>{}, true, true, false);
       }
       engine::Ref<Actor> c(car);
@@ -180,7 +180,7 @@ void HighWay::VipGetOffCar() {
   if (v->actorModel->characterModel) v->actorModel->characterModel->gameObject()->SetActive(true);
   engine::Transform* car = v->actorModel->car.get();
   v->transform()->SetPosition(car->position() + car->right() * 2.0f);
-  if (Reception* hall = engine::GameObject::FindObjectOfType<Reception>()) hall->VipIntoRception(v);
+  if (Reception* hall = Reception::FindLive()) hall->VipIntoRception(v);
   engine::PlayerPrefs::SetInt(VipKey(), 1);
 }
 

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/Listed.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -13,7 +14,7 @@
 
 class Actor;
 
-class HighWay : public SceneBuildBase {
+class HighWay : public SceneBuildBase, public Listed<HighWay> {
  public:
   std::vector<engine::Ref<engine::Transform>> highwayInPath;  // roads 0 to 8
   std::vector<engine::Ref<Actor>> visitorList;

@@ -174,7 +174,7 @@ void Jewel::GetNoteReward(int listid, engine::GameObject* obj) {
   }
   if (AudioManager* audio = AudioManager::instance.get()) audio->Money();
   float tip = 0;
-  if (Vault* vault = engine::GameObject::FindObjectOfType<Vault>()) tip = vault->GetACustomerTip();
+  if (Vault* vault = Vault::FindLive()) tip = vault->GetACustomerTip();
   const int amount = JewelCharge(static_cast<int>(std::clamp(tip, -2147483648.0f, 2147483520.0f)));
   UIServices::Current().AddMoney(amount, ResourcesChannel::MorgueJewel, true);
   if (!EffectManager::InstanceNull())

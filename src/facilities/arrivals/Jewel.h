@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/Listed.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -19,7 +20,7 @@ class Transform;
 }  // namespace engine
 class SeatActor;
 
-class Jewel : public engine::Behaviour {
+class Jewel : public engine::Behaviour, public Listed<Jewel> {
  public:
   static constexpr int kRooms = 6;
   static constexpr const char* ResPath = "Model/Jewel/";

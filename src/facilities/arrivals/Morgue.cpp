@@ -361,7 +361,7 @@ engine::Routine Morgue::PutOnMakeup(DressingRoomSeat* seatActor, engine::Ref<Act
   const engine::Vector3 barAt = (seatActor->seat ? seatActor->seat->position() : transform()->position()) + barPoint;
   fees::Pay(amount, ResourcesChannel::GetVIP(vip) + ResourcesChannel::Morgue, barAt, vip);
   Counters::Add("dressed", 1);
-  if (Jewel* jewel = engine::GameObject::FindObjectOfType<Jewel>())
+  if (Jewel* jewel = Jewel::FindLive())
     jewel->ShowJewel(*seatActor, look ? look->position() : body->transform()->position());
   if (CorpseMakeUpEndCallBack) {
     CallBack hook = std::move(CorpseMakeUpEndCallBack);
@@ -393,7 +393,7 @@ engine::Routine Morgue::PutOnMakeup(DressingRoomSeat* seatActor, engine::Ref<Act
       continue;
     }
     co_await engine::WaitForSeconds(kCrewAskDelay);
-    StaffLounge* lounge = staffLounge.get() ? staffLounge.get() : engine::GameObject::FindObjectOfType<StaffLounge>();
+    StaffLounge* lounge = staffLounge.get() ? staffLounge.get() : StaffLounge::FindLive();
     if (corpse && lounge && lounge->GetBlackMen(corpse.get())) {
       {
         FlagHold<Morgue> hold(this, &Morgue::findmening);
@@ -401,7 +401,7 @@ engine::Routine Morgue::PutOnMakeup(DressingRoomSeat* seatActor, engine::Ref<Act
         if (!findMen.empty()) findMen.pop_front();
         co_await engine::NextFrame();
       }
-      if (Church* church = engine::GameObject::FindObjectOfType<Church>())
+      if (Church* church = Church::FindLive())
         if (corpse) church->LeaveChurch(corpse->relatedPerson.get(), vip);
       break;
     }
@@ -415,7 +415,7 @@ engine::Routine Morgue::PutOnMakeup(DressingRoomSeat* seatActor, engine::Ref<Act
     if (b->actorModel && b->actorModel->lifters && !b->actorModel->lifters->empty()) break;
     co_await engine::WaitForSeconds(kCrewArrivalPoll);
   }
-  StaffLounge* lounge = staffLounge.get() ? staffLounge.get() : engine::GameObject::FindObjectOfType<StaffLounge>();
+  StaffLounge* lounge = staffLounge.get() ? staffLounge.get() : StaffLounge::FindLive();
   body = corpse.get();
   model = ModelOf(body);
   model->LifterIdleWithLift();
@@ -472,7 +472,7 @@ void Morgue::CarryCoffinOut(engine::Ref<Actor> body, engine::Ref<NPC> npc) {
       look->SetParent(c->transform(), false);
       look->gameObject()->SetActive(false);
     }
-    StaffLounge* lounge = m->staffLounge.get() ? m->staffLounge.get() : engine::GameObject::FindObjectOfType<StaffLounge>();
+    StaffLounge* lounge = m->staffLounge.get() ? m->staffLounge.get() : StaffLounge::FindLive();
     if (lounge) c->walkSpeed = lounge->Speed();
     cm->SetAnimatorSpeed(1);
     c->SetPath(m->GetOutMorguePath(3), true, false, true);
@@ -545,7 +545,7 @@ engine::Routine Morgue::ActorGather(engine::Ref<Actor> corpse) {
   ModelOf(body)->LifterWalkWithLift();
   body->SetPath(GetOutMorguePath(4), false, false, true);
   if (Actor* visitor = body->relatedPerson.get()) {
-    const Crematorium* wing = engine::GameObject::FindObjectOfType<Crematorium>();
+    const Crematorium* wing = Crematorium::FindLive();
     const bool open = wing && wing->crematoriumState == CrematoriumState::Unlock;
     const int r = engine::Random::Global().Range(0, 100);
     visitor->acotrDemand = DrawDemand(visitor->IsVIP(), open, open ? CremationRatio() : 0, r, visitor->acotrDemand);
@@ -609,7 +609,7 @@ void Morgue::RouteBody(engine::Ref<Actor> corpse) {
   visitor->walkSpeed = body->walkSpeed;
   if (visitor->actorModel) visitor->actorModel->FaimlySpeed(body->walkSpeed);
   if (visitor->acotrDemand == AcotrDemand::Cremation) {
-    if (Memorial* memorial = engine::GameObject::FindObjectOfType<Memorial>()) {
+    if (Memorial* memorial = Memorial::FindLive()) {
       // Body, bearers and family walk to the wing together; the memorial takes them at its door.
       const std::vector<engine::Vector3> way = GetActorPath(1);
       body->SetPath(way, false, false, true);
@@ -624,7 +624,7 @@ void Morgue::RouteBody(engine::Ref<Actor> corpse) {
     }
     Log::Warn("Morgue: no memorial takes the coffin; it goes to the cemetery");
   }
-  Cemetery* cemetery = engine::GameObject::FindObjectOfType<Cemetery>();
+  Cemetery* cemetery = Cemetery::FindLive();
   if (!cemetery) {
     Log::Warn("Morgue: no cemetery takes the coffin");
     return;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/CallBack.h"
+#include "core/Listed.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
@@ -34,7 +35,7 @@ class Actor;
 class NPC;
 class StaffLounge;
 
-class Morgue : public SceneBuildBase {
+class Morgue : public SceneBuildBase, public Listed<Morgue> {
  public:
   static constexpr float kBodiesEvery = 1.0f;        // seconds between two bodies let in
   static constexpr float kTutorialDressTime = 5.0f;  // seconds

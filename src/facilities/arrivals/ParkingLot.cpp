@@ -120,11 +120,11 @@ bool ParkingLot::GetIntoParkingLot(Actor* visitor) {
       if (!v || !slot) return;
       v->isBackCar = false;
       if (v->actorModel && v->actorModel->car) v->actorModel->car->SetForward(slot->forward() * -1.0f);
-      if (Reception* hall = engine::GameObject::FindObjectOfType<Reception>()) hall->ApplyIntoReception(slot.get(), v.get());
+      if (Reception* hall = Reception::FindLive()) hall->ApplyIntoReception(slot.get(), v.get());
       v->actorState = ActorState::Walk;
     });
   });
-  if (Morgue* morgue = engine::GameObject::FindObjectOfType<Morgue>()) morgue->ApplyIntoMorgue(visitor->relatedPerson.get());
+  if (Morgue* morgue = Morgue::FindLive()) morgue->ApplyIntoMorgue(visitor->relatedPerson.get());
   Counters::Add("parked", 1);
   ActorInOrOutUpdata();
   // Kept as it changes, so a game that dies without its quit still brings its cars back.
@@ -220,7 +220,7 @@ void ParkingLot::Leave(Actor* visitor, SeatActor* space, bool angry) {
   Counters::Add("departed", 1);
   const int fee = ParkingLotCharge(space->charge);
   fees::Pay(fee, "parking", visitor->transform()->position() + engine::Vector3(0, 1, 0), false);
-  if (Vault* vault = engine::GameObject::FindObjectOfType<Vault>()) vault->VisitorGiveGratuity();
+  if (Vault* vault = Vault::FindLive()) vault->VisitorGiveGratuity();
   if (AudioManager* audio = AudioManager::instance.get()) audio->Tip();
 }
 

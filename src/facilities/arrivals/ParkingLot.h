@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/CallBack.h"
+#include "core/Listed.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
@@ -25,7 +26,7 @@ class ParkingSeat : public SeatActor {
   void SetLevel(int curLevel) override;
 };
 
-class ParkingLot : public SceneBuildBase {
+class ParkingLot : public SceneBuildBase, public Listed<ParkingLot> {
  public:
   std::vector<BuildId> builds;
   std::vector<engine::Ref<engine::Transform>> actorInPath, actorOutPath;

@@ -225,11 +225,11 @@ void Reception::LeaveAngry(const ReceptionActor& record) {
   engine::Ref<Actor> ref(a);
   a->action.emplace_back([ref] {
     if (!ref) return;
-    if (ParkingLot* lot = engine::GameObject::FindObjectOfType<ParkingLot>()) lot->GetIntoParkingLotFromCemetery(ref.get(), true);
+    if (ParkingLot* lot = ParkingLot::FindLive()) lot->GetIntoParkingLotFromCemetery(ref.get(), true);
   });
   a->ShowEmoji(EmojiType::AngryLevel);
   if (Actor* body = a->relatedPerson.get())
-    if (Morgue* morgue = engine::GameObject::FindObjectOfType<Morgue>())
+    if (Morgue* morgue = Morgue::FindLive())
       body->SetPath(morgue->GetOutMorguePath(2), true, true, false);
   a->actorBehavior = ActorBehavior::Angry;
   RemoveFromLane(a, record.indexPath);

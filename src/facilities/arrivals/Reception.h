@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/CallBack.h"
+#include "core/Listed.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -29,7 +30,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
-class Reception : public SceneBuildBase {
+class Reception : public SceneBuildBase, public Listed<Reception> {
  public:
   std::vector<BuildId> builds;  // desk slots; each slot's node is its receptionist (an NPC)
   std::vector<engine::Ref<engine::Transform>> actorInPath;   // one lane per slot, last point at the desk

@@ -122,12 +122,12 @@ engine::Routine Reception::Wait(SeatActor* desk, engine::Ref<Actor> actor, int l
 
   // The family waits where it stands until the church has a pew for it.
   for (;;) {
-    Church* church = engine::GameObject::FindObjectOfType<Church>();
+    Church* church = Church::FindLive();
     if (church && church->ApplyIntoChurch(actor.get())) break;
     co_await engine::WaitForSeconds(1);
     if (!actor) co_return;
   }
   if (lane >= 0) RemoveFromLane(actor.get(), lane);
-  if (Morgue* morgue = engine::GameObject::FindObjectOfType<Morgue>()) morgue->MorgueDoorwayQueue(actor->relatedPerson.get(), vip);
+  if (Morgue* morgue = Morgue::FindLive()) morgue->MorgueDoorwayQueue(actor->relatedPerson.get(), vip);
   if (worker) worker->IdleAnimation();
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/CallBack.h"
+#include "core/Listed.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -50,7 +51,7 @@ struct Lounge {
   engine::Vector3 timeTextPoint{0, 6, -1};
 };
 
-class StaffLounge : public SceneBuildBase {
+class StaffLounge : public SceneBuildBase, public Listed<StaffLounge> {
  public:
   static constexpr int kBenchesPerRoom = 2;
   static constexpr int kCrewSize = 4;

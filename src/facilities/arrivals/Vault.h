@@ -8,13 +8,14 @@
 #include <tuple>
 
 #include "core/CallBack.h"
+#include "core/Listed.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "facilities/arrivals/SceneBuildBase.h"
 
-class Vault : public SceneBuildBase {
+class Vault : public SceneBuildBase, public Listed<Vault> {
  public:
   // One visitor's tip = B + sqrt(sum of unit values) x A; 1.0 until the configuration is loaded.
   inline static float gratuityCoefficient_A = 1.0f;

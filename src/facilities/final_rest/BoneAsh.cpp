@@ -219,7 +219,7 @@ engine::Routine BoneAsh::StorageOfBoneAshe(engine::Ref<Actor> actorRef, BoneAshR
   if (actor->actorModel) actor->actorModel->FamilyFollow(out, false, true);
   actor->action.emplace_back([actorRef] {
     if (Actor* v = actorRef.get())
-      if (WhiteCar* stand = engine::GameObject::FindObjectOfType<WhiteCar>()) stand->ApplyDriveCar(v);
+      if (WhiteCar* stand = WhiteCar::FindLive()) stand->ApplyDriveCar(v);
   });
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/CallBack.h"
+#include "core/Listed.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -39,7 +40,7 @@ struct BoneAshRoom {
   bool Full() const { return count + readyLoadCount >= size; }
 };
 
-class BoneAsh : public SceneBuildBase {
+class BoneAsh : public SceneBuildBase, public Listed<BoneAsh> {
  public:
   static constexpr const char* BONE_ASH = "bone_ash_";
   std::vector<BuildId> buildIds;

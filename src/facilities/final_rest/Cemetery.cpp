@@ -97,7 +97,7 @@ SceneCanvas* Canvas() { return UIServices::Current().GetSceneCanvas(); }
 // ---- rows ---------------------------------------------------------------------------------------
 
 CemeteryList::CemeteryList(int lv) : level(lv) {
-  Factory* factory = engine::GameObject::FindObjectOfType<Factory>();
+  Factory* factory = Factory::FindLive();
   engine::GameObject* digger = factory ? factory->GetGraveDigger() : nullptr;
   if (digger) npc = digger->GetComponent<NPC>();
   if (!npc) Log::Warn("Cemetery: a row opens without its grave digger");
@@ -352,7 +352,7 @@ int Cemetery::GetBusFare() const {
 
 int Cemetery::GetVIpCemetreyCharge() {
   const int base = CemeteryCharge(CemeteryList::charge);
-  const StaffLounge* lounge = engine::GameObject::FindObjectOfType<StaffLounge>();
+  const StaffLounge* lounge = StaffLounge::FindLive();
   const int64_t sum = static_cast<int64_t>(base) + (lounge ? lounge->StaffCharge(lounge->charge) : 0);
   return static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
 }
@@ -602,9 +602,9 @@ engine::Routine Cemetery::Bury(CemeteryList* row, int index, bool vip) {
     } else {
       body->actorModel->LiftersSetPath(GetGraveDiggerOutPath(plot), &walk, true);
     }
-    const Morgue* morgue = engine::GameObject::FindObjectOfType<Morgue>();
+    const Morgue* morgue = Morgue::FindLive();
     StaffLounge* lounge = morgue && morgue->staffLounge ? morgue->staffLounge.get()
-                                                        : engine::GameObject::FindObjectOfType<StaffLounge>();
+                                                        : StaffLounge::FindLive();
     if (lounge) {
       lounge->GainStaffLoungeCharge(body, vip);
       if (body->actorModel->lifters) lounge->BlackMenGoHomeFromCemetery(body->actorModel->lifters);
@@ -729,7 +729,7 @@ void Cemetery::FamilyLeaves(CemeteryList* row, int index, Actor* leader) {
     a->action.emplace_back([l] {
       Actor* v = l.get();
       if (!v) return;
-      ParkingLot* lot = engine::GameObject::FindObjectOfType<ParkingLot>();
+      ParkingLot* lot = ParkingLot::FindLive();
       if (!lot || !lot->GetIntoParkingLotFromCemetery(v, false)) {
         // A family without its parking space has no car to return to; it goes.
         Log::Warn("Cemetery: a family leaves without its car");
@@ -753,7 +753,7 @@ void Cemetery::VipExit(Actor* leader, CemeteryList* row, int index) {
   leader->action.emplace_back([l] {
     Actor* v = l.get();
     if (!v) return;
-    if (HighWay* road = engine::GameObject::FindObjectOfType<HighWay>()) road->VipLevelfromCemetery(v);
+    if (HighWay* road = HighWay::FindLive()) road->VipLevelfromCemetery(v);
     if (v->actorModel) {
       if (v->actorModel->characterModel) v->actorModel->characterModel->gameObject()->SetActive(false);
       v->actorModel->HideFamily();
@@ -1014,7 +1014,7 @@ engine::Routine Cemetery::ActorWorship(engine::Ref<Actor> visitor, CemeteryList*
   for (int counter = kWorshipTips; counter > 0; --counter) {
     co_await engine::WaitForSeconds(kWorshipGap);
     if (!(v = visitor.get())) co_return;
-    Vault* vault = engine::GameObject::FindObjectOfType<Vault>();
+    Vault* vault = Vault::FindLive();
     const int tip = vault ? static_cast<int>(std::trunc(vault->GetACustomerTip())) : 0;
     fees::Pay(tip, "vip_worship", v->transform()->position() + Vector3(0, 3, 0), false);
     if (AudioManager* audio = AudioManager::instance.get()) audio->Money();
@@ -1037,7 +1037,7 @@ engine::Routine Cemetery::ActorWorship(engine::Ref<Actor> visitor, CemeteryList*
       if (Transform* look = a->actorModel->characterModel.get()) look->gameObject()->SetActive(false);
     }
     a->action.emplace_back([visitor] {
-      if (Factory* factory = engine::GameObject::FindObjectOfType<Factory>()) factory->WorshipBisitor = nullptr;
+      if (Factory* factory = Factory::FindLive()) factory->WorshipBisitor = nullptr;
       if (Actor* gone = visitor.get()) gone->Disable();
     });
   });

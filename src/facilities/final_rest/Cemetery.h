@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/CallBack.h"
+#include "core/Listed.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -65,7 +66,7 @@ class CemeteryList {
   int UnlockedCount() const;
 };
 
-class Cemetery : public SceneBuildBase {
+class Cemetery : public SceneBuildBase, public Listed<Cemetery> {
  public:
   // Number of used VIP graves; indexes the VIP money factors.
   inline static int VIPnumber = 0;

@@ -292,7 +292,7 @@ engine::Routine Cremation::Burn(engine::Ref<Actor> corpse, size_t index) {
     if (visitor->actorModel) visitor->actorModel->FamilyFollow(way, true, true);
     visitor->action.emplace_back([visitorRef] {
       if (Actor* v = visitorRef.get())
-        if (CremationIdle* idle = engine::GameObject::FindObjectOfType<CremationIdle>()) idle->ApplyIntoCrematoriumIdleRoom(v);
+        if (CremationIdle* idle = CremationIdle::FindLive()) idle->ApplyIntoCrematoriumIdleRoom(v);
     });
   }
   if (NPC* ash = room.npcBoneAsh.get(); ash && !PathOf(room, 2).empty() && ash->actorBehavior == ActorBehavior::Nothing) {
@@ -334,7 +334,7 @@ engine::Routine Cremation::Burn(engine::Ref<Actor> corpse, size_t index) {
   room.state = FurnaceState::WaitingForAsh;
   BoneAshRoom* ashRoom = nullptr;
   for (;;) {
-    if (BoneAsh* columbarium = engine::GameObject::FindObjectOfType<BoneAsh>()) ashRoom = columbarium->ApplyIntoBoneAshRoom();
+    if (BoneAsh* columbarium = BoneAsh::FindLive()) ashRoom = columbarium->ApplyIntoBoneAshRoom();
     if (ashRoom) break;
     co_await engine::WaitForSeconds(kAshRetry);
   }
@@ -350,7 +350,7 @@ engine::Routine Cremation::Burn(engine::Ref<Actor> corpse, size_t index) {
 
 engine::Routine Cremation::DeliverAsh(engine::Ref<Actor> visitorRef, size_t index, BoneAshRoom* ashRoom) {
   CremationRoom& room = cremationRooms[index];
-  CremationIdle* idle = engine::GameObject::FindObjectOfType<CremationIdle>();
+  CremationIdle* idle = CremationIdle::FindLive();
   // The carrier finishes an earlier delivery first, and brings the urn only to a family that has
   // its sofa group: a family still queued would otherwise free another family's group.
   for (;;) {
@@ -358,7 +358,7 @@ engine::Routine Cremation::DeliverAsh(engine::Ref<Actor> visitorRef, size_t inde
     Actor* visitor = visitorRef.get();
     if (!visitor) {
       // The family is gone: the reserved place is given back.
-      if (BoneAsh* columbarium = engine::GameObject::FindObjectOfType<BoneAsh>()) columbarium->CancelReservation(ashRoom);
+      if (BoneAsh* columbarium = BoneAsh::FindLive()) columbarium->CancelReservation(ashRoom);
       co_return;
     }
     if (ash && ash->actorBehavior == ActorBehavior::Nothing && idle && idle->crematoriumIdleRoom.SeatOf(visitor) >= 0) break;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/CallBack.h"
+#include "core/Listed.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -46,7 +47,7 @@ struct CremationRoom {
   std::vector<std::vector<engine::Vector3>> npcPath;  // 0 to the memorial, 1 back, 2 towards the waiting room
 };
 
-class Cremation : public SceneBuildBase {
+class Cremation : public SceneBuildBase, public Listed<Cremation> {
  public:
   std::vector<BuildId> buildIds;
   std::vector<CremationRoom> cremationRooms;

@@ -147,7 +147,7 @@ void CremationIdle::ActorOutCremationIdleRoom(Actor* actor, BoneAshRoom* boneAsh
   engine::Ref<Actor> leader(actor);
   actor->action.emplace_back([leader, boneAshRoom] {
     if (Actor* a = leader.get())
-      if (BoneAsh* columbarium = engine::GameObject::FindObjectOfType<BoneAsh>()) columbarium->IntoBoneAshRoom(a, boneAshRoom);
+      if (BoneAsh* columbarium = BoneAsh::FindLive()) columbarium->IntoBoneAshRoom(a, boneAshRoom);
   });
   // Only the group this family holds comes free.
   if (indexSeat >= 0 && indexSeat < r.Groups() && r.actors[static_cast<size_t>(indexSeat)].get() == actor)

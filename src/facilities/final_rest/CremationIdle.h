@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/CallBack.h"
+#include "core/Listed.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -35,7 +36,7 @@ struct CrematoriumIdleRoom {
   int Groups() const { return static_cast<int>(seats.size()); }
 };
 
-class CremationIdle : public SceneBuildBase {
+class CremationIdle : public SceneBuildBase, public Listed<CremationIdle> {
  public:
   CrematoriumIdleRoom crematoriumIdleRoom;
   engine::Ref<engine::Transform> cameraOffsetPoint;

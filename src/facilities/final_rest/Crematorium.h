@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 
+#include "core/Listed.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -23,7 +24,7 @@ class SceneCanvas;
 
 enum class CrematoriumState { Lock = 0, Unlocking = 1, Unlock = 2 };
 
-class Crematorium : public SceneBuildBase {
+class Crematorium : public SceneBuildBase, public Listed<Crematorium> {
  public:
   static constexpr const char* CREMATORIUM_UNLOCK = "crematorium_unlock";
   static constexpr const char* CREMATORIUM_UNLOCKING = "crematorium_unlocking";

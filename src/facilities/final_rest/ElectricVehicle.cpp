@@ -44,7 +44,7 @@ Vector3 RoutePoint(const engine::Ref<Transform>& route, int i) {
 void ToTheCar(engine::Ref<Actor> rider) {
   Actor* v = rider.get();
   if (!v) return;
-  ParkingLot* lot = engine::GameObject::FindObjectOfType<ParkingLot>();
+  ParkingLot* lot = ParkingLot::FindLive();
   if (lot && lot->GetIntoParkingLotFromCemetery(v, false)) return;
   Log::Warn("ElectricVehicle: a family leaves without its car");
   if (engine::Ref<Actor> body = v->relatedPerson) body->Disable();
@@ -234,7 +234,7 @@ void ElectricVehicle::DropOff(Bus* bus) {
   bus->actor = nullptr;
   Actor* r = rider.get();
   if (!r) return;
-  Factory* factory = engine::GameObject::FindObjectOfType<Factory>();
+  Factory* factory = Factory::FindLive();
   Transform* away = factory ? factory->visitorCreatePoint.get() : nullptr;
   r->transform()->SetParent(away);
   r->PlayAnimation(AnimationName::Idle);

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/Listed.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -20,7 +21,7 @@ class Bus;
 class BusStation;
 class SeatActor;
 
-class ElectricVehicle : public SceneBuildBase {
+class ElectricVehicle : public SceneBuildBase, public Listed<ElectricVehicle> {
  public:
   static constexpr const char* FirstBusPerform = "first_bus_perform";
 

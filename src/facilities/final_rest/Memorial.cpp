@@ -221,7 +221,7 @@ engine::Routine Memorial::MemorialCoroutine(engine::Ref<Actor> corpse, size_t in
     way.insert(way.end(), home.begin(), home.end());
     const std::string walk = "Walk";
     body->actorModel->LiftersSetPath(way, &walk, false);
-    if (StaffLounge* lounge = engine::GameObject::FindObjectOfType<StaffLounge>())
+    if (StaffLounge* lounge = StaffLounge::FindLive())
       lounge->BlackMenGoHomeFromCrematorium(body->actorModel->lifters);
     body->actorModel->lifters.reset();
   }
@@ -244,7 +244,7 @@ engine::Routine Memorial::MemorialCoroutine(engine::Ref<Actor> corpse, size_t in
   wing::PayFee(MemorialCharge(wing::BaseFee(room.charge, visitor)), vip, ResourcesChannel::Memorial, at);
   // The body waits here until a furnace's carrier comes for it.
   for (;;) {
-    Cremation* furnaces = engine::GameObject::FindObjectOfType<Cremation>();
+    Cremation* furnaces = Cremation::FindLive();
     if (!corpse) co_return;
     if (furnaces && furnaces->ApplyIntoCremationRoom(corpse.get(), &room)) co_return;
     co_await engine::WaitForSeconds(kFurnaceRetry);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/CallBack.h"
+#include "core/Listed.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -34,7 +35,7 @@ struct MemorialRoom {
   int charge = 0;
 };
 
-class Memorial : public SceneBuildBase {
+class Memorial : public SceneBuildBase, public Listed<Memorial> {
  public:
   std::vector<BuildId> buildIds;  // one slot per room, in room order
   std::vector<MemorialRoom> memorialRooms;

@@ -68,7 +68,7 @@ void WhiteCar::AddCar() {
 }
 
 void WhiteCar::ToCar(Actor* leader) {
-  ParkingLot* lot = engine::GameObject::FindObjectOfType<ParkingLot>();
+  ParkingLot* lot = ParkingLot::FindLive();
   if (!lot || !lot->GetIntoParkingLotFromCemetery(leader, false)) {
     // A family without its parking space has no car to return to; it goes.
     Log::Warn("WhiteCar: a family leaves without its car");
@@ -168,7 +168,7 @@ void WhiteCar::DropOff(size_t index) {
     Counters::Add("buggy_rides", 1);
     wing::PayFee(WhiteCharge(wing::BaseFee(whiteCarCharge, leader)), vip, ResourcesChannel::CrematoriumWhiteCar,
                  driver->transform()->position() + Vector3(0, 1, 0));
-    const Factory* factory = engine::GameObject::FindObjectOfType<Factory>();
+    const Factory* factory = Factory::FindLive();
     Transform* home = factory && factory->visitorCreatePoint ? factory->visitorCreatePoint.get() : nullptr;
     leader->transform()->SetParent(home, false);
     if (leader->actorModel) leader->actorModel->SetParentFamily(home);

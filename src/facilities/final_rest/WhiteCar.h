@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/CallBack.h"
+#include "core/Listed.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -31,7 +32,7 @@ struct WhiteCarBuggy {
   bool busy = false;                   // assigned and not yet on its last leg home
 };
 
-class WhiteCar : public SceneBuildBase {
+class WhiteCar : public SceneBuildBase, public Listed<WhiteCar> {
  public:
   std::vector<BuildId> buildIds;
   std::vector<WhiteCarBuggy> buses;

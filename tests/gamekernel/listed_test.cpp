@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/Listed.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace {
+
+struct Lot : engine::Behaviour, Listed<Lot> {};
+struct Asker : engine::Behaviour {
+  std::function<void()> onDestroy;
+  void OnDestroy() override {
+    if (onDestroy) onDestroy();
+  }
+};
+struct BigLot : Lot {};
+
+// Whatever state the scene is in, the list answers what the scene walk answers.
+void ExpectAsTheWalk(const char* what) {
+  EXPECT_EQ(Lot::FindLive(), engine::GameObject::FindObjectOfType<Lot>()) << what;
+}
+
+TEST(Listed, AnswersWhatTheSceneWalkAnswersInEveryState) {
+  engine::Engine e;
+  ExpectAsTheWalk("none yet");
+
+  // A scene being unloaded: its objects leave the walk before they are destroyed one by one.
+  engine::Scene* old = e.activeScene();
+  bool asked = false;
+  engine::GameObject::Create("First")->AddComponent<Asker>()->onDestroy = [&] {
+    asked = true;
+    EXPECT_EQ(Lot::FindLive(), nullptr);
+    ExpectAsTheWalk("while its scene unloads");
+  };
+  Lot* leaving = engine::GameObject::Create("Second")->AddComponent<Lot>();
+  EXPECT_EQ(Lot::FindLive(), leaving);
+  e.SetActiveScene(e.CreateScene("Next"));
+  e.UnloadScene(old);
+  EXPECT_TRUE(asked);
+  ExpectAsTheWalk("unloaded");
+  engine::GameObject* holder = engine::GameObject::Create("Holder");
+  engine::GameObject* go = engine::GameObject::Create("Lot", holder->transform());
+  Lot* lot = go->AddComponent<Lot>();
+  EXPECT_EQ(Lot::FindLive(), lot);
+
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool found;
+  };
+  const Step steps[] = {
+      {"a disabled component is still found", [&] { lot->SetEnabled(false); }, true},
+      {"an inactive parent hides it", [&] { holder->SetActive(false); }, false},
+      {"active again", [&] { holder->SetActive(true); }, true},
+      {"inactive itself", [&] { go->SetActive(false); }, false},
+      {"moved to the persistent scene", [&] {
+         go->SetActive(true);
+         engine::Engine::Get().DontDestroyOnLoad(holder);
+       }, true},
+  };
+  for (const Step& s : steps) {
+    s.act();
+    EXPECT_EQ(Lot::FindLive(), s.found ? lot : nullptr) << s.what;
+    ExpectAsTheWalk(s.what);
+  }
+
+  // Two, the first in scene order a derived type: the walk decides.
+  engine::GameObject* big = engine::GameObject::Create("Big");
+  BigLot* bigLot = big->AddComponent<BigLot>();
+  ExpectAsTheWalk("two");
+  engine::Destroy(big);
+  ExpectAsTheWalk("one asked to go");
+  e.Frame(0.02);
+  EXPECT_EQ(Lot::FindLive(), lot);
+  (void)bigLot;
+
+  // Another engine on top does not see this one's.
+  {
+    engine::Engine inner;
+    EXPECT_EQ(Lot::FindLive(), nullptr);
+    ExpectAsTheWalk("another engine");
+  }
+  EXPECT_EQ(Lot::FindLive(), lot);
+}
+
+}  // namespace
