@@ -328,7 +328,7 @@ def value_up_to(w, building_level, wing=True):
 def star_ranges(w):
     # Stars at fixed shares of the world's whole value; checked against the building gates below.
     total = total_value(w)
-    shares = [0.10, 0.24, 0.42, 0.62, 0.86] if w.id == 1 else [0.10, 0.25, 0.45, 0.65, 0.88]
+    shares = [0.10, 0.24, 0.42, 0.62, 0.82] if w.id == 1 else [0.10, 0.25, 0.45, 0.65, 0.88]
     return [int(round(total * s)) for s in shares] + [total]
 
 
@@ -367,11 +367,16 @@ def unit_tables(w):
 
 def unit_limits(w):
     # Managers lift the last stretch of their building's main unit: a cap until the manager of
-    # that building reaches level 2, and a higher one until level 3.
+    # that building reaches level 2, and a higher one until level 3. The caps bind only at the
+    # last building level (units reach 40 at level 4, 50 at level 5), so a player who never
+    # raises a manager still reaches every star; manager cards come too rarely to pace stars.
     rows = []
-    for lid, mgr, cap in [(1, 2, 35), (2, 1, 35), (3, 3, 35), (4, 4, 35), (5, 5, 35), (6, 6, 35)]:
-        rows.append({"id": lid, "managerId": mgr, "limitLv": [cap, cap + 10], "managerLv": [2, 3]})
+    for lid, mgr in [(1, 2), (2, 1), (3, 3), (4, 4), (5, 5), (6, 6)]:
+        rows.append({"id": lid, "managerId": mgr, "limitLv": [UNIT_CAP, UNIT_CAP + 3], "managerLv": [2, 3]})
     return rows
+
+
+UNIT_CAP = 45  # a main unit's level while its building's manager is below level 2
 
 
 def world_table(w):
@@ -731,6 +736,7 @@ class Player:
     def __init__(self, w, table):
         self.w, self.t = w, table
         self.by_id = {d.id: d for d in w.data}
+        self.capped = {m["unitID"] for m in table["unitModle"] if m["upgradelimitId"] > 0}
         self.level = {d.id: 0 for d in w.data}
         self.blevel = {b: 1 for b in w.buildings}
         self.money = float(table["originBuildData"]["originMoney"])
@@ -749,7 +755,9 @@ class Player:
         b = d.unit // 100
         if b >= 17 and self.wing != "open":
             return 0
-        return d.maxes[self.blevel[b] - 1]
+        top = d.maxes[self.blevel[b] - 1]
+        # This player never raises a manager: its building's main unit stops at the first cap.
+        return min(top, UNIT_CAP) if d.unit in self.capped else top
 
     def pred_ok(self, d):
         return d.pred <= 0 or self.level[d.pred] >= d.pred_level
