@@ -328,7 +328,7 @@ def value_up_to(w, building_level, wing=True):
 def star_ranges(w):
     # Stars at fixed shares of the world's whole value; checked against the building gates below.
     total = total_value(w)
-    shares = [0.10, 0.24, 0.42, 0.62, 0.82] if w.id == 1 else [0.10, 0.25, 0.45, 0.65, 0.88]
+    shares = [0.10, 0.24, 0.42, 0.62, 0.70] if w.id == 1 else [0.10, 0.25, 0.45, 0.65, 0.88]
     return [int(round(total * s)) for s in shares] + [total]
 
 

@@ -591,6 +591,7 @@ class Player {
 
   // The map's go button: once the first world has all its stars and world 2 is open.
   void MaybeSwitchWorld() {
+    NoteStars();  // a star the purchases of this tick earned, before the switch leaves the world
     if (World() != 1 || world2Open_ < 0 || Stars(1) < kStarsPerWorld || !Free()) return;
     switching_ = true;
     firstSeen_.clear();
