@@ -87,8 +87,8 @@ void Header(std::ofstream& out) {
   out << ",blocked_ticks\n";
 }
 
-// Income per minute falls when a five-minute mean stays more than 10% below the best mean so far
-// of the same world; the longest such stretch in minutes.
+// Income per minute (customers' fees) falls when a five-minute mean stays more than 10% below the
+// best mean so far of the same world; the longest such stretch in minutes.
 int LongestFall(const std::vector<std::pair<int, double>>& income) {
   int run = 0, longest = 0;
   double best = 0;
@@ -161,7 +161,9 @@ Outcome Play(const fs::path& dir, double until, uint64_t seed, int64_t startMs, 
     const int w = player.World();
     const int64_t earned = player.Earned(), fees = roadrun::Road::Count("fees");
     const double perMinute = w == lastWorld ? static_cast<double>(earned - lastEarned) : 0;
-    if (w == lastWorld) income.emplace_back(w, perMinute);
+    // The fall is judged on what the site earns: one-off grants (star rewards, money piles) set a
+    // best minute that no ordinary minute reaches.
+    if (w == lastWorld) income.emplace_back(w, static_cast<double>(fees - lastFees));
     lastEarned = earned;
     lastWorld = w;
     if (w == 1)
@@ -240,7 +242,7 @@ std::optional<Outcome> KilledRun(double hours, const std::string& csvPath, uint6
   const fs::path dir = NewDir();
   if (!greedy::FreshSave(dir)) return std::nullopt;
   std::mt19937_64 rng(seed * 31 + 1);
-  Record last;
+  Record last, before;  // the last two records: a kill can land before the last one was saved
   for (auto& w : last.outcome.starTimes)
     for (double& t : w) t = -1;
   last.clockMs = kStartMs;
@@ -278,9 +280,12 @@ std::optional<Outcome> KilledRun(double hours, const std::string& csvPath, uint6
       if (!any && hour > 0) {
         std::printf("  restart %d: money %d and levels %d at the kill, %d and %d a second after the restart\n", hour,
                     last.money, last.levels, r.money, r.levels);
-        if (r.world == last.world && r.levels < last.levels) ++*lostLevels;
+        // The save stands at the last committed frame: a purchase of the kill's last second
+        // may be undone (its price back in the wallet), nothing older.
+        if (r.world == last.world && r.levels < std::min(last.levels, before.levels)) ++*lostLevels;
       }
       any = true;
+      before = last;
       last = r;
       if (killed && r.outcome.simulated >= killAt) {
         kill(child, SIGKILL);

@@ -438,8 +438,10 @@ def world_table(w):
     # The crematorium wing stands only in world 1; world 2 keeps a row that its stars never reach.
     t["sceneModuleUnlockDatas"] = [{"id": 1, "name": "Crematorium", "needStar": 2 if w.id == 1 else 99,
                                     "costType": "Money", "cost": 30000, "time": 900}]
+    # The share of bodies sent to cremation, by star count: small while the wing is new, since a
+    # wing at its first levels that takes three bodies in ten backs up the morgue and the bearers.
     t["moduleRatios"] = [{"id": 1, "name": "Crematorium",
-                          "ratio": [0.15, 0.2, 0.25, 0.3, 0.35, 0.4] if w.id == 1 else [0.0] * 6}]
+                          "ratio": [0.0, 0.0, 0.05, 0.08, 0.12, 0.2] if w.id == 1 else [0.0] * 6}]
     return t
 
 
