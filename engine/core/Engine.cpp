@@ -491,7 +491,12 @@ void Engine::Frame(double realDelta) {
     ProcessDestroys();
   }
   RunSystems(FramePhase::EndOfFrame);
-  if (prefs_->dirty()) prefs_->Commit();
+  // The first change after a quiet spell commits at once; a stream of changes at most once an
+  // interval, so a kill loses at most that much play.
+  if (prefs_->dirty() && time_.unscaledTime - lastPrefsCommit_ >= config_.prefsCommitInterval) {
+    prefs_->Commit();
+    lastPrefsCommit_ = time_.unscaledTime;
+  }
 
   if (behavioursHaveHoles_) {
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),

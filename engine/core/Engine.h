@@ -31,6 +31,10 @@ struct EngineConfig {
   std::filesystem::path dataDir;       // saves, logs; empty = none (tests)
   std::filesystem::path resourceRoot;  // data/ with tables, scenes, sprites
   std::string version = "0.1.0";
+  // Unscaled seconds between two end-of-frame commits of the preference store: values some code
+  // sets every frame would otherwise cost a transaction per frame. Save, focus loss, pause and
+  // quit still commit at once.
+  double prefsCommitInterval = 0.5;
 };
 
 struct TimeState {
@@ -213,6 +217,7 @@ class Engine {
   Random random_;
   std::shared_ptr<Clock> clock_;
   std::unique_ptr<PrefsStore> prefs_;
+  double lastPrefsCommit_ = -1e300;  // unscaled time of the last end-of-frame commit
   int screenW_, screenH_;
 
   std::vector<std::unique_ptr<Scene>> scenes_;

@@ -130,7 +130,9 @@ TEST(PrefsStore, AKilledGameLosesNothingItCommitted) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     close(pipefd[0]);
-    Engine e;
+    EngineConfig config;
+    config.prefsCommitInterval = 0;  // every frame: each acknowledged frame is committed
+    Engine e(config);
     e.SetPrefsStore(SqlitePrefsStore::Open(dir.path()));
     for (int frame = 0; frame < 1000000; ++frame) {
       PlayerPrefs::SetInt("frame", frame);
@@ -162,6 +164,45 @@ TEST(PrefsStore, AKilledGameLosesNothingItCommitted) {
   for (int f = 0; f <= acked; ++f) ASSERT_TRUE(s->Has("key" + std::to_string(f))) << f;
   EXPECT_EQ(std::get<float>(*s->Find("money")), static_cast<float>(std::get<int>(*last)) * 0.5f);
   EXPECT_FALSE(log.Contains("Preference", LogLevel::Error));
+}
+
+namespace {
+struct CountingStore : PrefsStore {
+  explicit CountingStore(int& n) : commits(n) {}
+  int& commits;
+  bool Commit() override {
+    ++commits;
+    return PrefsStore::Commit();
+  }
+};
+}  // namespace
+
+TEST(PrefsStore, TheEngineCommitsAStreamOfChangesTwiceASecondAndALoneChangeAtOnce) {
+  int commits = 0;
+  {
+    Engine e;
+    e.SetPrefsStore(std::make_unique<CountingStore>(commits));
+    // A value set every frame, as a countdown is: two seconds of frames.
+    for (int frame = 0; frame < 120; ++frame) {
+      PlayerPrefs::SetFloat("timer", static_cast<float>(frame));
+      e.Frame(1.0 / 60.0);
+    }
+    EXPECT_EQ(commits, 4);
+    EXPECT_TRUE(e.prefs().dirty());  // the last frames wait for the next interval
+    // The stream's tail is written, then after a quiet spell one change is written at the end
+    // of its own frame.
+    for (int frame = 0; frame < 40; ++frame) e.Frame(1.0 / 60.0);
+    EXPECT_EQ(commits, 5);
+    PlayerPrefs::SetInt("level", 3);
+    e.Frame(1.0 / 60.0);
+    EXPECT_EQ(commits, 6);
+    // A change in the next frame waits; the engine's end writes it.
+    PlayerPrefs::SetInt("level", 4);
+    e.Frame(1.0 / 60.0);
+    EXPECT_EQ(commits, 6);
+    EXPECT_TRUE(e.prefs().dirty());
+  }
+  EXPECT_EQ(commits, 7);
 }
 
 TEST(PrefsStore, AnUnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
