@@ -317,6 +317,8 @@ bool SqlitePrefsStore::Prepare(std::string& why) {
       {&begin_, "BEGIN IMMEDIATE"},
       {&commit_, "COMMIT"},
       {&rollback_, "ROLLBACK"},
+      {&stamp_[0], "PRAGMA user_version = 2"},
+      {&stamp_[1], "PRAGMA user_version = 1"},
   };
   for (auto& s : statements) {
     if (sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.st, nullptr) != SQLITE_OK) {
@@ -328,7 +330,7 @@ bool SqlitePrefsStore::Prepare(std::string& why) {
 }
 
 void SqlitePrefsStore::Close() {
-  for (sqlite3_stmt** st : {&upsert_, &remove_, &removeAll_, &begin_, &commit_, &rollback_}) {
+  for (sqlite3_stmt** st : {&upsert_, &remove_, &removeAll_, &begin_, &commit_, &rollback_, &stamp_[0], &stamp_[1]}) {
     sqlite3_finalize(*st);
     *st = nullptr;
   }
@@ -368,8 +370,9 @@ bool SqlitePrefsStore::Commit() {
     return rc == SQLITE_DONE || rc == SQLITE_ROW;
   };
   bool ok = step(begin_);
-  // The header page goes into every transaction, so the journal always shows whose it is.
-  if (ok) ok = Exec(fmt::format("PRAGMA user_version = {}", static_cast<int32_t>((generation_ + 1) & 0x7fffffff)).c_str());
+  // The header page goes into every transaction, so the journal always shows whose it is; the
+  // value differs from the last commit's (and from any value a store opened with above 2).
+  if (ok) ok = step(stamp_[(generation_ + 1) & 1]);
   if (ok && cleared_) ok = step(removeAll_);
   for (auto it = changed_.begin(); ok && it != changed_.end(); ++it) {
     const std::string& key = *it;

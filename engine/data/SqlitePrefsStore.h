@@ -63,8 +63,10 @@ class SqlitePrefsStore final : public PrefsStore {
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;
   sqlite3_stmt* rollback_ = nullptr;
+  // Set the header's user version to 2 and to 1: commits alternate, so each one changes it.
+  sqlite3_stmt* stamp_[2] = {nullptr, nullptr};
   int failedCommits_ = 0;
-  int64_t generation_ = 0;  // commits so far, kept in the header's user version
+  int64_t generation_ = 0;  // the header's user version at open, then one more per commit
 };
 
 }  // namespace engine

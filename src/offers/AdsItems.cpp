@@ -54,8 +54,24 @@ std::string AdsItems::DefaultNumber(float v) {
   return buf;
 }
 
-std::string AdsItems::EnableKey() const { return WorldPrefix() + ADSTagName(Ads_tag) + EnableData; }
-std::string AdsItems::RecordKey() const { return WorldPrefix() + ADSTagName(Ads_tag) + RecordData; }
+void AdsItems::RefreshKeys() const {
+  const int world = UIServices::Current().WorldID();
+  if (world == keysWorld_ && Ads_tag == keysTag_ && !enableKey_.empty()) return;
+  keysWorld_ = world;
+  keysTag_ = Ads_tag;
+  enableKey_ = WorldPrefix() + ADSTagName(Ads_tag) + EnableData;
+  recordKey_ = WorldPrefix() + ADSTagName(Ads_tag) + RecordData;
+}
+
+const std::string& AdsItems::EnableKey() const {
+  RefreshKeys();
+  return enableKey_;
+}
+
+const std::string& AdsItems::RecordKey() const {
+  RefreshKeys();
+  return recordKey_;
+}
 int AdsItems::TodayCount() const { return engine::PlayerPrefs::GetInt(AdsNumberString(), 0); }
 
 AdsCtrl* AdsItems::Ctrl() { return AdsCtrl::FindLive(); }

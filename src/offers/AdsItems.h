@@ -71,8 +71,8 @@ class AdsItems : public engine::Behaviour {
   static std::string DefaultNumber(float v);
 
   // Per-world preference keys of this offer.
-  std::string EnableKey() const;
-  std::string RecordKey() const;
+  const std::string& EnableKey() const;
+  const std::string& RecordKey() const;
   int TodayCount() const;
   // Cooldown rule at load: the saved elapsed time plus the time away, from 0 past the length.
   void LoadCooldown();
@@ -97,5 +97,10 @@ class AdsItems : public engine::Behaviour {
   static void SetText(const engine::Ref<engine::GameObject>& go, const std::string& text);
 
  private:
+  // The countdown writes its key every frame: the keys are built once per world and tag.
+  void RefreshKeys() const;
   bool wired_ = false;
+  mutable std::string enableKey_, recordKey_;
+  mutable int keysWorld_ = -1;
+  mutable ADSTag keysTag_{};
 };
