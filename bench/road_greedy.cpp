@@ -5,8 +5,9 @@
 // customer stuck, income never falling for long, and the simulated seconds per wall second.
 // With --kill it first plays the plain run, then the same run killed with SIGKILL at a random
 // moment of each hour and restarted from its save, and gives the time the kills cost;
-// --killed-only plays the killed run alone.
-//   road_greedy [hours=8] [timeline.csv] [seed=7] [--kill | --killed-only]
+// --killed-only plays the killed run alone. --frame-rate N plays N frames a game second instead
+// of 60 (fixed steps stay 50 a second): a fast-forward.
+//   road_greedy [hours=8] [timeline.csv] [seed=7] [--kill | --killed-only] [--frame-rate N]
 // Exit status 0 when every check holds.
 #include <signal.h>
 #include <sys/wait.h>
@@ -107,6 +108,8 @@ int LongestFall(const std::vector<std::pair<int, double>>& income) {
   return longest;
 }
 
+double g_frameDelta = roadrun::kFrame;
+
 // One stretch of play on the save in `dir` until `until` game seconds in all; `resume` carries
 // the figures of the stretches before. Each game second `progress` gets the outcome so far.
 template <class Progress>
@@ -131,6 +134,7 @@ Outcome Play(const fs::path& dir, double until, uint64_t seed, int64_t startMs, 
     world = v && std::holds_alternative<int>(*v) && std::get<int>(*v) == 2 ? 2 : 1;
   }
   roadrun::Road road(dir, world, STILLWATER_SOURCE_DATA_DIR, seed, startMs);
+  road.SetFrameDelta(g_frameDelta);
   if (!road.ok()) {
     std::printf("the world did not start: %s\n", road.error().c_str());
     std::exit(2);
@@ -316,6 +320,14 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--kill") == 0) killed = true;
     else if (std::strcmp(argv[i], "--killed-only") == 0) killed = true, plain = false;
+    else if (std::strcmp(argv[i], "--frame-rate") == 0 && i + 1 < argc) {
+      const double rate = std::atof(argv[++i]);
+      if (!(rate >= 1 && rate <= 1000)) {
+        std::printf("--frame-rate takes 1 to 1000 frames a second\n");
+        return 2;
+      }
+      g_frameDelta = 1.0 / rate;
+    }
     else args.emplace_back(argv[i]);
   }
   const double hours = args.size() > 0 ? std::atof(args[0].c_str()) : 8.0;
@@ -377,8 +389,8 @@ int main(int argc, char** argv) {
     if (o.oldestCustomer > 1800 || o.uncounted > 0) ++failures;
     if (o.longestFall > 5) ++failures;
     const double speed = o.wall > 0 ? o.simulated / o.wall : 0;
-    std::printf("simulated %.0f s in %.0f s of wall time: %.0f simulated seconds per wall second\n", o.simulated, o.wall,
-                speed);
+    std::printf("simulated %.0f s in %.0f s of wall time at %.0f frames a game second: %.0f simulated seconds per wall second\n",
+                o.simulated, o.wall, 1.0 / g_frameDelta, speed);
     std::printf("timeline: %s\n", csvPath.c_str());
   }
 

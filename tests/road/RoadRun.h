@@ -70,10 +70,13 @@ class Road {
   int64_t clockMs() const { return clock_->UtcNowMs(); }
 
   void Frame() {
-    engine_.Frame(kFrame);
-    clock_->AdvanceSeconds(kFrame);
-    seconds_ += kFrame;
+    engine_.Frame(frameDelta_);
+    clock_->AdvanceSeconds(frameDelta_);
+    seconds_ += frameDelta_;
   }
+  // A fast-forward run may take longer frames; fixed steps stay 0.02 s of game time.
+  void SetFrameDelta(double seconds) { frameDelta_ = seconds > 0 ? seconds : kFrame; }
+  double frameDelta() const { return frameDelta_; }
   void Run(double seconds) {
     for (double end = seconds_ + seconds; seconds_ < end;) Frame();
   }
@@ -176,6 +179,7 @@ class Road {
   bool ok_ = false;
   std::string error_;
   double seconds_ = 0;
+  double frameDelta_ = kFrame;
   int64_t spent_ = 0;
   int lowest_ = INT_MAX;
 };
