@@ -42,6 +42,9 @@ class Collider : public Behaviour {
   uint32_t stepIndex_ = 0;
   size_t stillIndex_ = SIZE_MAX;
   int stillLayer_ = 0;
+  // Which contact calls its object takes, as asked in step receiversStep_.
+  int64_t receiversStep_ = -1;
+  uint8_t receivers_ = 0;
   mutable uint32_t shapeVersion_ = 0;
   mutable bool cacheValid_ = false;
   mutable Matrix4x4 cachedMatrix_{1.0f};

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <limits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -47,7 +46,7 @@ class PhysicsWorld {
   std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction q);
 
   size_t colliderCount() const { return colliders_.size(); }
-  size_t contactCount() const { return contacts_.size(); }
+  size_t contactCount() const { return liveContacts_; }
 
  private:
   enum class Kind : uint8_t { Trigger, Collision };
@@ -60,28 +59,59 @@ class PhysicsWorld {
     WorldShape shape;
     Aabb box;
   };
+  // Kept in the order the contacts began; an ended one stays (not live) until the next step
+  // starts, so the events of a step can point at their contact by position.
   struct Contact {
-    Ref<Collider> a, b;
-    Kind kind;
-    uint64_t serial;  // tells a contact from a later one between the same pair
-    int64_t seenStep;
-  };
-  struct Event {
     uint64_t key;
+    uint64_t serial;  // tells a contact from a later one between the same pair
+    Ref<Collider> a, b;
+    int64_t seenStep;
+    Kind kind;
+    bool live;
+  };
+  // An ended contact on its way out: it holds its colliders itself.
+  struct Ended {
     uint64_t serial;
     Ref<Collider> a, b;
     Kind kind;
+  };
+  // An Enter or Stay: its contact by position. An Exit of a contact whose kind changed in the
+  // step: its Ended by position in that step's list.
+  struct Event {
+    uint64_t key;
+    uint64_t serial;
+    uint32_t at;
+    Kind kind;
     Phase phase;
+    uint8_t receivers;  // bit 0: a's object takes the call, bit 1: b's
+  };
+  // Pair key to position in contacts_, open addressing; key 0 is no pair.
+  struct ContactIndex {
+    struct Slot {
+      uint64_t key;
+      uint32_t at;
+    };
+    std::vector<Slot> slots;
+    size_t used = 0;
+    void Clear(size_t expected);
+    void Put(uint64_t key, uint32_t at);  // replaces the key's position if it is there
+    int64_t Find(uint64_t key) const;     // -1: not there
   };
   static uint64_t PairKey(uint32_t a, uint32_t b) {
     return a < b ? (uint64_t{a} << 32) | b : (uint64_t{b} << 32) | a;
   }
-  void Touch(const Body& a, const Body& b, std::vector<Event>& events);
-  void Deliver(const Event& e, uint64_t endingsAtPairs);
-  static void SortBySerial(std::vector<Event>& events);
+  void Touch(const Body& a, const Body& b);
+  void Deliver(const Event& e, const std::vector<Ended>& switched, uint64_t endingsAtPairs);
+  void DeliverEnded(const Ended& e);
+  const Contact* LiveContact(const Event& e, uint64_t endingsAtPairs) const;
+  void End(Contact& c, std::vector<Ended>& out);
+  void CompactContacts();
+  static void SortBySerial(std::vector<Ended>& ended);
   static void Send(Collider* self, Collider* other, Kind kind, Phase phase);
   static void Call(Behaviour* b, Collider* other, Kind kind, Phase phase);
   static bool Receives(const Collider* c, Kind kind);
+  // Receives() for both kinds (bits kTriggerCalls, kCollisionCalls), asked once per step.
+  uint8_t ReceiversOf(Collider* c) const;
   bool Hits(const Collider* c, int layerMask, QueryTriggerInteraction q) const;
 
   // One broad phase over a set of boxes: small boxes sit in the fine grid (cells twice the
@@ -134,8 +164,11 @@ class PhysicsWorld {
   std::vector<Aabb> boxes_;
   bool stillDirty_ = true;
   size_t settledWaiting_ = 0;
-  std::vector<Event> exits_;
-  std::unordered_map<uint64_t, Contact> contacts_;
+  std::vector<Ended> exits_, switched_;
+  std::vector<Contact> contacts_;
+  ContactIndex contactIndex_;
+  size_t liveContacts_ = 0;
+  bool contactsEnded_ = false;  // some of contacts_ are not live
   std::vector<Event> events_;
   uint32_t layerMasks_[kLayers];  // bit j of [i]: layer i meets layer j
   uint32_t nextBodyId_ = 1;
