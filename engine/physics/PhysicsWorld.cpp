@@ -366,6 +366,7 @@ void PhysicsWorld::Broad::Query(const Aabb& box, F&& f) const {
 
 void PhysicsWorld::RebuildStatic() {
   stillDirty_ = false;
+  ++stillBuilds_;
   settledWaiting_ = 0;
   for (Collider* c : stillColliders_)
     if (c) c->stillIndex_ = SIZE_MAX;
@@ -407,14 +408,30 @@ void PhysicsWorld::FindPairs() {
     TestPair(std::min(a, b), std::max(a, b));
   });
   for (const uint32_t m : movingBodies_)
-    still_.Query(bodies_[m].box, [this, m](uint32_t k) {
+    for (const uint32_t k : StillNear(bodies_[m].collider, bodies_[m].box)) {
       const uint32_t s = stillColliders_[k]->stepIndex_;
       TestPair(std::min(m, s), std::max(m, s));
-    });
+    }
   for (const auto& [i, j] : stillPairs_) {
     const uint32_t a = stillColliders_[i]->stepIndex_, b = stillColliders_[j]->stepIndex_;
     Touch(bodies_[std::min(a, b)], bodies_[std::max(a, b)]);
   }
+}
+
+// A walker stays in the same cells for many steps: its candidates among the still ones are
+// looked up again only when it crosses into other cells or the still set is rebuilt.
+const std::vector<uint32_t>& PhysicsWorld::StillNear(Collider* c, const Aabb& box) {
+  constexpr CellSpan kNone{1, 0, 0, 0};
+  const CellSpan q = still_.count ? SpanOf(box, still_.inv, kMaxCellsPerBody) : kNone;
+  const CellSpan qc = q.valid() && !still_.coarse.body.empty() ? SpanOf(box, still_.coarseInv, INT64_MAX) : kNone;
+  const int32_t cells[8] = {q.x0, q.z0, q.x1, q.z1, qc.x0, qc.z0, qc.x1, qc.z1};
+  if (q.valid() && c->nearBuild_ == stillBuilds_ && std::equal(cells, cells + 8, c->nearCells_)) return c->near_;
+  c->near_.clear();
+  still_.Query(box, [c](uint32_t k) { c->near_.push_back(k); });
+  // A box too big for the cells meets everyone: not worth keeping.
+  c->nearBuild_ = q.valid() ? stillBuilds_ : 0;
+  std::copy(cells, cells + 8, c->nearCells_);
+  return c->near_;
 }
 
 void PhysicsWorld::TestPair(uint32_t i, uint32_t j) {

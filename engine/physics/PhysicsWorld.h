@@ -151,6 +151,7 @@ class PhysicsWorld {
   void FindPairs();
   void RebuildStatic();
   void TestPair(uint32_t i, uint32_t j);
+  const std::vector<uint32_t>& StillNear(Collider* c, const Aabb& box);
 
   std::vector<Collider*> colliders_;
   std::vector<Body> bodies_;
@@ -163,6 +164,7 @@ class PhysicsWorld {
   std::vector<uint32_t> movingBodies_;                     // into bodies_
   std::vector<Aabb> boxes_;
   bool stillDirty_ = true;
+  uint64_t stillBuilds_ = 0;
   size_t settledWaiting_ = 0;
   std::vector<Ended> exits_, switched_;
   std::vector<Contact> contacts_;
