@@ -159,7 +159,7 @@ void PhysicsWorld::Step() {
     if (c->stillIndex_ != SIZE_MAX && (c->stillSteps_ == 0 || layer != c->stillLayer_)) stillDirty_ = true;
     c->stepSeen_ = step_;
     c->stepIndex_ = static_cast<uint32_t>(bodies_.size());
-    bodies_.push_back(Body{c, c->bodyId_, layer, c->isTrigger, s, s.bounds()});
+    bodies_.push_back(Body{c, c->bodyId_, layer, c->isTrigger, &s, s.bounds()});
   }
   // Settling alone waits for a few more to join, so a queue of people halting one by one does
   // not rebuild on every step.
@@ -284,10 +284,16 @@ void PhysicsWorld::Broad::Build(const std::vector<Aabb>& boxes) {
   coarseInv = inv / kCoarse;
 
   size_t fineEntries = 0, coarseEntries = 0;
+  bool allSmall = true;
   for (size_t i = 0; i < n; ++i) {
     spans[i] = SpanOf(boxes[i], inv, kMaxCellsPerBody);
-    // Every box knows its coarse cells: the small ones look there for the big ones.
-    coarseSpans[i] = SpanOf(boxes[i], coarseInv, spans[i].valid() ? INT64_MAX : kMaxCellsPerBody);
+    allSmall = allSmall && spans[i].valid();
+  }
+  for (size_t i = 0; i < n; ++i) {
+    // Every box knows its coarse cells, where the small ones look for the big ones; with no big
+    // one there is nothing to look for.
+    coarseSpans[i] = allSmall ? CellSpan{1, 0, 0, 0}
+                              : SpanOf(boxes[i], coarseInv, spans[i].valid() ? INT64_MAX : kMaxCellsPerBody);
     if (spans[i].valid()) {
       fineEntries += static_cast<size_t>(spans[i].x1 - spans[i].x0 + 1) * static_cast<size_t>(spans[i].z1 - spans[i].z0 + 1);
     } else if (coarseSpans[i].valid()) {
@@ -389,7 +395,7 @@ void PhysicsWorld::RebuildStatic() {
     if (!(layerMasks_[a.layer] & (1u << b.layer))) return;
     if (!a.box.Overlaps(b.box)) return;
     if (a.collider->gameObject() == b.collider->gameObject()) return;
-    if (!a.shape.Overlaps(b.shape)) return;
+    if (!a.shape->Overlaps(*b.shape)) return;
     stillPairs_.emplace_back(i, j);
   });
 }
@@ -440,7 +446,7 @@ void PhysicsWorld::TestPair(uint32_t i, uint32_t j) {
   if (!(layerMasks_[a.layer] & (1u << b.layer))) return;
   if (!a.box.Overlaps(b.box)) return;
   if (a.collider->gameObject() == b.collider->gameObject()) return;
-  if (!a.shape.Overlaps(b.shape)) return;
+  if (!a.shape->Overlaps(*b.shape)) return;
   Touch(a, b);
 }
 

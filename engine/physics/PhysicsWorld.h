@@ -56,7 +56,7 @@ class PhysicsWorld {
     uint32_t id;
     int layer;
     bool trigger;
-    WorldShape shape;
+    const WorldShape* shape;  // the collider's cached one: nothing recomputes it before the pairs are found
     Aabb box;
   };
   // Kept in the order the contacts began; an ended one stays (not live) until the next step
