@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -141,6 +142,9 @@ uint64_t Mix(int64_t key) {
 }  // namespace
 
 void PhysicsWorld::Step() {
+  using Wall = std::chrono::steady_clock;
+  const bool outermost = delivering_ == 0;
+  const Wall::time_point t0 = outermost ? Wall::now() : Wall::time_point{};
   ++step_;
   bodies_.clear();
   for (Collider* c : colliders_) {
@@ -185,10 +189,16 @@ void PhysicsWorld::Step() {
   events_.clear();
   exits_.clear();
   switched_.clear();
+  const Wall::time_point t1 = outermost ? Wall::now() : Wall::time_point{};
   ++delivering_;
   for (const Ended& e : exits) DeliverEnded(e);
   for (const Event& e : events) Deliver(e, switched, endingsAtPairs);
   --delivering_;
+  if (outermost) {
+    const Wall::time_point t2 = Wall::now();
+    findSeconds_ += std::chrono::duration<double>(t1 - t0).count();
+    deliverSeconds_ += std::chrono::duration<double>(t2 - t1).count();
+  }
   bodies_.clear();
   // Keep the buffers for the next step.
   events.clear();
@@ -468,7 +478,8 @@ void PhysicsWorld::Touch(const Body& a, const Body& b) {
                                                  ((ReceiversOf(b.collider) & bit) ? 2 : 0));
   if (!c) {
     const uint32_t at = static_cast<uint32_t>(contacts_.size());
-    contacts_.push_back(Contact{key, nextSerial_++, Ref<Collider>(a.collider), Ref<Collider>(b.collider), step_, kind, true});
+    contacts_.push_back(Contact{key, nextSerial_++, Ref<Collider>(a.collider), Ref<Collider>(b.collider), a.collider,
+                                b.collider, step_, kind, true});
     contactIndex_.Put(key, at);
     ++liveContacts_;
     if (receivers) events_.push_back(Event{key, contacts_.back().serial, at, kind, Phase::Enter, receivers});
@@ -499,15 +510,23 @@ uint8_t PhysicsWorld::ReceiversOf(Collider* c) const {
   return c->receivers_;
 }
 
-// The contact an Enter or Stay is about, while it stands. A callback may have ended it (a
-// collider switched off); while none has ended since the pairs were found, every one stands
-// where it was found.
-const PhysicsWorld::Contact* PhysicsWorld::LiveContact(const Event& e, uint64_t endingsAtPairs) const {
-  if (endings_ == endingsAtPairs) return &contacts_[e.at];
+// The colliders of the contact an Enter or Stay is about, while it stands. A callback may have
+// ended it (a collider switched off); while none has ended since the pairs were found, every
+// one stands where it was found.
+bool PhysicsWorld::LiveColliders(const Event& e, uint64_t endingsAtPairs, Collider*& a, Collider*& b) const {
+  if (endings_ == endingsAtPairs) {
+    const Contact& c = contacts_[e.at];
+    a = c.pa;
+    b = c.pb;
+    return true;
+  }
   const int64_t at = contactIndex_.Find(e.key);
-  if (at < 0) return nullptr;
+  if (at < 0) return false;
   const Contact& c = contacts_[static_cast<size_t>(at)];
-  return c.live && c.serial == e.serial ? &c : nullptr;
+  if (!c.live || c.serial != e.serial) return false;
+  a = c.a.get();
+  b = c.b.get();
+  return a && b;
 }
 
 void PhysicsWorld::Deliver(const Event& e, const std::vector<Ended>& switched, uint64_t endingsAtPairs) {
@@ -515,19 +534,12 @@ void PhysicsWorld::Deliver(const Event& e, const std::vector<Ended>& switched, u
     DeliverEnded(switched[e.at]);
     return;
   }
-  const Contact* c = LiveContact(e, endingsAtPairs);
-  if (!c) return;
-  Collider* a = c->a.get();
-  Collider* b = c->b.get();
-  if (!a || !b) return;
+  Collider* a;
+  Collider* b;
+  if (!LiveColliders(e, endingsAtPairs, a, b)) return;
   if (e.receivers & 1) {
     Send(a, b, e.kind, e.phase);
-    if (!(e.receivers & 2)) return;
-    c = LiveContact(e, endingsAtPairs);
-    if (!c) return;
-    a = c->a.get();
-    b = c->b.get();
-    if (!a || !b) return;
+    if (!(e.receivers & 2) || !LiveColliders(e, endingsAtPairs, a, b)) return;
   }
   Send(b, a, e.kind, e.phase);
 }

@@ -47,6 +47,10 @@ class PhysicsWorld {
 
   size_t colliderCount() const { return colliders_.size(); }
   size_t contactCount() const { return liveContacts_; }
+  // Wall time of the outermost steps so far: finding the contacts, and delivering their calls
+  // (the callbacks included), for benchmarks.
+  double findSeconds() const { return findSeconds_; }
+  double deliverSeconds() const { return deliverSeconds_; }
 
  private:
   enum class Kind : uint8_t { Trigger, Collision };
@@ -65,6 +69,10 @@ class PhysicsWorld {
     uint64_t key;
     uint64_t serial;  // tells a contact from a later one between the same pair
     Ref<Collider> a, b;
+    // The same two: a collider leaves through Unregister, which ends its contacts, so while
+    // nothing has ended since the pairs were found these need no handle.
+    Collider* pa;
+    Collider* pb;
     int64_t seenStep;
     Kind kind;
     bool live;
@@ -103,7 +111,7 @@ class PhysicsWorld {
   void Touch(const Body& a, const Body& b);
   void Deliver(const Event& e, const std::vector<Ended>& switched, uint64_t endingsAtPairs);
   void DeliverEnded(const Ended& e);
-  const Contact* LiveContact(const Event& e, uint64_t endingsAtPairs) const;
+  bool LiveColliders(const Event& e, uint64_t endingsAtPairs, Collider*& a, Collider*& b) const;
   void End(Contact& c, std::vector<Ended>& out);
   void CompactContacts();
   static void SortBySerial(std::vector<Ended>& ended);
@@ -179,6 +187,7 @@ class PhysicsWorld {
   int delivering_ = 0;
   // Counts the times contacts ended outside a step's own sweep (Unregister, a nested step).
   uint64_t endings_ = 0;
+  double findSeconds_ = 0, deliverSeconds_ = 0;
 };
 
 }  // namespace engine
