@@ -11,6 +11,7 @@
 #include <string>
 
 #include "QuietBenchMain.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "road/RoadRun.h"
 #include "road/RoadSaves.h"
 
@@ -45,8 +46,14 @@ void BM_LateGameFrame(benchmark::State& state) {
   }
   road.Run(Warmup());
   int people = 0;
+  auto& physics = engine::PhysicsWorld::Get();
+  const double find0 = physics.findSeconds(), deliver0 = physics.deliverSeconds();
   for (auto _ : state) road.Frame();
   people = roadrun::Road::People();
+  // The physics step's share of the frame: finding the contacts, and delivering their calls.
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["find_us"] = (physics.findSeconds() - find0) * 1e6 / frames;
+  state.counters["deliver_us"] = (physics.deliverSeconds() - deliver0) * 1e6 / frames;
   state.counters["people"] = people;
   state.counters["customers"] = roadrun::Road::Alive();
 }

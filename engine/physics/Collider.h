@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/physics/RaycastHit.h"
@@ -42,6 +43,14 @@ class Collider : public Behaviour {
   uint32_t stepIndex_ = 0;
   size_t stillIndex_ = SIZE_MAX;
   int stillLayer_ = 0;
+  // Which contact calls its object takes, as asked in step receiversStep_.
+  int64_t receiversStep_ = -1;
+  uint8_t receivers_ = 0;
+  // The still set's candidates near it (into that set), kept while the set and the cells the
+  // collider covers in its grids stay the same.
+  uint64_t nearBuild_ = 0;
+  int32_t nearCells_[8] = {};
+  std::vector<uint32_t> near_;
   mutable uint32_t shapeVersion_ = 0;
   mutable bool cacheValid_ = false;
   mutable Matrix4x4 cachedMatrix_{1.0f};

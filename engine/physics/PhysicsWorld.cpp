@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -48,24 +49,42 @@ void PhysicsWorld::Unregister(Collider* c) {
   for (Body& b : bodies_)
     if (b.collider == c) b.collider = nullptr;
 
-  std::vector<Event> exits;
-  for (auto it = contacts_.begin(); it != contacts_.end();) {
-    const uint64_t key = it->first;
-    if (static_cast<uint32_t>(key >> 32) == id || static_cast<uint32_t>(key) == id) {
-      exits.push_back(Event{key, it->second.serial, it->second.a, it->second.b, it->second.kind, Phase::Exit});
-      it = contacts_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  std::vector<Ended> exits;
+  for (Contact& ct : contacts_)
+    if (ct.live && (static_cast<uint32_t>(ct.key >> 32) == id || static_cast<uint32_t>(ct.key) == id)) End(ct, exits);
   if (!exits.empty()) ++endings_;
   SortBySerial(exits);
-  for (const Event& e : exits) Deliver(e, endings_);
+  for (const Ended& e : exits) DeliverEnded(e);
 }
 
-void PhysicsWorld::SortBySerial(std::vector<Event>& events) {
-  // Map order is not the game's business: contacts end in the order they began.
-  std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) { return x.serial < y.serial; });
+void PhysicsWorld::SortBySerial(std::vector<Ended>& ended) {
+  // Contacts end in the order they began.
+  std::sort(ended.begin(), ended.end(), [](const Ended& x, const Ended& y) { return x.serial < y.serial; });
+}
+
+void PhysicsWorld::End(Contact& c, std::vector<Ended>& out) {
+  out.push_back(Ended{c.serial, std::move(c.a), std::move(c.b), c.kind});
+  c.live = false;
+  --liveContacts_;
+  contactsEnded_ = true;
+}
+
+// Drops the ended contacts, keeping the order of the rest; positions change, so this runs only
+// where no event of a step points at them (the start of a step; a nested one counts as an ending).
+void PhysicsWorld::CompactContacts() {
+  if (!contactsEnded_) return;
+  contactsEnded_ = false;
+  std::erase_if(contacts_, [](const Contact& c) { return !c.live; });
+  contactIndex_.Clear(contacts_.size());
+  for (size_t i = 0; i < contacts_.size(); ++i) contactIndex_.Put(contacts_[i].key, static_cast<uint32_t>(i));
+}
+
+void PhysicsWorld::ContactIndex::Clear(size_t expected) {
+  size_t n = 16;
+  while (n < expected * 2) n <<= 1;
+  if (slots.size() != n) slots.assign(n, Slot{0, 0});
+  else std::fill(slots.begin(), slots.end(), Slot{0, 0});
+  used = 0;
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
@@ -123,6 +142,9 @@ uint64_t Mix(int64_t key) {
 }  // namespace
 
 void PhysicsWorld::Step() {
+  using Wall = std::chrono::steady_clock;
+  const bool outermost = delivering_ == 0;
+  const Wall::time_point t0 = outermost ? Wall::now() : Wall::time_point{};
   ++step_;
   bodies_.clear();
   for (Collider* c : colliders_) {
@@ -141,14 +163,16 @@ void PhysicsWorld::Step() {
     if (c->stillIndex_ != SIZE_MAX && (c->stillSteps_ == 0 || layer != c->stillLayer_)) stillDirty_ = true;
     c->stepSeen_ = step_;
     c->stepIndex_ = static_cast<uint32_t>(bodies_.size());
-    bodies_.push_back(Body{c, c->bodyId_, layer, c->isTrigger, s, s.bounds()});
+    bodies_.push_back(Body{c, c->bodyId_, layer, c->isTrigger, &s, s.bounds()});
   }
   // Settling alone waits for a few more to join, so a queue of people halting one by one does
   // not rebuild on every step.
   if (settledWaiting_ > 0 && (settledWaiting_ >= kSettleBatch || step_ % kSettleSteps == 0)) stillDirty_ = true;
   if (stillDirty_) RebuildStatic();
 
+  CompactContacts();
   events_.clear();
+  switched_.clear();
   // A step run from a callback changes contacts under the delivery around it.
   if (delivering_ > 0) ++endings_;
   const uint64_t endingsAtPairs = endings_;
@@ -156,29 +180,33 @@ void PhysicsWorld::Step() {
 
   // Contacts not touched this step have ended.
   exits_.clear();
-  for (auto it = contacts_.begin(); it != contacts_.end();) {
-    if (it->second.seenStep != step_) {
-      exits_.push_back(Event{it->first, it->second.serial, it->second.a, it->second.b, it->second.kind, Phase::Exit});
-      it = contacts_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  for (Contact& c : contacts_)
+    if (c.live && c.seenStep != step_) End(c, exits_);
   SortBySerial(exits_);
-  std::vector<Event> exits = std::move(exits_);
+  std::vector<Ended> exits = std::move(exits_);
+  std::vector<Ended> switched = std::move(switched_);
   std::vector<Event> events = std::move(events_);
   events_.clear();
   exits_.clear();
+  switched_.clear();
+  const Wall::time_point t1 = outermost ? Wall::now() : Wall::time_point{};
   ++delivering_;
-  for (const Event& e : exits) Deliver(e, endingsAtPairs);
-  for (const Event& e : events) Deliver(e, endingsAtPairs);
+  for (const Ended& e : exits) DeliverEnded(e);
+  for (const Event& e : events) Deliver(e, switched, endingsAtPairs);
   --delivering_;
+  if (outermost) {
+    const Wall::time_point t2 = Wall::now();
+    findSeconds_ += std::chrono::duration<double>(t1 - t0).count();
+    deliverSeconds_ += std::chrono::duration<double>(t2 - t1).count();
+  }
   bodies_.clear();
   // Keep the buffers for the next step.
   events.clear();
   exits.clear();
+  switched.clear();
   if (events_.capacity() < events.capacity()) events_.swap(events);
   if (exits_.capacity() < exits.capacity()) exits_.swap(exits);
+  if (switched_.capacity() < switched.capacity()) switched_.swap(switched);
 }
 
 void PhysicsWorld::Grid::Reset(size_t entries) {
@@ -205,6 +233,30 @@ int32_t PhysicsWorld::Grid::Head(int64_t key) const {
   for (size_t slot = Mix(key) & mask;; slot = (slot + 1) & mask) {
     if (cells[slot].head < 0) return -1;
     if (cells[slot].key == key) return cells[slot].head;
+  }
+}
+
+void PhysicsWorld::ContactIndex::Put(uint64_t key, uint32_t at) {
+  if ((used + 1) * 2 > slots.size()) {
+    std::vector<Slot> old(std::max<size_t>(16, slots.size() * 2), Slot{0, 0});
+    old.swap(slots);
+    used = 0;
+    for (const Slot& o : old)
+      if (o.key != 0) Put(o.key, o.at);
+  }
+  const size_t mask = slots.size() - 1;
+  size_t i = Mix(static_cast<int64_t>(key)) & mask;
+  while (slots[i].key != 0 && slots[i].key != key) i = (i + 1) & mask;
+  if (slots[i].key == 0) ++used;
+  slots[i] = Slot{key, at};
+}
+
+int64_t PhysicsWorld::ContactIndex::Find(uint64_t key) const {
+  if (slots.empty()) return -1;
+  const size_t mask = slots.size() - 1;
+  for (size_t i = Mix(static_cast<int64_t>(key)) & mask;; i = (i + 1) & mask) {
+    if (slots[i].key == key) return slots[i].at;
+    if (slots[i].key == 0) return -1;
   }
 }
 
@@ -242,10 +294,16 @@ void PhysicsWorld::Broad::Build(const std::vector<Aabb>& boxes) {
   coarseInv = inv / kCoarse;
 
   size_t fineEntries = 0, coarseEntries = 0;
+  bool allSmall = true;
   for (size_t i = 0; i < n; ++i) {
     spans[i] = SpanOf(boxes[i], inv, kMaxCellsPerBody);
-    // Every box knows its coarse cells: the small ones look there for the big ones.
-    coarseSpans[i] = SpanOf(boxes[i], coarseInv, spans[i].valid() ? INT64_MAX : kMaxCellsPerBody);
+    allSmall = allSmall && spans[i].valid();
+  }
+  for (size_t i = 0; i < n; ++i) {
+    // Every box knows its coarse cells, where the small ones look for the big ones; with no big
+    // one there is nothing to look for.
+    coarseSpans[i] = allSmall ? CellSpan{1, 0, 0, 0}
+                              : SpanOf(boxes[i], coarseInv, spans[i].valid() ? INT64_MAX : kMaxCellsPerBody);
     if (spans[i].valid()) {
       fineEntries += static_cast<size_t>(spans[i].x1 - spans[i].x0 + 1) * static_cast<size_t>(spans[i].z1 - spans[i].z0 + 1);
     } else if (coarseSpans[i].valid()) {
@@ -324,6 +382,7 @@ void PhysicsWorld::Broad::Query(const Aabb& box, F&& f) const {
 
 void PhysicsWorld::RebuildStatic() {
   stillDirty_ = false;
+  ++stillBuilds_;
   settledWaiting_ = 0;
   for (Collider* c : stillColliders_)
     if (c) c->stillIndex_ = SIZE_MAX;
@@ -346,7 +405,7 @@ void PhysicsWorld::RebuildStatic() {
     if (!(layerMasks_[a.layer] & (1u << b.layer))) return;
     if (!a.box.Overlaps(b.box)) return;
     if (a.collider->gameObject() == b.collider->gameObject()) return;
-    if (!a.shape.Overlaps(b.shape)) return;
+    if (!a.shape->Overlaps(*b.shape)) return;
     stillPairs_.emplace_back(i, j);
   });
 }
@@ -365,14 +424,30 @@ void PhysicsWorld::FindPairs() {
     TestPair(std::min(a, b), std::max(a, b));
   });
   for (const uint32_t m : movingBodies_)
-    still_.Query(bodies_[m].box, [this, m](uint32_t k) {
+    for (const uint32_t k : StillNear(bodies_[m].collider, bodies_[m].box)) {
       const uint32_t s = stillColliders_[k]->stepIndex_;
       TestPair(std::min(m, s), std::max(m, s));
-    });
+    }
   for (const auto& [i, j] : stillPairs_) {
     const uint32_t a = stillColliders_[i]->stepIndex_, b = stillColliders_[j]->stepIndex_;
-    Touch(bodies_[std::min(a, b)], bodies_[std::max(a, b)], events_);
+    Touch(bodies_[std::min(a, b)], bodies_[std::max(a, b)]);
   }
+}
+
+// A walker stays in the same cells for many steps: its candidates among the still ones are
+// looked up again only when it crosses into other cells or the still set is rebuilt.
+const std::vector<uint32_t>& PhysicsWorld::StillNear(Collider* c, const Aabb& box) {
+  constexpr CellSpan kNone{1, 0, 0, 0};
+  const CellSpan q = still_.count ? SpanOf(box, still_.inv, kMaxCellsPerBody) : kNone;
+  const CellSpan qc = q.valid() && !still_.coarse.body.empty() ? SpanOf(box, still_.coarseInv, INT64_MAX) : kNone;
+  const int32_t cells[8] = {q.x0, q.z0, q.x1, q.z1, qc.x0, qc.z0, qc.x1, qc.z1};
+  if (q.valid() && c->nearBuild_ == stillBuilds_ && std::equal(cells, cells + 8, c->nearCells_)) return c->near_;
+  c->near_.clear();
+  still_.Query(box, [c](uint32_t k) { c->near_.push_back(k); });
+  // A box too big for the cells meets everyone: not worth keeping.
+  c->nearBuild_ = q.valid() ? stillBuilds_ : 0;
+  std::copy(cells, cells + 8, c->nearCells_);
+  return c->near_;
 }
 
 void PhysicsWorld::TestPair(uint32_t i, uint32_t j) {
@@ -381,27 +456,37 @@ void PhysicsWorld::TestPair(uint32_t i, uint32_t j) {
   if (!(layerMasks_[a.layer] & (1u << b.layer))) return;
   if (!a.box.Overlaps(b.box)) return;
   if (a.collider->gameObject() == b.collider->gameObject()) return;
-  if (!a.shape.Overlaps(b.shape)) return;
-  Touch(a, b, events_);
+  if (!a.shape->Overlaps(*b.shape)) return;
+  Touch(a, b);
 }
 
-void PhysicsWorld::Touch(const Body& a, const Body& b, std::vector<Event>& events) {
+void PhysicsWorld::Touch(const Body& a, const Body& b) {
   const uint64_t key = PairKey(a.id, b.id);
   const Kind kind = (a.trigger || b.trigger) ? Kind::Trigger : Kind::Collision;
-  auto it = contacts_.find(key);
-  if (it != contacts_.end() && it->second.kind != kind) {
+  const int64_t found = contactIndex_.Find(key);
+  Contact* c = found >= 0 && contacts_[static_cast<size_t>(found)].live ? &contacts_[static_cast<size_t>(found)] : nullptr;
+  if (c && c->kind != kind) {
     // A collider turned into a trigger (or back) mid-contact: end the old kind, start the new.
-    events.push_back(Event{key, it->second.serial, it->second.a, it->second.b, it->second.kind, Phase::Exit});
-    contacts_.erase(it);
-    it = contacts_.end();
+    const uint64_t serial = c->serial;
+    End(*c, switched_);
+    events_.push_back(Event{key, serial, static_cast<uint32_t>(switched_.size() - 1), c->kind, Phase::Exit, 0});
+    c = nullptr;
   }
-  if (it == contacts_.end()) {
-    Contact c{Ref<Collider>(a.collider), Ref<Collider>(b.collider), kind, nextSerial_++, step_};
-    events.push_back(Event{key, c.serial, c.a, c.b, kind, Phase::Enter});
-    contacts_.emplace(key, std::move(c));
+  // Objects that take no call of this kind get no event; the contact is kept all the same.
+  const uint8_t bit = kind == Kind::Trigger ? Behaviour::kTriggerCalls : Behaviour::kCollisionCalls;
+  const uint8_t receivers = static_cast<uint8_t>(((ReceiversOf(a.collider) & bit) ? 1 : 0) |
+                                                 ((ReceiversOf(b.collider) & bit) ? 2 : 0));
+  if (!c) {
+    const uint32_t at = static_cast<uint32_t>(contacts_.size());
+    contacts_.push_back(Contact{key, nextSerial_++, Ref<Collider>(a.collider), Ref<Collider>(b.collider), a.collider,
+                                b.collider, step_, kind, true});
+    contactIndex_.Put(key, at);
+    ++liveContacts_;
+    if (receivers) events_.push_back(Event{key, contacts_.back().serial, at, kind, Phase::Enter, receivers});
   } else {
-    it->second.seenStep = step_;
-    events.push_back(Event{key, it->second.serial, it->second.a, it->second.b, kind, Phase::Stay});
+    c->seenStep = step_;
+    if (receivers)
+      events_.push_back(Event{key, c->serial, static_cast<uint32_t>(c - contacts_.data()), kind, Phase::Stay, receivers});
   }
 }
 
@@ -414,28 +499,64 @@ bool PhysicsWorld::Receives(const Collider* c, Kind kind) {
   return false;
 }
 
-void PhysicsWorld::Deliver(const Event& e, uint64_t endingsAtPairs) {
+uint8_t PhysicsWorld::ReceiversOf(Collider* c) const {
+  if (c->receiversStep_ != step_) {
+    uint8_t bits = 0;
+    for (const auto& comp : c->gameObject()->components())
+      if (const Behaviour* b = comp->AsBehaviour()) bits |= b->contactCalls();
+    c->receivers_ = bits;
+    c->receiversStep_ = step_;
+  }
+  return c->receivers_;
+}
+
+// The colliders of the contact an Enter or Stay is about, while it stands. A callback may have
+// ended it (a collider switched off); while none has ended since the pairs were found, every
+// one stands where it was found.
+bool PhysicsWorld::LiveColliders(const Event& e, uint64_t endingsAtPairs, Collider*& a, Collider*& b) const {
+  if (endings_ == endingsAtPairs) {
+    const Contact& c = contacts_[e.at];
+    a = c.pa;
+    b = c.pb;
+    return true;
+  }
+  const int64_t at = contactIndex_.Find(e.key);
+  if (at < 0) return false;
+  const Contact& c = contacts_[static_cast<size_t>(at)];
+  if (!c.live || c.serial != e.serial) return false;
+  a = c.a.get();
+  b = c.b.get();
+  return a && b;
+}
+
+void PhysicsWorld::Deliver(const Event& e, const std::vector<Ended>& switched, uint64_t endingsAtPairs) {
+  if (e.phase == Phase::Exit) {
+    DeliverEnded(switched[e.at]);
+    return;
+  }
+  Collider* a;
+  Collider* b;
+  if (!LiveColliders(e, endingsAtPairs, a, b)) return;
+  if (e.receivers & 1) {
+    Send(a, b, e.kind, e.phase);
+    if (!(e.receivers & 2) || !LiveColliders(e, endingsAtPairs, a, b)) return;
+  }
+  Send(b, a, e.kind, e.phase);
+}
+
+void PhysicsWorld::DeliverEnded(const Ended& e) {
   Collider* a = e.a.get();
   Collider* b = e.b.get();
   if (!a || !b) return;
   const bool aReceives = Receives(a, e.kind);
   if (!aReceives && !Receives(b, e.kind)) return;
-  // The contact may have ended during this delivery (a collider switched off by a callback);
-  // while none has ended since the pairs were found, every one found still stands.
-  auto live = [&] {
-    if (e.phase == Phase::Exit || endings_ == endingsAtPairs) return true;
-    auto it = contacts_.find(e.key);
-    return it != contacts_.end() && it->second.serial == e.serial;
-  };
-  if (!live()) return;
   if (aReceives) {
-    Send(a, b, e.kind, e.phase);
-    if (!live()) return;
+    Send(a, b, e.kind, Phase::Exit);
     a = e.a.get();
     b = e.b.get();
     if (!a || !b) return;
   }
-  Send(b, a, e.kind, e.phase);
+  Send(b, a, e.kind, Phase::Exit);
 }
 
 void PhysicsWorld::Send(Collider* self, Collider* other, Kind kind, Phase phase) {

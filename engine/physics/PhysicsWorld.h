@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <limits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -47,7 +46,11 @@ class PhysicsWorld {
   std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction q);
 
   size_t colliderCount() const { return colliders_.size(); }
-  size_t contactCount() const { return contacts_.size(); }
+  size_t contactCount() const { return liveContacts_; }
+  // Wall time of the outermost steps so far: finding the contacts, and delivering their calls
+  // (the callbacks included), for benchmarks.
+  double findSeconds() const { return findSeconds_; }
+  double deliverSeconds() const { return deliverSeconds_; }
 
  private:
   enum class Kind : uint8_t { Trigger, Collision };
@@ -57,31 +60,66 @@ class PhysicsWorld {
     uint32_t id;
     int layer;
     bool trigger;
-    WorldShape shape;
+    const WorldShape* shape;  // the collider's cached one: nothing recomputes it before the pairs are found
     Aabb box;
   };
+  // Kept in the order the contacts began; an ended one stays (not live) until the next step
+  // starts, so the events of a step can point at their contact by position.
   struct Contact {
-    Ref<Collider> a, b;
-    Kind kind;
-    uint64_t serial;  // tells a contact from a later one between the same pair
-    int64_t seenStep;
-  };
-  struct Event {
     uint64_t key;
+    uint64_t serial;  // tells a contact from a later one between the same pair
+    Ref<Collider> a, b;
+    // The same two: a collider leaves through Unregister, which ends its contacts, so while
+    // nothing has ended since the pairs were found these need no handle.
+    Collider* pa;
+    Collider* pb;
+    int64_t seenStep;
+    Kind kind;
+    bool live;
+  };
+  // An ended contact on its way out: it holds its colliders itself.
+  struct Ended {
     uint64_t serial;
     Ref<Collider> a, b;
     Kind kind;
+  };
+  // An Enter or Stay: its contact by position. An Exit of a contact whose kind changed in the
+  // step: its Ended by position in that step's list.
+  struct Event {
+    uint64_t key;
+    uint64_t serial;
+    uint32_t at;
+    Kind kind;
     Phase phase;
+    uint8_t receivers;  // bit 0: a's object takes the call, bit 1: b's
+  };
+  // Pair key to position in contacts_, open addressing; key 0 is no pair.
+  struct ContactIndex {
+    struct Slot {
+      uint64_t key;
+      uint32_t at;
+    };
+    std::vector<Slot> slots;
+    size_t used = 0;
+    void Clear(size_t expected);
+    void Put(uint64_t key, uint32_t at);  // replaces the key's position if it is there
+    int64_t Find(uint64_t key) const;     // -1: not there
   };
   static uint64_t PairKey(uint32_t a, uint32_t b) {
     return a < b ? (uint64_t{a} << 32) | b : (uint64_t{b} << 32) | a;
   }
-  void Touch(const Body& a, const Body& b, std::vector<Event>& events);
-  void Deliver(const Event& e, uint64_t endingsAtPairs);
-  static void SortBySerial(std::vector<Event>& events);
+  void Touch(const Body& a, const Body& b);
+  void Deliver(const Event& e, const std::vector<Ended>& switched, uint64_t endingsAtPairs);
+  void DeliverEnded(const Ended& e);
+  bool LiveColliders(const Event& e, uint64_t endingsAtPairs, Collider*& a, Collider*& b) const;
+  void End(Contact& c, std::vector<Ended>& out);
+  void CompactContacts();
+  static void SortBySerial(std::vector<Ended>& ended);
   static void Send(Collider* self, Collider* other, Kind kind, Phase phase);
   static void Call(Behaviour* b, Collider* other, Kind kind, Phase phase);
   static bool Receives(const Collider* c, Kind kind);
+  // Receives() for both kinds (bits kTriggerCalls, kCollisionCalls), asked once per step.
+  uint8_t ReceiversOf(Collider* c) const;
   bool Hits(const Collider* c, int layerMask, QueryTriggerInteraction q) const;
 
   // One broad phase over a set of boxes: small boxes sit in the fine grid (cells twice the
@@ -121,6 +159,7 @@ class PhysicsWorld {
   void FindPairs();
   void RebuildStatic();
   void TestPair(uint32_t i, uint32_t j);
+  const std::vector<uint32_t>& StillNear(Collider* c, const Aabb& box);
 
   std::vector<Collider*> colliders_;
   std::vector<Body> bodies_;
@@ -133,9 +172,13 @@ class PhysicsWorld {
   std::vector<uint32_t> movingBodies_;                     // into bodies_
   std::vector<Aabb> boxes_;
   bool stillDirty_ = true;
+  uint64_t stillBuilds_ = 0;
   size_t settledWaiting_ = 0;
-  std::vector<Event> exits_;
-  std::unordered_map<uint64_t, Contact> contacts_;
+  std::vector<Ended> exits_, switched_;
+  std::vector<Contact> contacts_;
+  ContactIndex contactIndex_;
+  size_t liveContacts_ = 0;
+  bool contactsEnded_ = false;  // some of contacts_ are not live
   std::vector<Event> events_;
   uint32_t layerMasks_[kLayers];  // bit j of [i]: layer i meets layer j
   uint32_t nextBodyId_ = 1;
@@ -144,6 +187,7 @@ class PhysicsWorld {
   int delivering_ = 0;
   // Counts the times contacts ended outside a step's own sweep (Unregister, a nested step).
   uint64_t endings_ = 0;
+  double findSeconds_ = 0, deliverSeconds_ = 0;
 };
 
 }  // namespace engine

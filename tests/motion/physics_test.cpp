@@ -184,6 +184,32 @@ TEST(Physics, AContactEndedByACallbackGetsNoFurtherCallsThatStep) {
   EXPECT_EQ(PhysicsWorld::Get().contactCount(), 10u);  // the other five among themselves
 }
 
+// Exits go out in the order the contacts began, whatever the order the colliders were made in
+// and after other contacts of the same collider ended in between.
+TEST(Physics, ExitsComeInTheOrderTheContactsBegan) {
+  g_events.clear();
+  Engine e;
+  Box("Door", {0, 0, 0}, {10, 1, 10}, 0, true);
+  std::vector<BoxCollider*> v;
+  for (int i = 0; i < 4; ++i) v.push_back(Box(("V" + std::to_string(i)).c_str(), {100.0f + 10 * i, 0, 0}));
+  auto in = [&](int i) { v[static_cast<size_t>(i)]->transform()->SetPosition({-3.0f + 2 * i, 0, 0}); };
+  auto out = [&](int i) { v[static_cast<size_t>(i)]->transform()->SetPosition({100.0f + 10 * i, 0, 0}); };
+  // Step n runs after the n-th change: V2, V0, V3, V1 walk in; V0 walks out; then the rest.
+  const std::vector<std::function<void()>> changes = {
+      [&] { in(2); }, [&] { in(0); }, [&] { in(3); }, [&] { in(1); }, [&] { out(0); }, [] {},
+      [&] { out(1); out(2); out(3); }};
+  for (const auto& change : changes) {
+    change();
+    e.Frame(0.02);
+  }
+  std::vector<std::string> exits;
+  for (const auto& line : EventsOf("Door"))
+    if (line.find("Exit") != std::string::npos) exits.push_back(line);
+  EXPECT_EQ(exits, (std::vector<std::string>{"Door TriggerExit V0@5", "Door TriggerExit V2@7", "Door TriggerExit V3@7",
+                                             "Door TriggerExit V1@7"}));
+  EXPECT_EQ(PhysicsWorld::Get().contactCount(), 0u);
+}
+
 TEST(Physics, ShapeOverlapsRespectRotationAndScale) {
   struct Case {
     const char* what;
