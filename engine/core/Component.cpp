@@ -47,8 +47,6 @@ bool Component::isActiveAndEnabled() const {
   return gameObject_ && gameObject_->activeInHierarchy();
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && Component::isActiveAndEnabled(); }
-
 void Behaviour::SetEnabled(bool e) {
   if (enabled_ == e) return;
   enabled_ = e;

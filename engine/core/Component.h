@@ -51,6 +51,7 @@ class Component : public Object {
   friend class Engine;
   friend class Behaviour;
   GameObject* gameObject_ = nullptr;
+  const bool* ownerActive_ = nullptr;  // the object's activeInHierarchy flag, set with gameObject_
   uint64_t seq_ = 0;
   bool awoken_ = false;
   bool enabledDelivered_ = false;  // OnEnable delivered and OnDisable not yet
@@ -63,8 +64,9 @@ class Behaviour : public Component {
   Behaviour() { isBehaviour_ = true; }
   bool enabled() const { return enabled_; }
   void SetEnabled(bool e);
-  // No type below overrides it: calls through a Behaviour or a Collider skip the virtual table.
-  bool isActiveAndEnabled() const final;
+  // No type below overrides it: calls through a Behaviour or a Collider skip the virtual table
+  // and read the two flags in place.
+  bool isActiveAndEnabled() const final { return enabled_ && ownerActive_ && *ownerActive_; }
 
   // Order among component types: lower runs first; equal orders run in creation order.
   virtual int executionOrder() const { return 0; }

@@ -59,6 +59,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
   }
   Component* raw = c.get();
   raw->gameObject_ = this;
+  raw->ownerActive_ = &activeInHierarchy_;
   components_.push_back(std::move(c));
   Engine::Get().OnComponentAdded(raw);
   return raw;
@@ -67,6 +68,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
   Transform* old = transform_;
   t->gameObject_ = this;
+  t->ownerActive_ = &activeInHierarchy_;
   t->parent_ = old->parent_;
   t->children_ = old->children_;
   t->localPosition_ = old->localPosition_;

@@ -154,10 +154,11 @@ void Transform::DetachChildren() {
 
 void Transform::MarkDirty() {
   dirty_ = true;
+  rotationDirty_ = true;
   OnTransformChanged();
   // A dirty child's subtree is dirty already; only a notifying transform in it needs the call.
   for (Transform* c : children_)
-    if (!c->dirty_ || c->notifiersBelow_ > 0) c->MarkDirty();
+    if (!c->dirty_ || !c->rotationDirty_ || c->notifiersBelow_ > 0) c->MarkDirty();
 }
 
 void Transform::CountNotifiers(int n) {
@@ -190,6 +191,15 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
   return world_;
 }
 
+const Matrix4x4& Transform::worldToLocalMatrix() const {
+  const Matrix4x4& world = localToWorldMatrix();
+  if (inverseStamp_ != worldStamp_) {
+    inverse_ = glm::inverse(world);
+    inverseStamp_ = worldStamp_;
+  }
+  return inverse_;
+}
+
 Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -198,7 +208,11 @@ void Transform::SetPosition(const Vector3& p) {
 }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  if (rotationDirty_) {
+    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    rotationDirty_ = false;
+  }
+  return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -238,7 +252,7 @@ Vector3 Transform::TransformPoint(const Vector3& p) const {
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-  return Vector3(glm::inverse(localToWorldMatrix()) * Vector4(p, 1.0f));
+  return Vector3(worldToLocalMatrix() * Vector4(p, 1.0f));
 }
 
 Vector3 Transform::TransformVector(const Vector3& v) const {

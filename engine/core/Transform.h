@@ -63,7 +63,8 @@ class Transform : public Component {
   // Tells one computation of localToWorldMatrix() from every other, of any transform: an equal
   // stamp after the call means the very same matrix. Zero before the first.
   uint64_t worldStamp() const { return worldStamp_; }
-  Matrix4x4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+  // The inverse of localToWorldMatrix(), kept until the world matrix is computed again.
+  const Matrix4x4& worldToLocalMatrix() const;
   Vector3 TransformPoint(const Vector3& p) const;
   Vector3 InverseTransformPoint(const Vector3& p) const;
   Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
@@ -95,8 +96,13 @@ class Transform : public Component {
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};
   mutable Matrix4x4 world_{1.0f};
-  mutable bool dirty_ = true;  // a dirty transform's descendants are all dirty too
+  mutable Matrix4x4 inverse_{1.0f};  // of world_, valid while inverseStamp_ == worldStamp_
+  mutable Quaternion worldRotation_{};
+  // A transform with either cache dirty has that cache dirty in all its descendants too.
+  mutable bool dirty_ = true;
+  mutable bool rotationDirty_ = true;
   mutable uint64_t worldStamp_ = 0;
+  mutable uint64_t inverseStamp_ = 0;
   bool notifies_ = false;
   int notifiersBelow_ = 0;  // notifying transforms in this subtree, itself included
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -81,6 +82,69 @@ TEST(Objects, WorldAndLocalPose) {
   // A look rotation points forward where it is asked to.
   Vector3 dir(15.6f, -20, -15.22f);
   EXPECT_TRUE(Near(LookRotation(dir) * Vector3(0, 0, 1), glm::normalize(dir)));
+}
+
+// The world rotation and the inverse matrix are kept between reads; every change above a
+// transform must reach them, whichever of them was read last.
+TEST(Objects, KeptWorldPoseFollowsEveryChangeAbove) {
+  Engine e;
+  GameObject* a = GameObject::Create("A");
+  GameObject* b = GameObject::Create("B", a->transform());
+  GameObject* c = GameObject::Create("C", b->transform());
+  GameObject* other = GameObject::Create("Other");
+  other->transform()->SetPosition({-3, 1, 2});
+  other->transform()->SetEulerAngles({0, -40, 0});
+  Transform* ta = a->transform();
+  Transform* tb = b->transform();
+  Transform* tc = c->transform();
+  tb->SetLocalPosition({1, 2, 3});
+  tc->SetLocalPosition({0, 0, 2});
+  tc->SetLocalEulerAngles({0, 30, 0});
+  auto expectFresh = [&](const char* step) {
+    // Recomputed from the local values alone.
+    Matrix4x4 world(1.0f);
+    Quaternion rot{};
+    std::vector<const Transform*> chain;
+    for (const Transform* t = tc; t; t = t->parent()) chain.insert(chain.begin(), t);
+    for (const Transform* t : chain) {
+      world = world * glm::translate(Matrix4x4(1.0f), t->localPosition()) * glm::mat4_cast(t->localRotation()) *
+              glm::scale(Matrix4x4(1.0f), t->localScale());
+      rot = rot * t->localRotation();
+    }
+    Vector3 probe(0.5f, -1, 4);
+    EXPECT_TRUE(Near(tc->position(), Vector3(world[3]))) << step;
+    EXPECT_LT(Angle(tc->rotation(), rot), 0.01f) << step;
+    EXPECT_TRUE(Near(tc->InverseTransformPoint(probe), Vector3(glm::inverse(world) * Vector4(probe, 1)))) << step;
+    EXPECT_TRUE(Near(tc->TransformPoint(tc->InverseTransformPoint(probe)), probe)) << step;
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    std::function<void()> then;  // if set: only the rotation is read between the two changes
+  };
+  const Step steps[] = {
+      {"root moved", [&] { ta->SetPosition({5, 0, -1}); }, {}},
+      {"root turned, then turned again", [&] { ta->SetEulerAngles({0, 90, 0}); },
+       [&] { ta->SetEulerAngles({0, 45, 0}); }},
+      {"middle moved", [&] { tb->SetLocalPosition({-2, 0, 1}); }, {}},
+      {"middle scaled", [&] { tb->SetLocalScale({2, 1, 0.5f}); }, {}},
+      {"middle turned, then root turned", [&] { tb->SetRotation(Euler({10, 20, 0})); },
+       [&] { ta->Rotate({0, 15, 0}); }},
+      {"middle put under another parent", [&] { tb->SetParent(other->transform(), true); }, {}},
+      {"new parent moved, then turned", [&] { other->transform()->Translate({1, 0, 0}, true); },
+       [&] { other->transform()->Rotate({0, 0, 25}, true); }},
+      {"child set in world space", [&] { tc->SetPositionAndRotation({4, 4, 4}, Euler({0, 60, 0})); }, {}},
+  };
+  expectFresh("start");
+  for (const Step& s : steps) {
+    s.change();
+    if (s.then) {
+      (void)tc->rotation();
+      s.then();  // while the matrix is stale but the rotation is not
+    }
+    expectFresh(s.name);
+  }
+  EXPECT_TRUE(Near(tc->position(), {4, 4, 4}));
 }
 
 TEST(Objects, ComponentLookupInHierarchyOrder) {
