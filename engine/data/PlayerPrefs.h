@@ -7,9 +7,9 @@ namespace engine {
 class PrefsStore;
 
 // The player's key-value store: int, float and string values by key. Writes land in memory at
-// once; the store commits them at the end of every frame that changed something, and at once on
-// Save(), focus loss, pause and quit. A read of a missing key or of the wrong type gives the
-// default.
+// once; the engine commits them at the end of a frame that changed something, at most once per
+// EngineConfig::prefsCommitInterval, and at once on Save(), focus loss, pause and quit. A read of
+// a missing key or of the wrong type gives the default.
 class PlayerPrefs {
  public:
   static int GetInt(std::string_view key, int defaultValue = 0);
