@@ -490,21 +490,22 @@ void PhysicsWorld::Touch(const Body& a, const Body& b) {
   }
 }
 
-// Whether any behaviour on the collider's object takes this kind of contact call: most objects
-// have none, and a delivery to them would only walk their components.
-bool PhysicsWorld::Receives(const Collider* c, Kind kind) {
-  const uint8_t bit = kind == Kind::Trigger ? Behaviour::kTriggerCalls : Behaviour::kCollisionCalls;
+// Which contact calls the behaviours on the collider's object take: most objects take none,
+// and a delivery to them would only walk their components.
+uint8_t PhysicsWorld::CallsTaken(const Collider* c) {
+  uint8_t bits = 0;
   for (const auto& comp : c->gameObject()->components())
-    if (const Behaviour* b = comp->AsBehaviour(); b && (b->contactCalls() & bit)) return true;
-  return false;
+    if (const Behaviour* b = comp->AsBehaviour()) bits |= b->contactCalls();
+  return bits;
+}
+
+bool PhysicsWorld::Receives(const Collider* c, Kind kind) {
+  return CallsTaken(c) & (kind == Kind::Trigger ? Behaviour::kTriggerCalls : Behaviour::kCollisionCalls);
 }
 
 uint8_t PhysicsWorld::ReceiversOf(Collider* c) const {
   if (c->receiversStep_ != step_) {
-    uint8_t bits = 0;
-    for (const auto& comp : c->gameObject()->components())
-      if (const Behaviour* b = comp->AsBehaviour()) bits |= b->contactCalls();
-    c->receivers_ = bits;
+    c->receivers_ = CallsTaken(c);
     c->receiversStep_ = step_;
   }
   return c->receivers_;

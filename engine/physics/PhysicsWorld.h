@@ -117,6 +117,7 @@ class PhysicsWorld {
   static void SortBySerial(std::vector<Ended>& ended);
   static void Send(Collider* self, Collider* other, Kind kind, Phase phase);
   static void Call(Behaviour* b, Collider* other, Kind kind, Phase phase);
+  static uint8_t CallsTaken(const Collider* c);
   static bool Receives(const Collider* c, Kind kind);
   // Receives() for both kinds (bits kTriggerCalls, kCollisionCalls), asked once per step.
   uint8_t ReceiversOf(Collider* c) const;

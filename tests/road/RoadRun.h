@@ -76,7 +76,6 @@ class Road {
   }
   // A fast-forward run may take longer frames; fixed steps stay 0.02 s of game time.
   void SetFrameDelta(double seconds) { frameDelta_ = seconds > 0 ? seconds : kFrame; }
-  double frameDelta() const { return frameDelta_; }
   void Run(double seconds) {
     for (double end = seconds_ + seconds; seconds_ < end;) Frame();
   }
