@@ -13,7 +13,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 if(STILLWATER_SANITIZE)
   target_compile_options(stillwater_options INTERFACE
-    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+    # Line tables are all a sanitizer report needs; full debug info made each test binary
+    # over 600 MB and the tree over 20 GB.
+    -g1)
   target_link_options(stillwater_options INTERFACE -fsanitize=address,undefined)
 endif()
 target_compile_definitions(stillwater_options INTERFACE GLM_FORCE_CTOR_INIT)
