@@ -48,6 +48,25 @@ void BM_PrefsCommit100ChangedKeys(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsCommit100ChangedKeys)->Unit(benchmark::kMicrosecond)->Repetitions(7)->DisplayAggregatesOnly(true);
 
+// The commit a running game makes twice a second: a handful of countdowns in a store of the
+// size a late save has.
+void BM_PrefsCommitCountdowns(benchmark::State& state) {
+  fs::path dir = MakeTempDir();
+  {
+    auto store = engine::SqlitePrefsStore::Open(dir);
+    for (int i = 0; i < 600; ++i) store->Set("world1_key" + std::to_string(i), i);
+    store->Commit();
+    float t = 0;
+    for (auto _ : state) {
+      t += 0.5f;
+      for (int i = 0; i < 7; ++i) store->Set("world1_key" + std::to_string(i * 83), t + static_cast<float>(i));
+      if (!store->Commit()) state.SkipWithError("commit failed");
+    }
+  }
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_PrefsCommitCountdowns)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
 class Bench : public engine::Behaviour {
  public:
   int seats = 4;

@@ -15,7 +15,8 @@ void PrefsStore::Set(std::string_view key, Value v) {
   } else {
     values_.emplace(std::string(key), std::move(v));
   }
-  changed_.emplace(key);
+  // A key set every frame is already listed: don't build a string to find that out.
+  if (changed_.find(key) == changed_.end()) changed_.emplace(key);
   dirty_ = true;
 }
 
