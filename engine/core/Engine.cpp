@@ -313,6 +313,7 @@ void Engine::MergeNewBehaviours() {
   if (newBehaviours_.empty()) {
     return;
   }
+  const bool hadHoles = behavioursHaveHoles_;
   if (behavioursHaveHoles_) {
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
                       behaviours_.end());
@@ -322,6 +323,31 @@ void Engine::MergeNewBehaviours() {
     return a->order_ != b->order_ ? a->order_ < b->order_ : a->seq_ < b->seq_;
   };
   std::stable_sort(newBehaviours_.begin(), newBehaviours_.end(), less);
+  // Objects made during play join a long list near its end (only the few types that run last
+  // come after them): put each in its place and renumber from the first place that moved.
+  constexpr size_t kFewNew = 64;
+  if (!hadHoles && newBehaviours_.size() <= kFewNew) {
+    size_t from = behaviours_.size();
+    size_t fromPhase[3] = {phaseLists_[0].size(), phaseLists_[1].size(), phaseLists_[2].size()};
+    for (Behaviour* b : newBehaviours_) {
+      const auto at = std::upper_bound(behaviours_.begin(), behaviours_.end(), b, less);
+      from = std::min(from, static_cast<size_t>(at - behaviours_.begin()));
+      behaviours_.insert(at, b);
+      for (int p = 0; p < 3; ++p) {
+        b->phaseIndex_[p] = SIZE_MAX;
+        if (!(b->phases_ & (1 << p))) continue;
+        auto& list = phaseLists_[p];
+        const auto pat = std::upper_bound(list.begin(), list.end(), b, less);
+        fromPhase[p] = std::min(fromPhase[p], static_cast<size_t>(pat - list.begin()));
+        list.insert(pat, b);
+      }
+    }
+    newBehaviours_.clear();
+    for (size_t i = from; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = i;
+    for (int p = 0; p < 3; ++p)
+      for (size_t i = fromPhase[p]; i < phaseLists_[p].size(); ++i) phaseLists_[p][i]->phaseIndex_[p] = i;
+    return;
+  }
   std::vector<Behaviour*> merged;
   merged.reserve(behaviours_.size() + newBehaviours_.size());
   std::merge(behaviours_.begin(), behaviours_.end(), newBehaviours_.begin(), newBehaviours_.end(),

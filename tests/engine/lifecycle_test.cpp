@@ -76,6 +76,60 @@ TEST(Lifecycle, ExecutionOrderAcrossTypesThenCreationOrder) {
   EXPECT_LT(pos("c.Update"), pos("a1.Late"));
 }
 
+// Behaviours made during play take their place by type order, then creation order, whether they
+// come one by one, in a batch, or beside some destroyed.
+TEST(Lifecycle, BehavioursMadeDuringPlayRunInTheirPlace) {
+  g_log.clear();
+  Engine e;
+  std::vector<std::pair<int, std::string>> expected;  // (order, id) in creation order
+  auto make = [&](const std::string& id, int order) {
+    GameObject::Create(id)->AddComponent<Recorder>(id, order);
+    expected.emplace_back(order, id);
+  };
+  auto check = [&](const char* when) {
+    g_log.clear();
+    e.Frame(0.02);
+    std::vector<std::string> want;
+    std::vector<std::pair<int, std::string>> sorted = expected;
+    std::stable_sort(sorted.begin(), sorted.end(), [](auto& x, auto& y) { return x.first < y.first; });
+    for (auto& [order, id] : sorted) want.push_back(id);
+    auto ids = [](std::vector<std::string> v) {
+      for (auto& s : v) s = s.substr(0, s.find('.'));
+      return v;
+    };
+    EXPECT_EQ(ids(Only(".Update")), want) << when;
+    EXPECT_EQ(ids(Only(".Late")), want) << when;
+  };
+  make("first", -5);
+  make("mid", 0);
+  make("last", 1000);
+  check("at the start");
+  make("n0", 0);
+  make("early", -10);
+  make("n1", 0);
+  make("later", 2000);
+  check("a few made in one frame");
+  make("n2", 0);
+  check("one made after the first frame");
+  Destroy(GameObject::Find("mid"));
+  std::erase_if(expected, [](auto& x) { return x.second == "mid"; });
+  e.Frame(0.02);
+  // An object destroyed between frames runs until the end of the next one.
+  make("n3", 0);
+  Destroy(GameObject::Find("n1"));
+  make("n4", -5);
+  check("made beside one destroyed");
+  std::erase_if(expected, [](auto& x) { return x.second == "n1"; });
+  check("after the destroyed one went");
+  for (int i = 0; i < 80; ++i) make("b" + std::to_string(i), i % 3 == 0 ? 1500 : i % 3 == 1 ? -7 : 0);
+  check("a batch larger than a few");
+  Destroy(GameObject::Find("b40"));
+  std::erase_if(expected, [](auto& x) { return x.second == "b40"; });
+  e.Frame(0.02);
+  make("n5", 0);
+  check("after the batch, one more");
+}
+
 TEST(Lifecycle, StartBeforeFirstUpdateAlsoWhenAddedDuringAFrame) {
   g_log.clear();
   Engine e;
