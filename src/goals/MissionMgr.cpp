@@ -161,7 +161,9 @@ bool MissionMgr::InitCurWorldMission() {
 
 // ---- saving ----------------------------------------------------------------------------------
 
-void MissionMgr::SaveMissions() {
+void MissionMgr::SaveMissions() { WriteMissions(true); }
+
+void MissionMgr::WriteMissions(bool flush) {
   if (!m_missionData) {
     Log::Error("保存任务数据表失败");
     return;
@@ -170,7 +172,7 @@ void MissionMgr::SaveMissions() {
   for (Mission* m : m_missionData->missionOrder)
     m_missionSaveData.SaveMission(m->id, m->progressValue, m->m_missionState);
   PlayerPrefs::SetString(SaveKey(m_iWorldID), m_missionSaveData.ToJsonText());
-  PlayerPrefs::Save();
+  if (flush) PlayerPrefs::Save();
   progressDirty_ = false;
   lastSaveTime_ = engine::Time::unscaledTime();
 }
@@ -178,7 +180,8 @@ void MissionMgr::SaveMissions() {
 void MissionMgr::ClearMission(int worldId) { PlayerPrefs::SetString(SaveKey(worldId), ""); }
 
 void MissionMgr::OnUpdate() {
-  if (progressDirty_ && engine::Time::unscaledTime() - lastSaveTime_ >= kProgressSaveInterval) SaveMissions();
+  // Progress made in play reaches the store with the engine's next commit, like any other value.
+  if (progressDirty_ && engine::Time::unscaledTime() - lastSaveTime_ >= kProgressSaveInterval) WriteMissions(false);
 }
 
 // ---- lookups ---------------------------------------------------------------------------------

@@ -75,6 +75,8 @@ class MissionMgr : public SingletonAutoMono<MissionMgr>, public IEventListener, 
   // The next batch opens two frames after a claim.
   void NextBatchSoon();
   float PlayTimeSeconds() const;
+  // SaveMissions flushes the store; progress saved during play waits for the engine's commit.
+  void WriteMissions(bool flush);
 
   int m_iWorldID = 1;
   std::shared_ptr<MissionData> m_missionData;
