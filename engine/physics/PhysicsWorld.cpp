@@ -163,7 +163,7 @@ void PhysicsWorld::Step() {
     if (c->stillIndex_ != SIZE_MAX && (c->stillSteps_ == 0 || layer != c->stillLayer_)) stillDirty_ = true;
     c->stepSeen_ = step_;
     c->stepIndex_ = static_cast<uint32_t>(bodies_.size());
-    bodies_.push_back(Body{c, c->bodyId_, layer, c->isTrigger, &s, s.bounds()});
+    bodies_.push_back(Body{c, c->bodyId_, layer, c->isTrigger, &s, c->CachedBounds()});
   }
   // Settling alone waits for a few more to join, so a queue of people halting one by one does
   // not rebuild on every step.
@@ -278,9 +278,11 @@ void PhysicsWorld::Broad::Build(const std::vector<Aabb>& boxes) {
   spans.resize(n);
   coarseSpans.resize(n);
   huge.clear();
-  fine.Reset(0);
-  coarse.Reset(0);
-  if (n == 0) return;
+  if (n == 0) {
+    fine.Reset(0);
+    coarse.Reset(0);
+    return;
+  }
   // Cells twice the typical (median) box: most boxes sit in one to four cells.
   extents.resize(n);
   for (size_t i = 0; i < n; ++i) {
