@@ -178,10 +178,8 @@ void PhysicsWorld::Step() {
   const uint64_t endingsAtPairs = endings_;
   FindPairs();
 
-  // Contacts not touched this step have ended.
   exits_.clear();
-  for (Contact& c : contacts_)
-    if (c.live && c.seenStep != step_) End(c, exits_);
+  CollectEvents();
   SortBySerial(exits_);
   std::vector<Ended> exits = std::move(exits_);
   std::vector<Ended> switched = std::move(switched_);
@@ -467,29 +465,54 @@ void PhysicsWorld::Touch(const Body& a, const Body& b) {
   const Kind kind = (a.trigger || b.trigger) ? Kind::Trigger : Kind::Collision;
   const int64_t found = contactIndex_.Find(key);
   Contact* c = found >= 0 && contacts_[static_cast<size_t>(found)].live ? &contacts_[static_cast<size_t>(found)] : nullptr;
-  if (c && c->kind != kind) {
-    // A collider turned into a trigger (or back) mid-contact: end the old kind, start the new.
-    const uint64_t serial = c->serial;
-    End(*c, switched_);
-    events_.push_back(Event{key, serial, static_cast<uint32_t>(switched_.size() - 1), c->kind, Phase::Exit, 0});
-    c = nullptr;
-  }
-  // Objects that take no call of this kind get no event; the contact is kept all the same.
-  const uint8_t bit = kind == Kind::Trigger ? Behaviour::kTriggerCalls : Behaviour::kCollisionCalls;
-  const uint8_t receivers = static_cast<uint8_t>(((ReceiversOf(a.collider) & bit) ? 1 : 0) |
-                                                 ((ReceiversOf(b.collider) & bit) ? 2 : 0));
-  if (!c) {
-    const uint32_t at = static_cast<uint32_t>(contacts_.size());
-    contacts_.push_back(Contact{key, nextSerial_++, Ref<Collider>(a.collider), Ref<Collider>(b.collider), a.collider,
-                                b.collider, step_, kind, true});
-    contactIndex_.Put(key, at);
-    ++liveContacts_;
-    if (receivers) events_.push_back(Event{key, contacts_.back().serial, at, kind, Phase::Enter, receivers});
-  } else {
+  if (c && c->kind == kind) {
     c->seenStep = step_;
-    if (receivers)
-      events_.push_back(Event{key, c->serial, static_cast<uint32_t>(c - contacts_.data()), kind, Phase::Stay, receivers});
+    return;
   }
+  if (c) {
+    // A collider turned into a trigger (or back) mid-contact: end the old kind, start the new.
+    End(*c, switched_);
+    c->seenStep = step_;
+    c->switchedAt = static_cast<uint32_t>(switched_.size() - 1);
+  }
+  begun_.push_back(Begun{key, a.collider, b.collider, kind});
+}
+
+// The calls of a step come in an order of their own, not the broad phase's: the contacts that
+// stand, in the order they began (a Stay, or the Exit of the kind one left), then the new ones
+// in the order of their pair keys. Untouched contacts end here.
+void PhysicsWorld::CollectEvents() {
+  const size_t standing = contacts_.size();
+  for (size_t i = 0; i < standing; ++i) {
+    Contact& c = contacts_[i];
+    if (c.seenStep != step_) {
+      if (c.live) End(c, exits_);
+      continue;
+    }
+    if (!c.live) {
+      events_.push_back(Event{c.key, c.serial, c.switchedAt, c.kind, Phase::Exit, 0});
+      continue;
+    }
+    if (const uint8_t receivers = ReceiversOf(c.pa, c.pb, c.kind))
+      events_.push_back(Event{c.key, c.serial, static_cast<uint32_t>(i), c.kind, Phase::Stay, receivers});
+  }
+  std::sort(begun_.begin(), begun_.end(), [](const Begun& x, const Begun& y) { return x.key < y.key; });
+  for (const Begun& n : begun_) {
+    const uint32_t at = static_cast<uint32_t>(contacts_.size());
+    contacts_.push_back(Contact{n.key, nextSerial_++, Ref<Collider>(n.a), Ref<Collider>(n.b), n.a, n.b, step_, 0,
+                                n.kind, true});
+    contactIndex_.Put(n.key, at);
+    ++liveContacts_;
+    if (const uint8_t receivers = ReceiversOf(n.a, n.b, n.kind))
+      events_.push_back(Event{n.key, contacts_.back().serial, at, n.kind, Phase::Enter, receivers});
+  }
+  begun_.clear();
+}
+
+// Objects that take no call of this kind get no event; the contact is kept all the same.
+uint8_t PhysicsWorld::ReceiversOf(Collider* a, Collider* b, Kind kind) const {
+  const uint8_t bit = kind == Kind::Trigger ? Behaviour::kTriggerCalls : Behaviour::kCollisionCalls;
+  return static_cast<uint8_t>(((ReceiversOf(a) & bit) ? 1 : 0) | ((ReceiversOf(b) & bit) ? 2 : 0));
 }
 
 // Which contact calls the behaviours on the collider's object take: most objects take none,

@@ -20,8 +20,10 @@ enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 // (a uniform grid over the ground plane sized to the typical body, then the exact shape test;
 // shapes are recomputed only for colliders that moved) and tells the behaviours on
 // both objects: OnTrigger* when either collider is a trigger, OnCollision* otherwise. Enter on
-// the first step of a contact, Stay on each later one, Exit on the first step without it; the
-// Exits of a step go out before its Enters and Stays.
+// the first step of a contact, Stay on each later one, Exit on the first step without it. The
+// Exits of a step go out first, in the order their contacts began; then the Stays in that order
+// too; then the Enters, by the two colliders' registration order. However the pairs were found,
+// a step's calls come in the same order.
 class PhysicsWorld {
  public:
   static constexpr int kLayers = 32;
@@ -74,8 +76,16 @@ class PhysicsWorld {
     Collider* pa;
     Collider* pb;
     int64_t seenStep;
+    uint32_t switchedAt;  // ended by a change of kind in step seenStep: its Ended by position
     Kind kind;
     bool live;
+  };
+  // A contact found this step that did not stand before it.
+  struct Begun {
+    uint64_t key;
+    Collider* a;
+    Collider* b;
+    Kind kind;
   };
   // An ended contact on its way out: it holds its colliders itself.
   struct Ended {
@@ -121,6 +131,8 @@ class PhysicsWorld {
   static bool Receives(const Collider* c, Kind kind);
   // Receives() for both kinds (bits kTriggerCalls, kCollisionCalls), asked once per step.
   uint8_t ReceiversOf(Collider* c) const;
+  uint8_t ReceiversOf(Collider* a, Collider* b, Kind kind) const;  // bit 0: a takes it, bit 1: b
+  void CollectEvents();
   bool Hits(const Collider* c, int layerMask, QueryTriggerInteraction q) const;
 
   // One broad phase over a set of boxes: small boxes sit in the fine grid (cells twice the
@@ -181,6 +193,7 @@ class PhysicsWorld {
   size_t liveContacts_ = 0;
   bool contactsEnded_ = false;  // some of contacts_ are not live
   std::vector<Event> events_;
+  std::vector<Begun> begun_;
   uint32_t layerMasks_[kLayers];  // bit j of [i]: layer i meets layer j
   uint32_t nextBodyId_ = 1;
   uint64_t nextSerial_ = 1;
