@@ -38,12 +38,7 @@ void PhysicsWorld::Unregister(Collider* c) {
   const uint32_t id = c->bodyId_;
   c->bodyId_ = 0;
   c->worldIndex_ = SIZE_MAX;
-  if (c->stillIndex_ != SIZE_MAX) {
-    if (c->stillIndex_ < stillColliders_.size() && stillColliders_[c->stillIndex_] == c)
-      stillColliders_[c->stillIndex_] = nullptr;
-    c->stillIndex_ = SIZE_MAX;
-    stillDirty_ = true;
-  }
+  Evict(c);
   c->stillSteps_ = 0;
   // Bodies of this step that point at it are skipped from now on.
   for (Body& b : bodies_)
@@ -117,6 +112,8 @@ constexpr float kCoarse = 16;  // coarse cells per fine cell, along each axis
 // make a rebuild at once (otherwise the next multiple of kSettleSteps does).
 constexpr uint32_t kSettleSteps = 50;
 constexpr size_t kSettleBatch = 16;
+// The still set is built again once more than one in this many of its colliders have left it.
+constexpr size_t kEvictedShare = 4;
 
 int64_t KeyOf(int32_t x, int32_t z) { return (static_cast<int64_t>(x) << 32) ^ static_cast<uint32_t>(z); }
 
@@ -149,7 +146,7 @@ void PhysicsWorld::Step() {
   bodies_.clear();
   for (Collider* c : colliders_) {
     if (!c->isActiveAndEnabled() || c->destroyRequested()) {
-      if (c->stillIndex_ != SIZE_MAX) stillDirty_ = true;
+      Evict(c);
       continue;
     }
     const WorldShape& s = c->CachedShape();
@@ -160,7 +157,7 @@ void PhysicsWorld::Step() {
     } else if (c->stillSteps_ < kSettleSteps) {
       if (++c->stillSteps_ == kSettleSteps && c->stillIndex_ == SIZE_MAX) ++settledWaiting_;
     }
-    if (c->stillIndex_ != SIZE_MAX && (c->stillSteps_ == 0 || layer != c->stillLayer_)) stillDirty_ = true;
+    if (c->stillIndex_ != SIZE_MAX && (c->stillSteps_ == 0 || layer != c->stillLayer_)) Evict(c);
     c->stepSeen_ = step_;
     c->stepIndex_ = static_cast<uint32_t>(bodies_.size());
     bodies_.push_back(Body{c, c->bodyId_, layer, c->isTrigger, &s, c->CachedBounds()});
@@ -168,6 +165,8 @@ void PhysicsWorld::Step() {
   // Settling alone waits for a few more to join, so a queue of people halting one by one does
   // not rebuild on every step.
   if (settledWaiting_ > 0 && (settledWaiting_ >= kSettleBatch || step_ % kSettleSteps == 0)) stillDirty_ = true;
+  // Those that left only leave holes; once there are many, the set is built again.
+  if (evicted_ * kEvictedShare > stillColliders_.size()) stillDirty_ = true;
   if (stillDirty_) RebuildStatic();
 
   CompactContacts();
@@ -380,8 +379,21 @@ void PhysicsWorld::Broad::Query(const Aabb& box, F&& f) const {
   for (const uint32_t j : huge) f(j);
 }
 
+// A still collider that moves, changes layer or leaves is only taken out of the still set: it
+// meets the still ones as a moving one until the set is built again.
+void PhysicsWorld::Evict(Collider* c) {
+  if (c->stillIndex_ == SIZE_MAX) return;
+  if (c->stillIndex_ < stillColliders_.size() && stillColliders_[c->stillIndex_] == c) {
+    stillColliders_[c->stillIndex_] = nullptr;
+    ++evicted_;
+  }
+  c->stillIndex_ = SIZE_MAX;
+  c->stillSteps_ = 0;
+}
+
 void PhysicsWorld::RebuildStatic() {
   stillDirty_ = false;
+  evicted_ = 0;
   ++stillBuilds_;
   settledWaiting_ = 0;
   for (Collider* c : stillColliders_)
@@ -425,11 +437,16 @@ void PhysicsWorld::FindPairs() {
   });
   for (const uint32_t m : movingBodies_)
     for (const uint32_t k : StillNear(bodies_[m].collider, bodies_[m].box)) {
-      const uint32_t s = stillColliders_[k]->stepIndex_;
+      const Collider* still = stillColliders_[k];
+      if (!still) continue;
+      const uint32_t s = still->stepIndex_;
       TestPair(std::min(m, s), std::max(m, s));
     }
   for (const auto& [i, j] : stillPairs_) {
-    const uint32_t a = stillColliders_[i]->stepIndex_, b = stillColliders_[j]->stepIndex_;
+    const Collider* ci = stillColliders_[i];
+    const Collider* cj = stillColliders_[j];
+    if (!ci || !cj) continue;
+    const uint32_t a = ci->stepIndex_, b = cj->stepIndex_;
     Touch(bodies_[std::min(a, b)], bodies_[std::max(a, b)]);
   }
 }

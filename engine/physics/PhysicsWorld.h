@@ -171,14 +171,16 @@ class PhysicsWorld {
   static CellSpan SpanOf(const Aabb& box, float inv, int64_t maxCells);
   void FindPairs();
   void RebuildStatic();
+  void Evict(Collider* c);
   void TestPair(uint32_t i, uint32_t j);
   const std::vector<uint32_t>& StillNear(Collider* c, const Aabb& box);
 
   std::vector<Collider*> colliders_;
   std::vector<Body> bodies_;
   // Colliders that have kept still for a while sit in a broad phase built once, with their
-  // pairs among themselves; it is rebuilt when one of them moves, changes layer or leaves, or
-  // when another settles. The moving rest is sorted into its own broad phase every step.
+  // pairs among themselves; one that moves, changes layer or leaves only leaves a hole there. It
+  // is rebuilt when others settle or the holes grow many. The moving rest is sorted into its
+  // own broad phase every step.
   Broad still_, moving_;
   std::vector<Collider*> stillColliders_;  // null: left since the last rebuild
   std::vector<std::pair<uint32_t, uint32_t>> stillPairs_;  // into stillColliders_
@@ -187,6 +189,7 @@ class PhysicsWorld {
   bool stillDirty_ = true;
   uint64_t stillBuilds_ = 0;
   size_t settledWaiting_ = 0;
+  size_t evicted_ = 0;  // holes in stillColliders_ since the last build
   std::vector<Ended> exits_, switched_;
   std::vector<Contact> contacts_;
   ContactIndex contactIndex_;
