@@ -424,17 +424,9 @@ void PhysicsWorld::RebuildStatic() {
 
 void PhysicsWorld::FindPairs() {
   movingBodies_.clear();
-  boxes_.clear();
   for (uint32_t i = 0; i < bodies_.size(); ++i)
-    if (bodies_[i].collider->stillIndex_ == SIZE_MAX) {
-      movingBodies_.push_back(i);
-      boxes_.push_back(bodies_[i].box);
-    }
-  moving_.Build(boxes_);
-  moving_.Pairs([this](uint32_t i, uint32_t j) {
-    const uint32_t a = movingBodies_[i], b = movingBodies_[j];
-    TestPair(std::min(a, b), std::max(a, b));
-  });
+    if (bodies_[i].collider->stillIndex_ == SIZE_MAX) movingBodies_.push_back(i);
+  SweepMoving();
   for (const uint32_t m : movingBodies_)
     for (const uint32_t k : StillNear(bodies_[m].collider, bodies_[m].box)) {
       const Collider* still = stillColliders_[k];
@@ -448,6 +440,38 @@ void PhysicsWorld::FindPairs() {
     if (!ci || !cj) continue;
     const uint32_t a = ci->stepIndex_, b = cj->stepIndex_;
     Touch(bodies_[std::min(a, b)], bodies_[std::max(a, b)]);
+  }
+}
+
+// The moving ones are few and spread out: sorted along the ground axis they spread over most,
+// each meets those whose range on it begins within its own. A box with no number for a bound
+// meets nothing.
+void PhysicsWorld::SweepMoving() {
+  sweep_.clear();
+  float lo[2] = {INFINITY, INFINITY}, hi[2] = {-INFINITY, -INFINITY};
+  for (const uint32_t i : movingBodies_) {
+    const Aabb& b = bodies_[i].box;
+    if (!(b.min.x <= b.max.x && b.min.z <= b.max.z)) continue;
+    sweep_.push_back(SweepEntry{b.min.x, b.max.x, b.min.z, b.max.z, i});
+    lo[0] = std::min(lo[0], b.min.x);
+    hi[0] = std::max(hi[0], b.max.x);
+    lo[1] = std::min(lo[1], b.min.z);
+    hi[1] = std::max(hi[1], b.max.z);
+  }
+  if (hi[1] - lo[1] > hi[0] - lo[0])
+    for (SweepEntry& e : sweep_) {
+      std::swap(e.a0, e.b0);
+      std::swap(e.a1, e.b1);
+    }
+  std::sort(sweep_.begin(), sweep_.end(), [](const SweepEntry& x, const SweepEntry& y) { return x.a0 < y.a0; });
+  const size_t n = sweep_.size();
+  for (size_t k = 0; k < n; ++k) {
+    const SweepEntry& e = sweep_[k];
+    for (size_t l = k + 1; l < n && sweep_[l].a0 <= e.a1; ++l) {
+      const SweepEntry& o = sweep_[l];
+      if (o.b0 > e.b1 || e.b0 > o.b1) continue;
+      TestPair(std::min(e.body, o.body), std::max(e.body, o.body));
+    }
   }
 }
 

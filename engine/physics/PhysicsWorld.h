@@ -17,9 +17,9 @@ class Engine;
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
 // The contacts of one engine's colliders. Every fixed step it finds the overlapping pairs
-// (a uniform grid over the ground plane sized to the typical body, then the exact shape test;
-// shapes are recomputed only for colliders that moved) and tells the behaviours on
-// both objects: OnTrigger* when either collider is a trigger, OnCollision* otherwise. Enter on
+// (those that keep still in a uniform grid over the ground plane sized to the typical body, the
+// moving ones swept along it, then the exact shape test; shapes are recomputed only for
+// colliders that moved) and tells the behaviours on both objects: OnTrigger* when either collider is a trigger, OnCollision* otherwise. Enter on
 // the first step of a contact, Stay on each later one, Exit on the first step without it. The
 // Exits of a step go out first, in the order their contacts began; then the Stays in that order
 // too; then the Enters, by the two colliders' registration order. However the pairs were found,
@@ -170,6 +170,7 @@ class PhysicsWorld {
   static int64_t CellKey(int32_t x, int32_t z) { return (static_cast<int64_t>(x) << 32) ^ static_cast<uint32_t>(z); }
   static CellSpan SpanOf(const Aabb& box, float inv, int64_t maxCells);
   void FindPairs();
+  void SweepMoving();
   void RebuildStatic();
   void Evict(Collider* c);
   void TestPair(uint32_t i, uint32_t j);
@@ -179,13 +180,18 @@ class PhysicsWorld {
   std::vector<Body> bodies_;
   // Colliders that have kept still for a while sit in a broad phase built once, with their
   // pairs among themselves; one that moves, changes layer or leaves only leaves a hole there. It
-  // is rebuilt when others settle or the holes grow many. The moving rest is sorted into its
-  // own broad phase every step.
-  Broad still_, moving_;
+  // is rebuilt when others settle or the holes grow many. The moving rest is swept every step.
+  Broad still_;
   std::vector<Collider*> stillColliders_;  // null: left since the last rebuild
   std::vector<std::pair<uint32_t, uint32_t>> stillPairs_;  // into stillColliders_
   std::vector<uint32_t> movingBodies_;                     // into bodies_
   std::vector<Aabb> boxes_;
+  // A moving box's range along the axis swept (a) and the other ground axis (b).
+  struct SweepEntry {
+    float a0, a1, b0, b1;
+    uint32_t body;
+  };
+  std::vector<SweepEntry> sweep_;
   bool stillDirty_ = true;
   uint64_t stillBuilds_ = 0;
   size_t settledWaiting_ = 0;

@@ -253,30 +253,39 @@ TEST(Physics, ShapeOverlapsRespectRotationAndScale) {
 }
 
 TEST(Physics, BroadPhaseFindsExactlyThePairsBruteForceFinds) {
-  Engine e;
-  Random rng(42);
-  std::vector<Collider*> all;
-  for (int i = 0; i < 200; ++i) {
-    GameObject* go = GameObject::Create("M" + std::to_string(i));
-    go->transform()->SetPosition({rng.Range(-20.0f, 20.0f), rng.Range(-2.0f, 2.0f), rng.Range(-20.0f, 20.0f)});
-    go->transform()->SetRotation(Euler(0, rng.Range(0.0f, 360.0f), 0));
-    if (i % 3 == 0) {
-      auto* s = go->AddComponent<SphereCollider>();
-      s->radius = rng.Range(0.2f, 1.5f);
-      all.push_back(s);
-    } else {
-      auto* b = go->AddComponent<BoxCollider>();
-      b->size = {rng.Range(0.3f, 3.0f), rng.Range(0.3f, 3.0f), rng.Range(0.3f, 3.0f)};
-      b->isTrigger = i % 2 == 0;
-      all.push_back(b);
+  // A square of scattered bodies, and a queue along z (where the ground spread is all in z).
+  struct Layout {
+    const char* what;
+    float halfX, halfZ;
+  };
+  for (const Layout& layout : {Layout{"square", 20, 20}, Layout{"queue along z", 1.5f, 60}}) {
+    SCOPED_TRACE(layout.what);
+    Engine e;
+    Random rng(42);
+    std::vector<Collider*> all;
+    for (int i = 0; i < 200; ++i) {
+      GameObject* go = GameObject::Create("M" + std::to_string(i));
+      go->transform()->SetPosition(
+          {rng.Range(-layout.halfX, layout.halfX), rng.Range(-2.0f, 2.0f), rng.Range(-layout.halfZ, layout.halfZ)});
+      go->transform()->SetRotation(Euler(0, rng.Range(0.0f, 360.0f), 0));
+      if (i % 3 == 0) {
+        auto* s = go->AddComponent<SphereCollider>();
+        s->radius = rng.Range(0.2f, 1.5f);
+        all.push_back(s);
+      } else {
+        auto* b = go->AddComponent<BoxCollider>();
+        b->size = {rng.Range(0.3f, 3.0f), rng.Range(0.3f, 3.0f), rng.Range(0.3f, 3.0f)};
+        b->isTrigger = i % 2 == 0;
+        all.push_back(b);
+      }
     }
+    e.Frame(0.02);
+    size_t expected = 0;
+    for (size_t i = 0; i < all.size(); ++i)
+      for (size_t j = i + 1; j < all.size(); ++j) expected += all[i]->worldShape().Overlaps(all[j]->worldShape());
+    EXPECT_GT(expected, 10u);
+    EXPECT_EQ(PhysicsWorld::Get().contactCount(), expected);
   }
-  e.Frame(0.02);
-  size_t expected = 0;
-  for (size_t i = 0; i < all.size(); ++i)
-    for (size_t j = i + 1; j < all.size(); ++j) expected += all[i]->worldShape().Overlaps(all[j]->worldShape());
-  EXPECT_GT(expected, 10u);
-  EXPECT_EQ(PhysicsWorld::Get().contactCount(), expected);
 }
 
 TEST(Physics, RaycastNearestHitWithMasks) {
