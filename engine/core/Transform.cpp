@@ -184,6 +184,7 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
     Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                       glm::scale(Matrix4x4(1.0f), localScale_);
     world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    lossy_ = parent_ ? parent_->lossy_ * localScale_ : localScale_;
     dirty_ = false;
     static uint64_t stamps = 0;
     worldStamp_ = ++stamps;

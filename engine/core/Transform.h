@@ -50,6 +50,11 @@ class Transform : public Component {
   void SetEulerAngles(const Vector3& e) { SetRotation(Euler(e)); }
   void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
   Vector3 lossyScale() const;
+  // lossyScale(), kept with the world matrix instead of walking the parents on every call.
+  const Vector3& keptLossyScale() const {
+    localToWorldMatrix();
+    return lossy_;
+  }
 
   Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
   Vector3 right() const { return rotation() * Vector3(1, 0, 0); }
@@ -98,6 +103,7 @@ class Transform : public Component {
   mutable Matrix4x4 world_{1.0f};
   mutable Matrix4x4 inverse_{1.0f};  // of world_, valid while inverseStamp_ == worldStamp_
   mutable Quaternion worldRotation_{};
+  mutable Vector3 lossy_{1, 1, 1};  // computed with world_
   // A transform with either cache dirty has that cache dirty in all its descendants too.
   mutable bool dirty_ = true;
   mutable bool rotationDirty_ = true;

@@ -14,18 +14,29 @@ const WorldShape& Collider::CachedShape() const {
   const Transform* t = transform();
   const Matrix4x4& m = t->localToWorldMatrix();
   float params[6] = {};
-  const int n = ShapeParams(params);
+  ShapeParams(params);
+  const bool sameParams = cacheValid_ && std::memcmp(params, cachedParams_, sizeof params) == 0;
   // The same stamp is the same matrix; a new one may still hold equal values.
   const bool sameMatrix = t->worldStamp() == cachedStamp_ || std::memcmp(&m, &cachedMatrix_, sizeof m) == 0;
-  if (!cacheValid_ || !sameMatrix ||
-      std::memcmp(params, cachedParams_, sizeof(float) * static_cast<size_t>(n)) != 0) {
-    cachedShape_ = worldShape();
-    cachedMatrix_ = m;
-    std::memcpy(cachedParams_, params, sizeof(float) * static_cast<size_t>(n));
-    cacheValid_ = true;
-    ++shapeVersion_;
-  }
   cachedStamp_ = t->worldStamp();
+  if (sameParams && sameMatrix) return cachedShape_;
+  cachedMatrix_ = m;
+  ++shapeVersion_;
+  const Vector3& lossy = t->keptLossyScale();
+  const bool box = cachedShape_.kind == WorldShape::Kind::Box;
+  const Quaternion rotation = box ? t->rotation() : Quaternion();
+  if (sameParams && std::memcmp(&lossy, &cachedLossy_, sizeof lossy) == 0 &&
+      (!box || std::memcmp(&rotation, &cachedRotation_, sizeof rotation) == 0)) {
+    // Only moved: axes, extents and radius stay as they were, to the bit.
+    cachedShape_.center = Vector3(m * Vector4(params[0], params[1], params[2], 1.0f));
+  } else {
+    cachedShape_ = worldShape();
+    std::memcpy(cachedParams_, params, sizeof params);
+    cachedLossy_ = lossy;
+    cachedRotation_ = rotation;
+    cacheValid_ = true;
+  }
+  cachedBounds_ = cachedShape_.bounds();
   return cachedShape_;
 }
 

@@ -21,12 +21,15 @@ class Collider : public Behaviour {
   Aabb bounds() const { return worldShape().bounds(); }
   // worldShape(), recomputed only when the transform or the collider's own values changed.
   const WorldShape& CachedShape() const;
+  // Its bounds, as of the last CachedShape().
+  const Aabb& CachedBounds() const { return cachedBounds_; }
   Vector3 ClosestPoint(const Vector3& p) const { return worldShape().ClosestPoint(p); }
   // This collider alone, whatever its layer.
   bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
 
  protected:
-  // The collider's own values in its object's space (centre, size or radius), up to six.
+  // The collider's own values in its object's space, up to six, its centre first (then size or
+  // radius); those it leaves alone stay zero.
   virtual int ShapeParams(float out[6]) const = 0;
   void OnEnable() override;
   void OnDisable() override;
@@ -57,6 +60,10 @@ class Collider : public Behaviour {
   mutable uint64_t cachedStamp_ = 0;
   mutable float cachedParams_[6] = {};
   mutable WorldShape cachedShape_;
+  mutable Aabb cachedBounds_;
+  // What the shape was built from besides the matrix: a move alone leaves the rest of it as is.
+  mutable Vector3 cachedLossy_{0, 0, 0};
+  mutable Quaternion cachedRotation_{};
 };
 
 }  // namespace engine

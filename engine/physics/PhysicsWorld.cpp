@@ -38,12 +38,7 @@ void PhysicsWorld::Unregister(Collider* c) {
   const uint32_t id = c->bodyId_;
   c->bodyId_ = 0;
   c->worldIndex_ = SIZE_MAX;
-  if (c->stillIndex_ != SIZE_MAX) {
-    if (c->stillIndex_ < stillColliders_.size() && stillColliders_[c->stillIndex_] == c)
-      stillColliders_[c->stillIndex_] = nullptr;
-    c->stillIndex_ = SIZE_MAX;
-    stillDirty_ = true;
-  }
+  Evict(c);
   c->stillSteps_ = 0;
   // Bodies of this step that point at it are skipped from now on.
   for (Body& b : bodies_)
@@ -117,6 +112,8 @@ constexpr float kCoarse = 16;  // coarse cells per fine cell, along each axis
 // make a rebuild at once (otherwise the next multiple of kSettleSteps does).
 constexpr uint32_t kSettleSteps = 50;
 constexpr size_t kSettleBatch = 16;
+// The still set is built again once more than one in this many of its colliders have left it.
+constexpr size_t kEvictedShare = 4;
 
 int64_t KeyOf(int32_t x, int32_t z) { return (static_cast<int64_t>(x) << 32) ^ static_cast<uint32_t>(z); }
 
@@ -149,7 +146,7 @@ void PhysicsWorld::Step() {
   bodies_.clear();
   for (Collider* c : colliders_) {
     if (!c->isActiveAndEnabled() || c->destroyRequested()) {
-      if (c->stillIndex_ != SIZE_MAX) stillDirty_ = true;
+      Evict(c);
       continue;
     }
     const WorldShape& s = c->CachedShape();
@@ -160,14 +157,16 @@ void PhysicsWorld::Step() {
     } else if (c->stillSteps_ < kSettleSteps) {
       if (++c->stillSteps_ == kSettleSteps && c->stillIndex_ == SIZE_MAX) ++settledWaiting_;
     }
-    if (c->stillIndex_ != SIZE_MAX && (c->stillSteps_ == 0 || layer != c->stillLayer_)) stillDirty_ = true;
+    if (c->stillIndex_ != SIZE_MAX && (c->stillSteps_ == 0 || layer != c->stillLayer_)) Evict(c);
     c->stepSeen_ = step_;
     c->stepIndex_ = static_cast<uint32_t>(bodies_.size());
-    bodies_.push_back(Body{c, c->bodyId_, layer, c->isTrigger, &s, s.bounds()});
+    bodies_.push_back(Body{c, c->bodyId_, layer, c->isTrigger, &s, c->CachedBounds()});
   }
   // Settling alone waits for a few more to join, so a queue of people halting one by one does
   // not rebuild on every step.
   if (settledWaiting_ > 0 && (settledWaiting_ >= kSettleBatch || step_ % kSettleSteps == 0)) stillDirty_ = true;
+  // Those that left only leave holes; once there are many, the set is built again.
+  if (evicted_ * kEvictedShare > stillColliders_.size()) stillDirty_ = true;
   if (stillDirty_) RebuildStatic();
 
   CompactContacts();
@@ -178,10 +177,8 @@ void PhysicsWorld::Step() {
   const uint64_t endingsAtPairs = endings_;
   FindPairs();
 
-  // Contacts not touched this step have ended.
   exits_.clear();
-  for (Contact& c : contacts_)
-    if (c.live && c.seenStep != step_) End(c, exits_);
+  CollectEvents();
   SortBySerial(exits_);
   std::vector<Ended> exits = std::move(exits_);
   std::vector<Ended> switched = std::move(switched_);
@@ -278,9 +275,11 @@ void PhysicsWorld::Broad::Build(const std::vector<Aabb>& boxes) {
   spans.resize(n);
   coarseSpans.resize(n);
   huge.clear();
-  fine.Reset(0);
-  coarse.Reset(0);
-  if (n == 0) return;
+  if (n == 0) {
+    fine.Reset(0);
+    coarse.Reset(0);
+    return;
+  }
   // Cells twice the typical (median) box: most boxes sit in one to four cells.
   extents.resize(n);
   for (size_t i = 0; i < n; ++i) {
@@ -380,8 +379,21 @@ void PhysicsWorld::Broad::Query(const Aabb& box, F&& f) const {
   for (const uint32_t j : huge) f(j);
 }
 
+// A still collider that moves, changes layer or leaves is only taken out of the still set: it
+// meets the still ones as a moving one until the set is built again.
+void PhysicsWorld::Evict(Collider* c) {
+  if (c->stillIndex_ == SIZE_MAX) return;
+  if (c->stillIndex_ < stillColliders_.size() && stillColliders_[c->stillIndex_] == c) {
+    stillColliders_[c->stillIndex_] = nullptr;
+    ++evicted_;
+  }
+  c->stillIndex_ = SIZE_MAX;
+  c->stillSteps_ = 0;
+}
+
 void PhysicsWorld::RebuildStatic() {
   stillDirty_ = false;
+  evicted_ = 0;
   ++stillBuilds_;
   settledWaiting_ = 0;
   for (Collider* c : stillColliders_)
@@ -412,25 +424,54 @@ void PhysicsWorld::RebuildStatic() {
 
 void PhysicsWorld::FindPairs() {
   movingBodies_.clear();
-  boxes_.clear();
   for (uint32_t i = 0; i < bodies_.size(); ++i)
-    if (bodies_[i].collider->stillIndex_ == SIZE_MAX) {
-      movingBodies_.push_back(i);
-      boxes_.push_back(bodies_[i].box);
-    }
-  moving_.Build(boxes_);
-  moving_.Pairs([this](uint32_t i, uint32_t j) {
-    const uint32_t a = movingBodies_[i], b = movingBodies_[j];
-    TestPair(std::min(a, b), std::max(a, b));
-  });
+    if (bodies_[i].collider->stillIndex_ == SIZE_MAX) movingBodies_.push_back(i);
+  SweepMoving();
   for (const uint32_t m : movingBodies_)
     for (const uint32_t k : StillNear(bodies_[m].collider, bodies_[m].box)) {
-      const uint32_t s = stillColliders_[k]->stepIndex_;
+      const Collider* still = stillColliders_[k];
+      if (!still) continue;
+      const uint32_t s = still->stepIndex_;
       TestPair(std::min(m, s), std::max(m, s));
     }
   for (const auto& [i, j] : stillPairs_) {
-    const uint32_t a = stillColliders_[i]->stepIndex_, b = stillColliders_[j]->stepIndex_;
+    const Collider* ci = stillColliders_[i];
+    const Collider* cj = stillColliders_[j];
+    if (!ci || !cj) continue;
+    const uint32_t a = ci->stepIndex_, b = cj->stepIndex_;
     Touch(bodies_[std::min(a, b)], bodies_[std::max(a, b)]);
+  }
+}
+
+// The moving ones are few and spread out: sorted along the ground axis they spread over most,
+// each meets those whose range on it begins within its own. A box with no number for a bound
+// meets nothing.
+void PhysicsWorld::SweepMoving() {
+  sweep_.clear();
+  float lo[2] = {INFINITY, INFINITY}, hi[2] = {-INFINITY, -INFINITY};
+  for (const uint32_t i : movingBodies_) {
+    const Aabb& b = bodies_[i].box;
+    if (!(b.min.x <= b.max.x && b.min.z <= b.max.z)) continue;
+    sweep_.push_back(SweepEntry{b.min.x, b.max.x, b.min.z, b.max.z, i});
+    lo[0] = std::min(lo[0], b.min.x);
+    hi[0] = std::max(hi[0], b.max.x);
+    lo[1] = std::min(lo[1], b.min.z);
+    hi[1] = std::max(hi[1], b.max.z);
+  }
+  if (hi[1] - lo[1] > hi[0] - lo[0])
+    for (SweepEntry& e : sweep_) {
+      std::swap(e.a0, e.b0);
+      std::swap(e.a1, e.b1);
+    }
+  std::sort(sweep_.begin(), sweep_.end(), [](const SweepEntry& x, const SweepEntry& y) { return x.a0 < y.a0; });
+  const size_t n = sweep_.size();
+  for (size_t k = 0; k < n; ++k) {
+    const SweepEntry& e = sweep_[k];
+    for (size_t l = k + 1; l < n && sweep_[l].a0 <= e.a1; ++l) {
+      const SweepEntry& o = sweep_[l];
+      if (o.b0 > e.b1 || e.b0 > o.b1) continue;
+      TestPair(std::min(e.body, o.body), std::max(e.body, o.body));
+    }
   }
 }
 
@@ -465,29 +506,54 @@ void PhysicsWorld::Touch(const Body& a, const Body& b) {
   const Kind kind = (a.trigger || b.trigger) ? Kind::Trigger : Kind::Collision;
   const int64_t found = contactIndex_.Find(key);
   Contact* c = found >= 0 && contacts_[static_cast<size_t>(found)].live ? &contacts_[static_cast<size_t>(found)] : nullptr;
-  if (c && c->kind != kind) {
-    // A collider turned into a trigger (or back) mid-contact: end the old kind, start the new.
-    const uint64_t serial = c->serial;
-    End(*c, switched_);
-    events_.push_back(Event{key, serial, static_cast<uint32_t>(switched_.size() - 1), c->kind, Phase::Exit, 0});
-    c = nullptr;
-  }
-  // Objects that take no call of this kind get no event; the contact is kept all the same.
-  const uint8_t bit = kind == Kind::Trigger ? Behaviour::kTriggerCalls : Behaviour::kCollisionCalls;
-  const uint8_t receivers = static_cast<uint8_t>(((ReceiversOf(a.collider) & bit) ? 1 : 0) |
-                                                 ((ReceiversOf(b.collider) & bit) ? 2 : 0));
-  if (!c) {
-    const uint32_t at = static_cast<uint32_t>(contacts_.size());
-    contacts_.push_back(Contact{key, nextSerial_++, Ref<Collider>(a.collider), Ref<Collider>(b.collider), a.collider,
-                                b.collider, step_, kind, true});
-    contactIndex_.Put(key, at);
-    ++liveContacts_;
-    if (receivers) events_.push_back(Event{key, contacts_.back().serial, at, kind, Phase::Enter, receivers});
-  } else {
+  if (c && c->kind == kind) {
     c->seenStep = step_;
-    if (receivers)
-      events_.push_back(Event{key, c->serial, static_cast<uint32_t>(c - contacts_.data()), kind, Phase::Stay, receivers});
+    return;
   }
+  if (c) {
+    // A collider turned into a trigger (or back) mid-contact: end the old kind, start the new.
+    End(*c, switched_);
+    c->seenStep = step_;
+    c->switchedAt = static_cast<uint32_t>(switched_.size() - 1);
+  }
+  begun_.push_back(Begun{key, a.collider, b.collider, kind});
+}
+
+// The calls of a step come in an order of their own, not the broad phase's: the contacts that
+// stand, in the order they began (a Stay, or the Exit of the kind one left), then the new ones
+// in the order of their pair keys. Untouched contacts end here.
+void PhysicsWorld::CollectEvents() {
+  const size_t standing = contacts_.size();
+  for (size_t i = 0; i < standing; ++i) {
+    Contact& c = contacts_[i];
+    if (c.seenStep != step_) {
+      if (c.live) End(c, exits_);
+      continue;
+    }
+    if (!c.live) {
+      events_.push_back(Event{c.key, c.serial, c.switchedAt, c.kind, Phase::Exit, 0});
+      continue;
+    }
+    if (const uint8_t receivers = ReceiversOf(c.pa, c.pb, c.kind))
+      events_.push_back(Event{c.key, c.serial, static_cast<uint32_t>(i), c.kind, Phase::Stay, receivers});
+  }
+  std::sort(begun_.begin(), begun_.end(), [](const Begun& x, const Begun& y) { return x.key < y.key; });
+  for (const Begun& n : begun_) {
+    const uint32_t at = static_cast<uint32_t>(contacts_.size());
+    contacts_.push_back(Contact{n.key, nextSerial_++, Ref<Collider>(n.a), Ref<Collider>(n.b), n.a, n.b, step_, 0,
+                                n.kind, true});
+    contactIndex_.Put(n.key, at);
+    ++liveContacts_;
+    if (const uint8_t receivers = ReceiversOf(n.a, n.b, n.kind))
+      events_.push_back(Event{n.key, contacts_.back().serial, at, n.kind, Phase::Enter, receivers});
+  }
+  begun_.clear();
+}
+
+// Objects that take no call of this kind get no event; the contact is kept all the same.
+uint8_t PhysicsWorld::ReceiversOf(Collider* a, Collider* b, Kind kind) const {
+  const uint8_t bit = kind == Kind::Trigger ? Behaviour::kTriggerCalls : Behaviour::kCollisionCalls;
+  return static_cast<uint8_t>(((ReceiversOf(a) & bit) ? 1 : 0) | ((ReceiversOf(b) & bit) ? 2 : 0));
 }
 
 // Which contact calls the behaviours on the collider's object take: most objects take none,

@@ -17,11 +17,13 @@ class Engine;
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
 // The contacts of one engine's colliders. Every fixed step it finds the overlapping pairs
-// (a uniform grid over the ground plane sized to the typical body, then the exact shape test;
-// shapes are recomputed only for colliders that moved) and tells the behaviours on
-// both objects: OnTrigger* when either collider is a trigger, OnCollision* otherwise. Enter on
-// the first step of a contact, Stay on each later one, Exit on the first step without it; the
-// Exits of a step go out before its Enters and Stays.
+// (those that keep still in a uniform grid over the ground plane sized to the typical body, the
+// moving ones swept along it, then the exact shape test; shapes are recomputed only for
+// colliders that moved) and tells the behaviours on both objects: OnTrigger* when either collider is a trigger, OnCollision* otherwise. Enter on
+// the first step of a contact, Stay on each later one, Exit on the first step without it. The
+// Exits of a step go out first, in the order their contacts began; then the Stays in that order
+// too; then the Enters, by the two colliders' registration order. However the pairs were found,
+// a step's calls come in the same order.
 class PhysicsWorld {
  public:
   static constexpr int kLayers = 32;
@@ -74,8 +76,16 @@ class PhysicsWorld {
     Collider* pa;
     Collider* pb;
     int64_t seenStep;
+    uint32_t switchedAt;  // ended by a change of kind in step seenStep: its Ended by position
     Kind kind;
     bool live;
+  };
+  // A contact found this step that did not stand before it.
+  struct Begun {
+    uint64_t key;
+    Collider* a;
+    Collider* b;
+    Kind kind;
   };
   // An ended contact on its way out: it holds its colliders itself.
   struct Ended {
@@ -121,6 +131,8 @@ class PhysicsWorld {
   static bool Receives(const Collider* c, Kind kind);
   // Receives() for both kinds (bits kTriggerCalls, kCollisionCalls), asked once per step.
   uint8_t ReceiversOf(Collider* c) const;
+  uint8_t ReceiversOf(Collider* a, Collider* b, Kind kind) const;  // bit 0: a takes it, bit 1: b
+  void CollectEvents();
   bool Hits(const Collider* c, int layerMask, QueryTriggerInteraction q) const;
 
   // One broad phase over a set of boxes: small boxes sit in the fine grid (cells twice the
@@ -158,29 +170,39 @@ class PhysicsWorld {
   static int64_t CellKey(int32_t x, int32_t z) { return (static_cast<int64_t>(x) << 32) ^ static_cast<uint32_t>(z); }
   static CellSpan SpanOf(const Aabb& box, float inv, int64_t maxCells);
   void FindPairs();
+  void SweepMoving();
   void RebuildStatic();
+  void Evict(Collider* c);
   void TestPair(uint32_t i, uint32_t j);
   const std::vector<uint32_t>& StillNear(Collider* c, const Aabb& box);
 
   std::vector<Collider*> colliders_;
   std::vector<Body> bodies_;
   // Colliders that have kept still for a while sit in a broad phase built once, with their
-  // pairs among themselves; it is rebuilt when one of them moves, changes layer or leaves, or
-  // when another settles. The moving rest is sorted into its own broad phase every step.
-  Broad still_, moving_;
+  // pairs among themselves; one that moves, changes layer or leaves only leaves a hole there. It
+  // is rebuilt when others settle or the holes grow many. The moving rest is swept every step.
+  Broad still_;
   std::vector<Collider*> stillColliders_;  // null: left since the last rebuild
   std::vector<std::pair<uint32_t, uint32_t>> stillPairs_;  // into stillColliders_
   std::vector<uint32_t> movingBodies_;                     // into bodies_
   std::vector<Aabb> boxes_;
+  // A moving box's range along the axis swept (a) and the other ground axis (b).
+  struct SweepEntry {
+    float a0, a1, b0, b1;
+    uint32_t body;
+  };
+  std::vector<SweepEntry> sweep_;
   bool stillDirty_ = true;
   uint64_t stillBuilds_ = 0;
   size_t settledWaiting_ = 0;
+  size_t evicted_ = 0;  // holes in stillColliders_ since the last build
   std::vector<Ended> exits_, switched_;
   std::vector<Contact> contacts_;
   ContactIndex contactIndex_;
   size_t liveContacts_ = 0;
   bool contactsEnded_ = false;  // some of contacts_ are not live
   std::vector<Event> events_;
+  std::vector<Begun> begun_;
   uint32_t layerMasks_[kLayers];  // bit j of [i]: layer i meets layer j
   uint32_t nextBodyId_ = 1;
   uint64_t nextSerial_ = 1;

@@ -253,30 +253,39 @@ TEST(Physics, ShapeOverlapsRespectRotationAndScale) {
 }
 
 TEST(Physics, BroadPhaseFindsExactlyThePairsBruteForceFinds) {
-  Engine e;
-  Random rng(42);
-  std::vector<Collider*> all;
-  for (int i = 0; i < 200; ++i) {
-    GameObject* go = GameObject::Create("M" + std::to_string(i));
-    go->transform()->SetPosition({rng.Range(-20.0f, 20.0f), rng.Range(-2.0f, 2.0f), rng.Range(-20.0f, 20.0f)});
-    go->transform()->SetRotation(Euler(0, rng.Range(0.0f, 360.0f), 0));
-    if (i % 3 == 0) {
-      auto* s = go->AddComponent<SphereCollider>();
-      s->radius = rng.Range(0.2f, 1.5f);
-      all.push_back(s);
-    } else {
-      auto* b = go->AddComponent<BoxCollider>();
-      b->size = {rng.Range(0.3f, 3.0f), rng.Range(0.3f, 3.0f), rng.Range(0.3f, 3.0f)};
-      b->isTrigger = i % 2 == 0;
-      all.push_back(b);
+  // A square of scattered bodies, and a queue along z (where the ground spread is all in z).
+  struct Layout {
+    const char* what;
+    float halfX, halfZ;
+  };
+  for (const Layout& layout : {Layout{"square", 20, 20}, Layout{"queue along z", 1.5f, 60}}) {
+    SCOPED_TRACE(layout.what);
+    Engine e;
+    Random rng(42);
+    std::vector<Collider*> all;
+    for (int i = 0; i < 200; ++i) {
+      GameObject* go = GameObject::Create("M" + std::to_string(i));
+      go->transform()->SetPosition(
+          {rng.Range(-layout.halfX, layout.halfX), rng.Range(-2.0f, 2.0f), rng.Range(-layout.halfZ, layout.halfZ)});
+      go->transform()->SetRotation(Euler(0, rng.Range(0.0f, 360.0f), 0));
+      if (i % 3 == 0) {
+        auto* s = go->AddComponent<SphereCollider>();
+        s->radius = rng.Range(0.2f, 1.5f);
+        all.push_back(s);
+      } else {
+        auto* b = go->AddComponent<BoxCollider>();
+        b->size = {rng.Range(0.3f, 3.0f), rng.Range(0.3f, 3.0f), rng.Range(0.3f, 3.0f)};
+        b->isTrigger = i % 2 == 0;
+        all.push_back(b);
+      }
     }
+    e.Frame(0.02);
+    size_t expected = 0;
+    for (size_t i = 0; i < all.size(); ++i)
+      for (size_t j = i + 1; j < all.size(); ++j) expected += all[i]->worldShape().Overlaps(all[j]->worldShape());
+    EXPECT_GT(expected, 10u);
+    EXPECT_EQ(PhysicsWorld::Get().contactCount(), expected);
   }
-  e.Frame(0.02);
-  size_t expected = 0;
-  for (size_t i = 0; i < all.size(); ++i)
-    for (size_t j = i + 1; j < all.size(); ++j) expected += all[i]->worldShape().Overlaps(all[j]->worldShape());
-  EXPECT_GT(expected, 10u);
-  EXPECT_EQ(PhysicsWorld::Get().contactCount(), expected);
 }
 
 TEST(Physics, RaycastNearestHitWithMasks) {
@@ -381,4 +390,45 @@ TEST(Physics, StillCollidersKeepTheirContactsThroughMovesAndChanges) {
     e.Frame(0.02);
     ASSERT_EQ(PhysicsWorld::Get().contactCount(), expected()) << "step " << step;
   }
+}
+
+// The calls of a step must not depend on how the broad phase found the pairs (its cells, which
+// colliders it holds as still): the Enters of one step come in the order the colliders joined,
+// the Stays after them in the order their contacts began.
+TEST(Physics, AStepsCallsComeInContactOrderWhateverFoundThePairs) {
+  Engine e;
+  Box("Door", {0, 0, 0}, {12, 1, 12}, 0, true);
+  // Walkers scattered over many cells, some of them kept still long enough to settle.
+  struct Walker {
+    const char* name;
+    Vector3 outside, inside;
+  };
+  const Walker walkers[] = {
+      {"W0", {40, 0, 33}, {5, 0, -5}},   {"W1", {-37, 0, 21}, {-5, 0, 5}}, {"W2", {23, 0, -41}, {0, 0, 0}},
+      {"W3", {-29, 0, -19}, {4, 0, 4}},  {"W4", {31, 0, 7}, {-4, 0, -4}}, {"W5", {-43, 0, 38}, {2, 0, -3}},
+      {"W6", {17, 0, 45}, {-3, 0, 2}},   {"W7", {-11, 0, -47}, {1, 0, 5}},
+  };
+  std::vector<BoxCollider*> boxes;
+  for (const Walker& w : walkers) boxes.push_back(Box(w.name, w.outside, {0.5f, 1, 0.5f}));
+  for (int i = 0; i < 60; ++i) e.Frame(0.02);
+  // Odd ones walk around first, so they are in the moving set when all step in.
+  for (int i = 0; i < 3; ++i) {
+    for (size_t k = 1; k < boxes.size(); k += 2) boxes[k]->transform()->Translate({0.1f, 0, 0}, true);
+    e.Frame(0.02);
+  }
+  g_events.clear();
+  for (size_t k = 0; k < boxes.size(); ++k) boxes[k]->transform()->SetPosition(walkers[k].inside);
+  e.Frame(0.02);
+  // The newest walker leaves and comes back as a new collider: it enters after the others stay.
+  boxes[0]->SetEnabled(false);
+  boxes[0]->SetEnabled(true);
+  e.Frame(0.02);
+  std::vector<std::string> door;
+  for (const auto& line : EventsOf("Door")) door.push_back(line.substr(0, line.find('@')));
+  EXPECT_EQ(door, (std::vector<std::string>{
+                      "Door TriggerEnter W0", "Door TriggerEnter W1", "Door TriggerEnter W2", "Door TriggerEnter W3",
+                      "Door TriggerEnter W4", "Door TriggerEnter W5", "Door TriggerEnter W6", "Door TriggerEnter W7",
+                      "Door TriggerExit W0", "Door TriggerStay W1", "Door TriggerStay W2", "Door TriggerStay W3",
+                      "Door TriggerStay W4", "Door TriggerStay W5", "Door TriggerStay W6", "Door TriggerStay W7",
+                      "Door TriggerEnter W0"}));
 }
