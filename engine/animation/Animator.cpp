@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <limits>
 
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/core/GameObject.h"
@@ -28,10 +29,15 @@ ParamNames& Names() {
 bool ValidId(int id) { return id >= 0 && static_cast<size_t>(id) < Names().names.size(); }
 }  // namespace
 
+// OnDisable comes first in every engine path; this only guards the system's list.
+Animator::~Animator() {
+  if (system_) system_->Remove(this);
+}
+
 void Animator::OnEnable() { AnimatorSystem::Get().Add(this); }
 
 void Animator::OnDisable() {
-  if (auto* s = AnimatorSystem::Find()) s->Remove(this);
+  if (system_) system_->Remove(this);
 }
 
 void Animator::SetController(const std::string& name) {
@@ -43,6 +49,7 @@ void Animator::SetController(const std::string& name) {
   stateIndex_ = -1;
   stateTime_ = 0;
   enterPending_ = false;
+  dirty_ = true;
   if (!controller_) return;
   slots_.resize(static_cast<size_t>(controller_->slotCount()));
   for (const auto& p : controller_->parameters()) {
@@ -93,6 +100,7 @@ void Animator::Enter(const std::string& name, int index, float normalizedTime) {
   float nt = std::isfinite(normalizedTime) ? std::max(0.0f, normalizedTime) : 0.0f;
   stateTime_ = static_cast<double>(nt) * currentStateLength();
   enterPending_ = true;
+  dirty_ = true;
   ++enterSerial_;
 }
 
@@ -130,7 +138,7 @@ float Animator::normalizedTime() const {
 }
 
 void Animator::Advance(float dt) {
-  FireEnterHooks();
+  if (enterPending_) FireEnterHooks();
   if (stateName_.empty()) return;
   const auto* s = currentState();
   const double step = static_cast<double>(dt) * speed_ * (s ? s->speed : 1.0f);
@@ -210,6 +218,13 @@ bool Animator::ConditionHolds(const AnimatorController::Condition& c) const {
 
 bool Animator::EvaluateTransitions() {
   if (!controller_ || stateIndex_ < 0) return false;
+  if (!dirty_) {
+    // Nothing the conditions read has changed since they last held no transition, so only an
+    // exit time can have come due; the comparison is the one the loop below makes.
+    const float first = controller_->FirstExitTime(stateIndex_);
+    if (first == std::numeric_limits<float>::infinity() || normalizedTime() < first) return false;
+  }
+  dirty_ = false;  // entering a state (or a hook setting a parameter) sets it again
   const auto& transitions = controller_->transitions();
   for (int index : controller_->TransitionsFrom(stateIndex_)) {
     const auto& t = transitions[static_cast<size_t>(index)];
@@ -232,21 +247,27 @@ bool Animator::EvaluateTransitions() {
   return false;
 }
 
-Animator::Param& Animator::ParamFor(const std::string& name, AnimatorController::ParamType type) {
+Animator::Param& Animator::ParamFor(const std::string& name) {
   const int slot = controller_ ? controller_->ParamSlot(name) : -1;
-  Param& p = slot >= 0 ? slots_[static_cast<size_t>(slot)] : params_[name];
-  p.type = type;
-  p.set = true;
-  return p;
+  return slot >= 0 ? slots_[static_cast<size_t>(slot)] : params_[name];
 }
 
-Animator::Param& Animator::ParamFor(int id, AnimatorController::ParamType type) {
+Animator::Param& Animator::ParamFor(int id) {
   const int slot = controller_ ? controller_->ParamSlot(id) : -1;
-  if (slot < 0) return ParamFor(Names().names[static_cast<size_t>(id)], type);
-  Param& p = slots_[static_cast<size_t>(slot)];
+  if (slot < 0) return ParamFor(Names().names[static_cast<size_t>(id)]);
+  return slots_[static_cast<size_t>(slot)];
+}
+
+// Movers set their flags every frame, mostly to what they already were: the value is always
+// written (a float's zero keeps its sign), but only a change a condition could see marks the
+// transitions for asking. Equal floats compare alike against any threshold; NaN never equals.
+template <class V>
+void Animator::Store(Param& p, AnimatorController::ParamType type, V Param::*field, V value) {
+  const bool same = p.set && p.type == type && p.*field == value;
   p.type = type;
   p.set = true;
-  return p;
+  p.*field = value;
+  if (!same) dirty_ = true;
 }
 
 const Animator::Param* Animator::FindParam(int id) const {
@@ -272,17 +293,12 @@ int Animator::ParamId(std::string_view name) {
   return n.ids.emplace(kept, static_cast<int>(n.names.size()) - 1).first->second;
 }
 
-void Animator::SetTrigger(const std::string& name) { ParamFor(name, AnimatorController::ParamType::Trigger).b = true; }
-void Animator::ResetTrigger(const std::string& name) {
-  ParamFor(name, AnimatorController::ParamType::Trigger).b = false;
-}
-void Animator::SetBool(const std::string& name, bool v) { ParamFor(name, AnimatorController::ParamType::Bool).b = v; }
-void Animator::SetInteger(const std::string& name, int v) {
-  ParamFor(name, AnimatorController::ParamType::Int).i = v;
-}
-void Animator::SetFloat(const std::string& name, float v) {
-  ParamFor(name, AnimatorController::ParamType::Float).f = v;
-}
+using PT = AnimatorController::ParamType;
+void Animator::SetTrigger(const std::string& name) { Store(ParamFor(name), PT::Trigger, &Param::b, true); }
+void Animator::ResetTrigger(const std::string& name) { Store(ParamFor(name), PT::Trigger, &Param::b, false); }
+void Animator::SetBool(const std::string& name, bool v) { Store(ParamFor(name), PT::Bool, &Param::b, v); }
+void Animator::SetInteger(const std::string& name, int v) { Store(ParamFor(name), PT::Int, &Param::i, v); }
+void Animator::SetFloat(const std::string& name, float v) { Store(ParamFor(name), PT::Float, &Param::f, v); }
 bool Animator::GetBool(const std::string& name) const {
   const Param* p = FindParam(name);
   return p && p->b;
@@ -297,10 +313,10 @@ float Animator::GetFloat(const std::string& name) const {
 }
 
 void Animator::SetTrigger(int id) {
-  if (ValidId(id)) ParamFor(id, AnimatorController::ParamType::Trigger).b = true;
+  if (ValidId(id)) Store(ParamFor(id), PT::Trigger, &Param::b, true);
 }
 void Animator::SetBool(int id, bool v) {
-  if (ValidId(id)) ParamFor(id, AnimatorController::ParamType::Bool).b = v;
+  if (ValidId(id)) Store(ParamFor(id), PT::Bool, &Param::b, v);
 }
 bool Animator::GetBool(int id) const {
   const Param* p = ValidId(id) ? FindParam(id) : nullptr;
