@@ -45,15 +45,17 @@ void Animator::SetController(const std::string& name) {
   controller_ = name.empty() ? nullptr : AnimatorSystem::Get().Controller(name);
   params_.clear();
   slots_.clear();
+  inlineSlots_.fill(Param{});
   stateName_.clear();
   stateIndex_ = -1;
   stateTime_ = 0;
   enterPending_ = false;
   dirty_ = true;
+  KeepStateFacts();
   if (!controller_) return;
-  slots_.resize(static_cast<size_t>(controller_->slotCount()));
+  if (const auto count = static_cast<size_t>(controller_->slotCount()); count > kInlineSlots) slots_.resize(count);
   for (const auto& p : controller_->parameters()) {
-    Param& param = slots_[static_cast<size_t>(controller_->ParamSlot(p.name))];
+    Param& param = Slot(controller_->ParamSlot(p.name));
     param.set = true;
     param.type = p.type;
     param.f = p.defaultValue;
@@ -66,7 +68,17 @@ void Animator::SetController(const std::string& name) {
     stateName_ = controller_->state(d).name;
     enterPending_ = true;
     ++enterSerial_;
+    KeepStateFacts();
   }
+}
+
+void Animator::KeepStateFacts() {
+  const auto* s = currentState();
+  stateSpeed_ = s ? s->speed : 1.0f;
+  stateLength_ = s ? s->length : 0.0f;
+  firstExit_ = s ? controller_->FirstExitTime(stateIndex_) : std::numeric_limits<float>::infinity();
+  stateLoops_ = s ? s->loop : true;
+  stateEvents_ = s && !s->events.empty();
 }
 
 const AnimatorController::State* Animator::currentState() const {
@@ -97,6 +109,7 @@ void Animator::Play(const std::string& state, float normalizedTime) {
 void Animator::Enter(const std::string& name, int index, float normalizedTime) {
   stateName_ = name;
   stateIndex_ = index;
+  KeepStateFacts();
   float nt = std::isfinite(normalizedTime) ? std::max(0.0f, normalizedTime) : 0.0f;
   stateTime_ = static_cast<double>(nt) * currentStateLength();
   enterPending_ = true;
@@ -140,21 +153,32 @@ float Animator::normalizedTime() const {
 void Animator::Advance(float dt) {
   if (enterPending_) FireEnterHooks();
   if (stateName_.empty()) return;
-  const auto* s = currentState();
-  const double step = static_cast<double>(dt) * speed_ * (s ? s->speed : 1.0f);
+  // The state's facts are kept here (KeepStateFacts): most frames read nothing else.
+  const double step = static_cast<double>(dt) * speed_ * stateSpeed_;
   if (!(step > 0)) {
     EvaluateTransitions();
     return;
   }
   const double from = stateTime_;
   double to = from + step;
-  const double len = currentStateLength();
-  if (s && !s->loop) to = std::min(to, len);
+  if (!stateLoops_) to = std::min(to, static_cast<double>(stateLength_));
   stateTime_ = to;
-  const uint64_t serial = enterSerial_;
-  if (s && !s->events.empty() && to > from) FireEvents(from, to);
-  if (enterSerial_ != serial || !Alive(this)) return;
+  if (stateEvents_ && to > from) {
+    const uint64_t serial = enterSerial_;
+    FireEvents(from, to);
+    if (enterSerial_ != serial || !Alive(this)) return;
+  } else if (!MayTransition() || !Alive(this)) {
+    return;  // nothing ran, and the transitions would give the answer they gave last
+  }
   EvaluateTransitions();
+}
+
+bool Animator::MayTransition() const {
+  if (!controller_ || stateIndex_ < 0) return false;
+  if (dirty_) return true;
+  // Nothing the conditions read has changed since they last held no transition, so only an
+  // exit time can have come due; the comparison is the one EvaluateTransitions makes.
+  return firstExit_ != std::numeric_limits<float>::infinity() && !(normalizedTime() < firstExit_);
 }
 
 void Animator::FireEvents(double from, double to) {
@@ -202,7 +226,7 @@ void Animator::Dispatch(const AnimationEventData& ev) {
 bool Animator::ConditionHolds(const AnimatorController::Condition& c) const {
   using M = AnimatorController::Mode;
   using T = AnimatorController::ParamType;
-  const Param& slot = slots_[static_cast<size_t>(c.slot)];
+  const Param& slot = Slot(c.slot);
   const Param* p = slot.set ? &slot : nullptr;
   const float value = !p ? 0.0f : p->type == T::Int ? static_cast<float>(p->i) : p->f;
   switch (c.mode) {
@@ -217,13 +241,7 @@ bool Animator::ConditionHolds(const AnimatorController::Condition& c) const {
 }
 
 bool Animator::EvaluateTransitions() {
-  if (!controller_ || stateIndex_ < 0) return false;
-  if (!dirty_) {
-    // Nothing the conditions read has changed since they last held no transition, so only an
-    // exit time can have come due; the comparison is the one the loop below makes.
-    const float first = controller_->FirstExitTime(stateIndex_);
-    if (first == std::numeric_limits<float>::infinity() || normalizedTime() < first) return false;
-  }
+  if (!MayTransition()) return false;
   dirty_ = false;  // entering a state (or a hook setting a parameter) sets it again
   const auto& transitions = controller_->transitions();
   for (int index : controller_->TransitionsFrom(stateIndex_)) {
@@ -237,7 +255,7 @@ bool Animator::EvaluateTransitions() {
       }
     if (!all) continue;
     for (const auto& c : t.conditions) {
-      Param& p = slots_[static_cast<size_t>(c.slot)];
+      Param& p = Slot(c.slot);
       if (p.set && p.type == AnimatorController::ParamType::Trigger) p.b = false;
     }
     Enter(controller_->state(t.to).name, t.to, 0.0f);
@@ -249,13 +267,13 @@ bool Animator::EvaluateTransitions() {
 
 Animator::Param& Animator::ParamFor(const std::string& name) {
   const int slot = controller_ ? controller_->ParamSlot(name) : -1;
-  return slot >= 0 ? slots_[static_cast<size_t>(slot)] : params_[name];
+  return slot >= 0 ? Slot(slot) : params_[name];
 }
 
 Animator::Param& Animator::ParamFor(int id) {
   const int slot = controller_ ? controller_->ParamSlot(id) : -1;
   if (slot < 0) return ParamFor(Names().names[static_cast<size_t>(id)]);
-  return slots_[static_cast<size_t>(slot)];
+  return Slot(slot);
 }
 
 // Movers set their flags every frame, mostly to what they already were: the value is always
@@ -273,13 +291,13 @@ void Animator::Store(Param& p, AnimatorController::ParamType type, V Param::*fie
 const Animator::Param* Animator::FindParam(int id) const {
   const int slot = controller_ ? controller_->ParamSlot(id) : -1;
   if (slot < 0) return FindParam(Names().names[static_cast<size_t>(id)]);
-  const Param& p = slots_[static_cast<size_t>(slot)];
+  const Param& p = Slot(slot);
   return p.set ? &p : nullptr;
 }
 
 const Animator::Param* Animator::FindParam(const std::string& name) const {
   if (const int slot = controller_ ? controller_->ParamSlot(name) : -1; slot >= 0) {
-    const Param& p = slots_[static_cast<size_t>(slot)];
+    const Param& p = Slot(slot);
     return p.set ? &p : nullptr;
   }
   auto it = params_.find(name);
@@ -316,7 +334,11 @@ void Animator::SetTrigger(int id) {
   if (ValidId(id)) Store(ParamFor(id), PT::Trigger, &Param::b, true);
 }
 void Animator::SetBool(int id, bool v) {
-  if (ValidId(id)) Store(ParamFor(id), PT::Bool, &Param::b, v);
+  // A slot of the controller is found without the id check: only given-out ids have one.
+  if (const int slot = controller_ ? controller_->ParamSlot(id) : -1; slot >= 0)
+    Store(Slot(slot), PT::Bool, &Param::b, v);
+  else if (ValidId(id))
+    Store(ParamFor(id), PT::Bool, &Param::b, v);
 }
 bool Animator::GetBool(int id) const {
   const Param* p = ValidId(id) ? FindParam(id) : nullptr;

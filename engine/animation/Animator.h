@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -111,6 +112,8 @@ class Animator : public Behaviour {
   void FireEvents(double from, double to);
   void Dispatch(const AnimationEventData& ev);
   bool EvaluateTransitions();
+  bool MayTransition() const;
+  void KeepStateFacts();
   bool ConditionHolds(const AnimatorController::Condition& c) const;
   Param& ParamFor(const std::string& name);
   Param& ParamFor(int id);
@@ -125,6 +128,10 @@ class Animator : public Behaviour {
   // quiet animator's frame touches as few cache lines as it can.
   std::shared_ptr<const AnimatorController> controller_;
   // Names the controller knows live in its slots; others (and all without a controller) by name.
+  // A few slots sit in place (the game's controllers have four), more in the vector.
+  static constexpr size_t kInlineSlots = 4;
+  Param& Slot(int i) { return (slots_.empty() ? inlineSlots_.data() : slots_.data())[i]; }
+  const Param& Slot(int i) const { return (slots_.empty() ? inlineSlots_.data() : slots_.data())[i]; }
   std::vector<Param> slots_;
   double stateTime_ = 0;  // seconds into the state (loops add up)
   int stateIndex_ = -1;   // in the controller; -1 for state-only
@@ -133,6 +140,13 @@ class Animator : public Behaviour {
   // Set by whatever may change which transition holds (a parameter, the state, the controller);
   // while it is clear only the time crossing an exit time can, so the transitions are not asked.
   bool dirty_ = true;
+  // Of the current state, kept when it is entered.
+  bool stateLoops_ = true;
+  bool stateEvents_ = false;
+  float stateSpeed_ = 1;
+  float stateLength_ = 0;
+  float firstExit_ = std::numeric_limits<float>::infinity();
+  std::array<Param, kInlineSlots> inlineSlots_{};
   std::string stateName_;
 
   AnimatorSystem* system_ = nullptr;  // the one whose list holds this animator while enabled
