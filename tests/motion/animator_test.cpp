@@ -251,6 +251,44 @@ TEST(Animator, StateOnlyWithoutDataAndDisabledAnimators) {
   EXPECT_TRUE(log.Contains("Dance", LogLevel::Warn));
 }
 
+// The system's list holds plain pointers: every way an animator leaves or comes back, even
+// from a callback in the middle of the loop, must keep it advancing exactly once a frame.
+TEST(Animator, AnimatorsLeaveAndRejoinTheLoopWhicheverWayTheyGo) {
+  Engine e(Config());
+  Animator* caller = MakeAnimator("person");  // its IdleEnd event fires at 0.5 s of each loop
+  Animator* hidden = MakeAnimator("no_such_controller");
+  Animator* doomed = MakeAnimator("no_such_controller");
+  Animator* toggled = MakeAnimator("no_such_controller");
+  for (Animator* a : {hidden, doomed, toggled}) a->Play("Loop");
+  int calls = 0;
+  caller->AddEventHandler("IdleEnd", [&](const AnimationEventArgs&) {
+    if (++calls == 1) {
+      hidden->gameObject()->SetActive(false);
+      Destroy(doomed->gameObject());
+      toggled->SetEnabled(false);
+      toggled->SetEnabled(true);  // back in the list once, from the next frame on
+    }
+  });
+  for (int i = 0; i < 10; ++i) e.Frame(0.1);  // the event in frame 5
+  EXPECT_EQ(calls, 1);
+  EXPECT_NEAR(hidden->normalizedTime(), 0.4f, 1e-4f);  // stopped before its own turn in frame 5
+  EXPECT_NEAR(toggled->normalizedTime(), 0.9f, 1e-4f);
+  hidden->gameObject()->SetActive(true);
+  GameObject* more = GameObject::Create("Late");
+  Animator* late = more->AddComponent<Animator>();
+  late->Play("Loop");
+  {
+    Engine other(Config());  // another engine's animators come and go meanwhile
+    MakeAnimator("person");
+    other.Frame(0.1);
+  }
+  for (int i = 0; i < 5; ++i) e.Frame(0.1);
+  EXPECT_NEAR(hidden->normalizedTime(), 0.9f, 1e-4f);
+  EXPECT_NEAR(toggled->normalizedTime(), 1.4f, 1e-4f);
+  EXPECT_NEAR(late->normalizedTime(), 0.5f, 1e-4f);
+  EXPECT_EQ(calls, 2);
+}
+
 TEST(Animator, HandlersOfDestroyedOwnersAreDropped) {
   Engine e(Config());
   Animator* a = MakeAnimator("person");
