@@ -1,11 +1,14 @@
 // Frame cost of the motion systems at the load a busy funeral home makes: 1,000 running tweens
 // and 300 people and cars moving about with trigger boxes (target: both together <= 0.5 ms).
 // Each frame is 0.02 s, so every frame runs one fixed step with its contacts.
+// BM_Animators150: the late site's people, each with the game's own person controller, setting
+// their walk flags every frame as movers do and changing one about every four seconds.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/motion/Tweens.h"
 #include "engine/physics/BoxCollider.h"
@@ -66,6 +69,37 @@ void AddMovers(int count) {
   }
 }
 
+// Sets its animator's flags every frame, as the game's movers do.
+struct Person : Behaviour {
+  Animator* animator = nullptr;
+  int frame = 0;
+  int period = 200;
+  void Update() override {
+    static const int walk = Animator::ParamId("Walk"), sit = Animator::ParamId("Sit");
+    const bool walking = (++frame / period) % 2 == 0;
+    animator->SetSpeed(1.0f);
+    animator->SetBool(walk, walking);
+    animator->SetBool(sit, false);
+  }
+};
+
+void BM_Animators150(benchmark::State& state) {
+  EngineConfig cfg;
+  cfg.resourceRoot = STILLWATER_SOURCE_DATA_DIR;
+  Engine e(cfg);
+  for (int i = 0; i < 150; ++i) {
+    GameObject* go = GameObject::Create("Person " + std::to_string(i));
+    auto* a = go->AddComponent<Animator>();
+    a->SetController("Character");
+    auto* p = go->AddComponent<Person>();
+    p->animator = a;
+    p->frame = i * 37;
+    p->period = 150 + i % 50;
+  }
+  for (int i = 0; i < 10; ++i) e.Frame(1.0 / 60);
+  for (auto _ : state) e.Frame(1.0 / 60);
+}
+
 void Run(benchmark::State& state, int tweens, int movers) {
   Engine e;
   AddTweens(tweens);
@@ -85,6 +119,7 @@ void BM_EmptyFrameSameObjects(benchmark::State& state) {
   e.Frame(kFrame);
   for (auto _ : state) e.Frame(kFrame);
 }
+BENCHMARK(BM_Animators150)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tweens1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Movers300WithTriggers)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tweens1000AndMovers300)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <limits>
 
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/core/GameObject.h"
@@ -28,10 +29,15 @@ ParamNames& Names() {
 bool ValidId(int id) { return id >= 0 && static_cast<size_t>(id) < Names().names.size(); }
 }  // namespace
 
+// OnDisable comes first in every engine path; this only guards the system's list.
+Animator::~Animator() {
+  if (system_) system_->Remove(this);
+}
+
 void Animator::OnEnable() { AnimatorSystem::Get().Add(this); }
 
 void Animator::OnDisable() {
-  if (auto* s = AnimatorSystem::Find()) s->Remove(this);
+  if (system_) system_->Remove(this);
 }
 
 void Animator::SetController(const std::string& name) {
@@ -39,14 +45,17 @@ void Animator::SetController(const std::string& name) {
   controller_ = name.empty() ? nullptr : AnimatorSystem::Get().Controller(name);
   params_.clear();
   slots_.clear();
+  inlineSlots_.fill(Param{});
   stateName_.clear();
   stateIndex_ = -1;
   stateTime_ = 0;
   enterPending_ = false;
+  dirty_ = true;
+  KeepStateFacts();
   if (!controller_) return;
-  slots_.resize(static_cast<size_t>(controller_->slotCount()));
+  if (const auto count = static_cast<size_t>(controller_->slotCount()); count > kInlineSlots) slots_.resize(count);
   for (const auto& p : controller_->parameters()) {
-    Param& param = slots_[static_cast<size_t>(controller_->ParamSlot(p.name))];
+    Param& param = Slot(controller_->ParamSlot(p.name));
     param.set = true;
     param.type = p.type;
     param.f = p.defaultValue;
@@ -59,7 +68,17 @@ void Animator::SetController(const std::string& name) {
     stateName_ = controller_->state(d).name;
     enterPending_ = true;
     ++enterSerial_;
+    KeepStateFacts();
   }
+}
+
+void Animator::KeepStateFacts() {
+  const auto* s = currentState();
+  stateSpeed_ = s ? s->speed : 1.0f;
+  stateLength_ = s ? s->length : 0.0f;
+  firstExit_ = s ? controller_->FirstExitTime(stateIndex_) : std::numeric_limits<float>::infinity();
+  stateLoops_ = s ? s->loop : true;
+  stateEvents_ = s && !s->events.empty();
 }
 
 const AnimatorController::State* Animator::currentState() const {
@@ -90,9 +109,11 @@ void Animator::Play(const std::string& state, float normalizedTime) {
 void Animator::Enter(const std::string& name, int index, float normalizedTime) {
   stateName_ = name;
   stateIndex_ = index;
+  KeepStateFacts();
   float nt = std::isfinite(normalizedTime) ? std::max(0.0f, normalizedTime) : 0.0f;
   stateTime_ = static_cast<double>(nt) * currentStateLength();
   enterPending_ = true;
+  dirty_ = true;
   ++enterSerial_;
 }
 
@@ -130,23 +151,34 @@ float Animator::normalizedTime() const {
 }
 
 void Animator::Advance(float dt) {
-  FireEnterHooks();
+  if (enterPending_) FireEnterHooks();
   if (stateName_.empty()) return;
-  const auto* s = currentState();
-  const double step = static_cast<double>(dt) * speed_ * (s ? s->speed : 1.0f);
+  // The state's facts are kept here (KeepStateFacts): most frames read nothing else.
+  const double step = static_cast<double>(dt) * speed_ * stateSpeed_;
   if (!(step > 0)) {
     EvaluateTransitions();
     return;
   }
   const double from = stateTime_;
   double to = from + step;
-  const double len = currentStateLength();
-  if (s && !s->loop) to = std::min(to, len);
+  if (!stateLoops_) to = std::min(to, static_cast<double>(stateLength_));
   stateTime_ = to;
-  const uint64_t serial = enterSerial_;
-  if (s && !s->events.empty() && to > from) FireEvents(from, to);
-  if (enterSerial_ != serial || !Alive(this)) return;
+  if (stateEvents_ && to > from) {
+    const uint64_t serial = enterSerial_;
+    FireEvents(from, to);
+    if (enterSerial_ != serial || !Alive(this)) return;
+  } else if (!MayTransition() || !Alive(this)) {
+    return;  // nothing ran, and the transitions would give the answer they gave last
+  }
   EvaluateTransitions();
+}
+
+bool Animator::MayTransition() const {
+  if (!controller_ || stateIndex_ < 0) return false;
+  if (dirty_) return true;
+  // Nothing the conditions read has changed since they last held no transition, so only an
+  // exit time can have come due; the comparison is the one EvaluateTransitions makes.
+  return firstExit_ != std::numeric_limits<float>::infinity() && !(normalizedTime() < firstExit_);
 }
 
 void Animator::FireEvents(double from, double to) {
@@ -194,7 +226,7 @@ void Animator::Dispatch(const AnimationEventData& ev) {
 bool Animator::ConditionHolds(const AnimatorController::Condition& c) const {
   using M = AnimatorController::Mode;
   using T = AnimatorController::ParamType;
-  const Param& slot = slots_[static_cast<size_t>(c.slot)];
+  const Param& slot = Slot(c.slot);
   const Param* p = slot.set ? &slot : nullptr;
   const float value = !p ? 0.0f : p->type == T::Int ? static_cast<float>(p->i) : p->f;
   switch (c.mode) {
@@ -209,7 +241,8 @@ bool Animator::ConditionHolds(const AnimatorController::Condition& c) const {
 }
 
 bool Animator::EvaluateTransitions() {
-  if (!controller_ || stateIndex_ < 0) return false;
+  if (!MayTransition()) return false;
+  dirty_ = false;  // entering a state (or a hook setting a parameter) sets it again
   const auto& transitions = controller_->transitions();
   for (int index : controller_->TransitionsFrom(stateIndex_)) {
     const auto& t = transitions[static_cast<size_t>(index)];
@@ -222,7 +255,7 @@ bool Animator::EvaluateTransitions() {
       }
     if (!all) continue;
     for (const auto& c : t.conditions) {
-      Param& p = slots_[static_cast<size_t>(c.slot)];
+      Param& p = Slot(c.slot);
       if (p.set && p.type == AnimatorController::ParamType::Trigger) p.b = false;
     }
     Enter(controller_->state(t.to).name, t.to, 0.0f);
@@ -232,33 +265,39 @@ bool Animator::EvaluateTransitions() {
   return false;
 }
 
-Animator::Param& Animator::ParamFor(const std::string& name, AnimatorController::ParamType type) {
+Animator::Param& Animator::ParamFor(const std::string& name) {
   const int slot = controller_ ? controller_->ParamSlot(name) : -1;
-  Param& p = slot >= 0 ? slots_[static_cast<size_t>(slot)] : params_[name];
-  p.type = type;
-  p.set = true;
-  return p;
+  return slot >= 0 ? Slot(slot) : params_[name];
 }
 
-Animator::Param& Animator::ParamFor(int id, AnimatorController::ParamType type) {
+Animator::Param& Animator::ParamFor(int id) {
   const int slot = controller_ ? controller_->ParamSlot(id) : -1;
-  if (slot < 0) return ParamFor(Names().names[static_cast<size_t>(id)], type);
-  Param& p = slots_[static_cast<size_t>(slot)];
+  if (slot < 0) return ParamFor(Names().names[static_cast<size_t>(id)]);
+  return Slot(slot);
+}
+
+// Movers set their flags every frame, mostly to what they already were: the value is always
+// written (a float's zero keeps its sign), but only a change a condition could see marks the
+// transitions for asking. Equal floats compare alike against any threshold; NaN never equals.
+template <class V>
+void Animator::Store(Param& p, AnimatorController::ParamType type, V Param::*field, V value) {
+  const bool same = p.set && p.type == type && p.*field == value;
   p.type = type;
   p.set = true;
-  return p;
+  p.*field = value;
+  if (!same) dirty_ = true;
 }
 
 const Animator::Param* Animator::FindParam(int id) const {
   const int slot = controller_ ? controller_->ParamSlot(id) : -1;
   if (slot < 0) return FindParam(Names().names[static_cast<size_t>(id)]);
-  const Param& p = slots_[static_cast<size_t>(slot)];
+  const Param& p = Slot(slot);
   return p.set ? &p : nullptr;
 }
 
 const Animator::Param* Animator::FindParam(const std::string& name) const {
   if (const int slot = controller_ ? controller_->ParamSlot(name) : -1; slot >= 0) {
-    const Param& p = slots_[static_cast<size_t>(slot)];
+    const Param& p = Slot(slot);
     return p.set ? &p : nullptr;
   }
   auto it = params_.find(name);
@@ -272,17 +311,12 @@ int Animator::ParamId(std::string_view name) {
   return n.ids.emplace(kept, static_cast<int>(n.names.size()) - 1).first->second;
 }
 
-void Animator::SetTrigger(const std::string& name) { ParamFor(name, AnimatorController::ParamType::Trigger).b = true; }
-void Animator::ResetTrigger(const std::string& name) {
-  ParamFor(name, AnimatorController::ParamType::Trigger).b = false;
-}
-void Animator::SetBool(const std::string& name, bool v) { ParamFor(name, AnimatorController::ParamType::Bool).b = v; }
-void Animator::SetInteger(const std::string& name, int v) {
-  ParamFor(name, AnimatorController::ParamType::Int).i = v;
-}
-void Animator::SetFloat(const std::string& name, float v) {
-  ParamFor(name, AnimatorController::ParamType::Float).f = v;
-}
+using PT = AnimatorController::ParamType;
+void Animator::SetTrigger(const std::string& name) { Store(ParamFor(name), PT::Trigger, &Param::b, true); }
+void Animator::ResetTrigger(const std::string& name) { Store(ParamFor(name), PT::Trigger, &Param::b, false); }
+void Animator::SetBool(const std::string& name, bool v) { Store(ParamFor(name), PT::Bool, &Param::b, v); }
+void Animator::SetInteger(const std::string& name, int v) { Store(ParamFor(name), PT::Int, &Param::i, v); }
+void Animator::SetFloat(const std::string& name, float v) { Store(ParamFor(name), PT::Float, &Param::f, v); }
 bool Animator::GetBool(const std::string& name) const {
   const Param* p = FindParam(name);
   return p && p->b;
@@ -297,10 +331,14 @@ float Animator::GetFloat(const std::string& name) const {
 }
 
 void Animator::SetTrigger(int id) {
-  if (ValidId(id)) ParamFor(id, AnimatorController::ParamType::Trigger).b = true;
+  if (ValidId(id)) Store(ParamFor(id), PT::Trigger, &Param::b, true);
 }
 void Animator::SetBool(int id, bool v) {
-  if (ValidId(id)) ParamFor(id, AnimatorController::ParamType::Bool).b = v;
+  // A slot of the controller is found without the id check: only given-out ids have one.
+  if (const int slot = controller_ ? controller_->ParamSlot(id) : -1; slot >= 0)
+    Store(Slot(slot), PT::Bool, &Param::b, v);
+  else if (ValidId(id))
+    Store(ParamFor(id), PT::Bool, &Param::b, v);
 }
 bool Animator::GetBool(int id) const {
   const Param* p = ValidId(id) ? FindParam(id) : nullptr;

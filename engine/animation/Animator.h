@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -14,6 +15,7 @@
 namespace engine {
 
 class Animator;
+class AnimatorSystem;
 
 // What an animation event hands to its handler.
 struct AnimationEventArgs {
@@ -37,6 +39,7 @@ class Animator : public Behaviour {
   using StateEnterListener = std::function<void(Animator&, const std::string&)>;
   static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
 
+  ~Animator() override;
   std::string typeName() const override { return "Animator"; }
 
   // Loads "animation/<name>" (shared, loaded once per engine). Unknown: a warning, state-only.
@@ -109,30 +112,52 @@ class Animator : public Behaviour {
   void FireEvents(double from, double to);
   void Dispatch(const AnimationEventData& ev);
   bool EvaluateTransitions();
+  bool MayTransition() const;
+  void KeepStateFacts();
   bool ConditionHolds(const AnimatorController::Condition& c) const;
-  Param& ParamFor(const std::string& name, AnimatorController::ParamType type);
-  Param& ParamFor(int id, AnimatorController::ParamType type);
+  Param& ParamFor(const std::string& name);
+  Param& ParamFor(int id);
+  template <class V>
+  void Store(Param& p, AnimatorController::ParamType type, V Param::*field, V value);
   const Param* FindParam(const std::string& name) const;
   const Param* FindParam(int id) const;
   const AnimatorController::State* currentState() const;
 
-  std::string controllerName_;
+  friend class AnimatorSystem;
+  // What every frame reads and writes comes first, next to the component's own flags, so a
+  // quiet animator's frame touches as few cache lines as it can.
   std::shared_ptr<const AnimatorController> controller_;
   // Names the controller knows live in its slots; others (and all without a controller) by name.
+  // A few slots sit in place (the game's controllers have four), more in the vector.
+  static constexpr size_t kInlineSlots = 4;
+  Param& Slot(int i) { return (slots_.empty() ? inlineSlots_.data() : slots_.data())[i]; }
+  const Param& Slot(int i) const { return (slots_.empty() ? inlineSlots_.data() : slots_.data())[i]; }
   std::vector<Param> slots_;
+  double stateTime_ = 0;  // seconds into the state (loops add up)
+  int stateIndex_ = -1;   // in the controller; -1 for state-only
+  float speed_ = 1;
+  bool enterPending_ = false;  // enter hooks still to run for the current state
+  // Set by whatever may change which transition holds (a parameter, the state, the controller);
+  // while it is clear only the time crossing an exit time can, so the transitions are not asked.
+  bool dirty_ = true;
+  // Of the current state, kept when it is entered.
+  bool stateLoops_ = true;
+  bool stateEvents_ = false;
+  float stateSpeed_ = 1;
+  float stateLength_ = 0;
+  float firstExit_ = std::numeric_limits<float>::infinity();
+  std::array<Param, kInlineSlots> inlineSlots_{};
+  std::string stateName_;
+
+  AnimatorSystem* system_ = nullptr;  // the one whose list holds this animator while enabled
+  std::string controllerName_;
   std::unordered_map<std::string, Param> params_;
   std::unordered_map<std::string, Handler> handlers_;
   std::vector<std::pair<int, StateEnterListener>> enterListeners_;
   std::vector<std::pair<std::string, std::shared_ptr<StateMachineBehaviour>>> stateBehaviours_;
   std::vector<std::string> warnedEvents_;
   int nextListenerId_ = 1;
-
-  std::string stateName_;
-  int stateIndex_ = -1;  // in the controller; -1 for state-only
-  double stateTime_ = 0;  // seconds into the state (loops add up)
   uint64_t enterSerial_ = 0;
-  bool enterPending_ = false;  // enter hooks still to run for the current state
-  float speed_ = 1;
 };
 
 }  // namespace engine

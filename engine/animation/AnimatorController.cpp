@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/animation/Animator.h"
 #include "engine/data/Resources.h"
@@ -114,6 +115,15 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
     for (int s = 0; s < c->stateCount(); ++s)
       if (t.from == s || (t.from < 0 && t.to != s)) c->from_[static_cast<size_t>(s)].push_back(static_cast<int>(i));
   }
+  c->firstExit_.assign(c->states_.size(), std::numeric_limits<float>::infinity());
+  for (size_t s = 0; s < c->states_.size(); ++s)
+    for (int i : c->from_[s]) {
+      const Transition& t = c->transitions_[static_cast<size_t>(i)];
+      if (!t.hasExitTime) continue;
+      // A NaN exit time never holds a transition back: such a state is asked every frame.
+      float& first = c->firstExit_[s];
+      first = std::isnan(t.exitTime) ? -std::numeric_limits<float>::infinity() : std::min(first, t.exitTime);
+    }
   c->defaultState_ = data->defaultState.empty() ? (c->states_.empty() ? -1 : 0) : c->FindState(data->defaultState);
   if (c->defaultState_ < 0 && !c->states_.empty()) {
     Log::Warn("{}: default state '{}' unknown; using '{}'", source, data->defaultState, c->states_[0].name);

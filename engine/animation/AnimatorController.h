@@ -157,6 +157,9 @@ class AnimatorController {
   // The transitions that may leave `state`, in their order: its own and those from any state
   // that lead elsewhere.
   const std::vector<int>& TransitionsFrom(int state) const { return from_[static_cast<size_t>(state)]; }
+  // The lowest exit time among those transitions (+infinity when none waits for one): below it
+  // only parameters can change their answer.
+  float FirstExitTime(int state) const { return firstExit_[static_cast<size_t>(state)]; }
 
  private:
   struct NameHash {
@@ -173,6 +176,7 @@ class AnimatorController {
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> slots_;
   std::vector<int> slotOfId_;
   std::vector<std::vector<int>> from_;
+  std::vector<float> firstExit_;
   int defaultState_ = -1;
 };
 

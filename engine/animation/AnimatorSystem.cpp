@@ -13,6 +13,11 @@ AnimatorSystem::AnimatorSystem(Engine& engine) : engine_(engine) {
   engine.AddSystem(FramePhase::AfterUpdate, 10, [this] { Update(); });
 }
 
+AnimatorSystem::~AnimatorSystem() {
+  for (Animator* a : animators_)
+    if (a) a->system_ = nullptr;
+}
+
 AnimatorSystem& AnimatorSystem::Get() { return EngineLocal<AnimatorSystem>::Get(); }
 AnimatorSystem* AnimatorSystem::Find() { return EngineLocal<AnimatorSystem>::Find(); }
 
@@ -25,17 +30,26 @@ std::shared_ptr<const AnimatorController> AnimatorSystem::Controller(const std::
 }
 
 void AnimatorSystem::Add(Animator* a) {
-  for (const auto& r : animators_)
-    if (r == a) return;
-  animators_.emplace_back(a);
+  if (a->system_ == this) return;
+  if (a->system_) a->system_->Remove(a);
+  a->system_ = this;
+  animators_.push_back(a);
 }
 
 void AnimatorSystem::Remove(Animator* a) {
-  for (auto& r : animators_)
+  if (a->system_ != this) return;
+  a->system_ = nullptr;
+  for (Animator*& r : animators_)
     if (r == a) {
-      r.reset();
+      r = nullptr;
       holes_ = true;
     }
+}
+
+void AnimatorSystem::Prefetch(const Animator* a, int stage) {
+  if (!a) return;
+  const char* p = stage == 0 ? reinterpret_cast<const char*>(a) : reinterpret_cast<const char*>(a->gameObject());
+  for (size_t line = 0; line < 4; ++line) __builtin_prefetch(p + 64 * line);
 }
 
 void AnimatorSystem::Update() {
@@ -43,7 +57,11 @@ void AnimatorSystem::Update() {
   // Animators enabled by a callback during this loop wait for the next frame.
   const size_t n = animators_.size();
   for (size_t i = 0; i < n; ++i) {
-    Animator* a = animators_[i].get();
+    // Most animators only add to their time, so the loop waits on memory: ask for the lines a
+    // few animators ahead (their own first, their object's active flag once those are in).
+    if (i + 4 < n) Prefetch(animators_[i + 4], 0);
+    if (i + 2 < n) Prefetch(animators_[i + 2], 1);
+    Animator* a = animators_[i];
     if (!a) {
       holes_ = true;
       continue;
@@ -51,8 +69,7 @@ void AnimatorSystem::Update() {
     if (a->isActiveAndEnabled()) a->Advance(dt);
   }
   if (holes_) {
-    animators_.erase(std::remove_if(animators_.begin(), animators_.end(), [](const Ref<Animator>& r) { return !r; }),
-                     animators_.end());
+    animators_.erase(std::remove(animators_.begin(), animators_.end(), nullptr), animators_.end());
     holes_ = false;
   }
 }

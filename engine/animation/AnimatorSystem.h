@@ -17,6 +17,7 @@ class Engine;
 class AnimatorSystem {
  public:
   explicit AnimatorSystem(Engine& engine);
+  ~AnimatorSystem();
   AnimatorSystem(const AnimatorSystem&) = delete;
   AnimatorSystem& operator=(const AnimatorSystem&) = delete;
 
@@ -30,8 +31,13 @@ class AnimatorSystem {
   void Update();
 
  private:
+  static void Prefetch(const Animator* a, int stage);
+
   Engine& engine_;
-  std::vector<Ref<Animator>> animators_;
+  // Plain pointers: an animator is here from OnEnable to OnDisable (it keeps which system took
+  // it), and the engine always delivers OnDisable before it frees a component. Removed ones leave
+  // a null until the loop ends.
+  std::vector<Animator*> animators_;
   std::unordered_map<std::string, std::shared_ptr<const AnimatorController>> controllers_;
   bool holes_ = false;
 };

@@ -167,7 +167,8 @@ Tween::Result Tween::GoTo(double position, bool forceComplete) {
 
 void Tween::Advance(double dt) {
   if (killed_) return;
-  TweenPtr keep = shared_from_this();  // callbacks may drop the last outside handle
+  // The tween system's list holds a handle through the whole update, so callbacks that drop
+  // the last outside one can't free this (the list only shrinks after the loop).
   if (GoTo(position_ + dt) == Result::TargetLost) {
     EndSilently();
     return;

@@ -101,6 +101,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // callbacks. `forceComplete` ends an endless tween at the end of its current loop.
   Result GoTo(double position, bool forceComplete = false);
   // Top-level play: advance by `dt` and end the tween when it completes or loses its target.
+  // Only the tween system calls it, holding a handle meanwhile.
   void Advance(double dt);
   void EndSilently();
   bool Locked(const char* what) const;

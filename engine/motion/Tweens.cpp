@@ -18,22 +18,24 @@ SequencePtr Tweens::CreateSequence() {
 }
 
 namespace {
-// A tween of one Transform property through its getter and setter.
-template <class T, class Get, class Set>
-TweenPtr Property(Transform* t, Get get, Set set, const T& to, float duration) {
+// A tween of one Transform property through its getter and setter. They are template
+// arguments, so the calls are direct and the closures small enough to sit inside their
+// std::function without an allocation of their own.
+template <class T, auto Get, auto Set>
+TweenPtr Property(Transform* t, const T& to, float duration) {
   return Tweens::To(
-      t, [t, get] { return T((t->*get)()); }, [t, set](const T& v) { (t->*set)(v); }, to, duration);
+      t, [t] { return T((t->*Get)()); }, [t](const T& v) { (t->*Set)(v); }, to, duration);
 }
 
 // One axis of a vector property; the others keep whatever other tweens make of them.
-template <int Axis, class Get, class Set>
-TweenPtr AxisOf(Transform* t, Get get, Set set, float to, float duration) {
+template <int Axis, auto Get, auto Set>
+TweenPtr AxisOf(Transform* t, float to, float duration) {
   return Tweens::To(
-      t, [t, get] { return (t->*get)()[Axis]; },
-      [t, get, set](const float& v) {
-        Vector3 p = (t->*get)();
+      t, [t] { return (t->*Get)()[Axis]; },
+      [t](const float& v) {
+        Vector3 p = (t->*Get)();
         p[Axis] = v;
-        (t->*set)(p);
+        (t->*Set)(p);
       },
       to, duration);
 }
@@ -44,22 +46,24 @@ constexpr auto kLocal = &Transform::localPosition;
 constexpr auto kSetLocal = &Transform::SetLocalPosition;
 
 TweenPtr EulerTween(Transform* t, const Vector3& eulerTo, float duration, bool local) {
-  if (local) return Property(t, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles, eulerTo, duration);
-  return Property(t, &Transform::eulerAngles, &Transform::SetEulerAngles, eulerTo, duration);
+  if (local) return Property<Vector3, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles>(t, eulerTo, duration);
+  return Property<Vector3, &Transform::eulerAngles, &Transform::SetEulerAngles>(t, eulerTo, duration);
 }
 }  // namespace
 
-TweenPtr Tweens::Move(Transform* t, const Vector3& to, float d) { return Property(t, kWorld, kSetWorld, to, d); }
-TweenPtr Tweens::MoveX(Transform* t, float to, float d) { return AxisOf<0>(t, kWorld, kSetWorld, to, d); }
-TweenPtr Tweens::MoveY(Transform* t, float to, float d) { return AxisOf<1>(t, kWorld, kSetWorld, to, d); }
-TweenPtr Tweens::MoveZ(Transform* t, float to, float d) { return AxisOf<2>(t, kWorld, kSetWorld, to, d); }
-TweenPtr Tweens::LocalMove(Transform* t, const Vector3& to, float d) { return Property(t, kLocal, kSetLocal, to, d); }
-TweenPtr Tweens::LocalMoveX(Transform* t, float to, float d) { return AxisOf<0>(t, kLocal, kSetLocal, to, d); }
-TweenPtr Tweens::LocalMoveY(Transform* t, float to, float d) { return AxisOf<1>(t, kLocal, kSetLocal, to, d); }
-TweenPtr Tweens::LocalMoveZ(Transform* t, float to, float d) { return AxisOf<2>(t, kLocal, kSetLocal, to, d); }
+TweenPtr Tweens::Move(Transform* t, const Vector3& to, float d) { return Property<Vector3, kWorld, kSetWorld>(t, to, d); }
+TweenPtr Tweens::MoveX(Transform* t, float to, float d) { return AxisOf<0, kWorld, kSetWorld>(t, to, d); }
+TweenPtr Tweens::MoveY(Transform* t, float to, float d) { return AxisOf<1, kWorld, kSetWorld>(t, to, d); }
+TweenPtr Tweens::MoveZ(Transform* t, float to, float d) { return AxisOf<2, kWorld, kSetWorld>(t, to, d); }
+TweenPtr Tweens::LocalMove(Transform* t, const Vector3& to, float d) {
+  return Property<Vector3, kLocal, kSetLocal>(t, to, d);
+}
+TweenPtr Tweens::LocalMoveX(Transform* t, float to, float d) { return AxisOf<0, kLocal, kSetLocal>(t, to, d); }
+TweenPtr Tweens::LocalMoveY(Transform* t, float to, float d) { return AxisOf<1, kLocal, kSetLocal>(t, to, d); }
+TweenPtr Tweens::LocalMoveZ(Transform* t, float to, float d) { return AxisOf<2, kLocal, kSetLocal>(t, to, d); }
 
 TweenPtr Tweens::Scale(Transform* t, const Vector3& to, float d) {
-  return Property(t, &Transform::localScale, &Transform::SetLocalScale, to, d);
+  return Property<Vector3, &Transform::localScale, &Transform::SetLocalScale>(t, to, d);
 }
 TweenPtr Tweens::Scale(Transform* t, float to, float duration) { return Scale(t, Vector3(to, to, to), duration); }
 
@@ -74,11 +78,11 @@ TweenPtr Tweens::LocalRotate(Transform* t, const Vector3& eulerTo, float duratio
 }
 
 TweenPtr Tweens::Rotate(Transform* t, const Quaternion& to, float d) {
-  return Property(t, &Transform::rotation, &Transform::SetRotation, to, d);
+  return Property<Quaternion, &Transform::rotation, &Transform::SetRotation>(t, to, d);
 }
 
 TweenPtr Tweens::LocalRotate(Transform* t, const Quaternion& to, float d) {
-  return Property(t, &Transform::localRotation, &Transform::SetLocalRotation, to, d);
+  return Property<Quaternion, &Transform::localRotation, &Transform::SetLocalRotation>(t, to, d);
 }
 
 TweenPtr Tweens::LookAt(Transform* t, const Vector3& worldPoint, float duration, const Vector3& up) {

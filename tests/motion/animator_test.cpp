@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -171,6 +172,50 @@ TEST(Animator, ParametersKeepTheirValuesWhateverTheControllerKnowsOfThem) {
   EXPECT_EQ(a->GetInteger("Level"), 4);
 }
 
+// Transitions are only asked again when a parameter, the state or an exit time could change
+// their answer: each of those must still move the animator in the frame it happens.
+TEST(Animator, EveryChangeThatCanMoveTheStateMovesIt) {
+  Engine e(Config());
+  Animator* a = MakeAnimator("gate");
+  ASSERT_TRUE(a->hasController());
+  const int ready = Animator::ParamId("Ready");
+  std::vector<std::string> entered;
+  a->AddStateEnterListener([&](Animator& x, const std::string& s) {
+    entered.push_back(s);
+    if (s == "Wait" && entered.size() > 1) x.SetFloat("Level", 0.0f);  // a hook's change counts too
+  });
+  struct Step {
+    const char* what;
+    std::function<void(Animator*)> act;
+    int frames;  // of 0.1 s
+    const char* state;
+  };
+  const Step steps[] = {
+      {"a condition met early waits for its exit time", [&](Animator* x) { x->SetBool(ready, true); }, 23, "Wait"},
+      {"the same value set every frame changes nothing", [&](Animator* x) { x->SetBool(ready, true); }, 1, "Wait"},
+      {"the exit time crossed with nothing set", [](Animator*) {}, 1, "Go"},
+      {"a float at the threshold is not above it", [](Animator* x) { x->SetFloat("Level", 1.0f); }, 3, "Go"},
+      {"a float above it", [](Animator* x) { x->SetFloat("Level", 1.5f); }, 1, "Done"},
+      {"a clip that ends leaves by its exit time", [](Animator*) {}, 4, "Done"},
+      {"and leaves when it ends", [](Animator*) {}, 1, "Rest"},
+      {"a condition met before the exit time", [](Animator* x) { x->SetFloat("Level", -1.0f); }, 3, "Rest"},
+      {"holds once the time comes", [](Animator*) {}, 2, "Wait"},
+      {"Ready still set, the hook's level keeps Go from leaving", [](Animator*) {}, 25, "Go"},
+      {"a type changed by a setter is seen", [](Animator* x) { x->SetInteger("Level", 2); }, 1, "Done"},
+      {"Play enters whatever the parameters", [](Animator* x) { x->Play("Go"); }, 1, "Done"},
+  };
+  for (const Step& s : steps) {
+    s.act(a);
+    for (int i = 0; i < s.frames; ++i) e.Frame(0.1);
+    EXPECT_EQ(a->GetCurrentStateName(), s.state) << s.what;
+  }
+  EXPECT_EQ(entered, (std::vector<std::string>{"Wait", "Go", "Done", "Rest", "Wait", "Go", "Done", "Go", "Done"}));
+  // The value is written even when nothing changes for the conditions: a zero keeps its sign.
+  a->SetFloat("Level", 0.0f);
+  a->SetFloat("Level", -0.0f);
+  EXPECT_TRUE(std::signbit(a->GetFloat("Level")));
+}
+
 TEST(Animator, StateOnlyWithoutDataAndDisabledAnimators) {
   Engine e(Config());
   LogCapture log;
@@ -204,6 +249,44 @@ TEST(Animator, StateOnlyWithoutDataAndDisabledAnimators) {
   person->Play("Dance");
   EXPECT_TRUE(person->IsInState("Idle"));
   EXPECT_TRUE(log.Contains("Dance", LogLevel::Warn));
+}
+
+// The system's list holds plain pointers: every way an animator leaves or comes back, even
+// from a callback in the middle of the loop, must keep it advancing exactly once a frame.
+TEST(Animator, AnimatorsLeaveAndRejoinTheLoopWhicheverWayTheyGo) {
+  Engine e(Config());
+  Animator* caller = MakeAnimator("person");  // its IdleEnd event fires at 0.5 s of each loop
+  Animator* hidden = MakeAnimator("no_such_controller");
+  Animator* doomed = MakeAnimator("no_such_controller");
+  Animator* toggled = MakeAnimator("no_such_controller");
+  for (Animator* a : {hidden, doomed, toggled}) a->Play("Loop");
+  int calls = 0;
+  caller->AddEventHandler("IdleEnd", [&](const AnimationEventArgs&) {
+    if (++calls == 1) {
+      hidden->gameObject()->SetActive(false);
+      Destroy(doomed->gameObject());
+      toggled->SetEnabled(false);
+      toggled->SetEnabled(true);  // back in the list once, from the next frame on
+    }
+  });
+  for (int i = 0; i < 10; ++i) e.Frame(0.1);  // the event in frame 5
+  EXPECT_EQ(calls, 1);
+  EXPECT_NEAR(hidden->normalizedTime(), 0.4f, 1e-4f);  // stopped before its own turn in frame 5
+  EXPECT_NEAR(toggled->normalizedTime(), 0.9f, 1e-4f);
+  hidden->gameObject()->SetActive(true);
+  GameObject* more = GameObject::Create("Late");
+  Animator* late = more->AddComponent<Animator>();
+  late->Play("Loop");
+  {
+    Engine other(Config());  // another engine's animators come and go meanwhile
+    MakeAnimator("person");
+    other.Frame(0.1);
+  }
+  for (int i = 0; i < 5; ++i) e.Frame(0.1);
+  EXPECT_NEAR(hidden->normalizedTime(), 0.9f, 1e-4f);
+  EXPECT_NEAR(toggled->normalizedTime(), 1.4f, 1e-4f);
+  EXPECT_NEAR(late->normalizedTime(), 0.5f, 1e-4f);
+  EXPECT_EQ(calls, 2);
 }
 
 TEST(Animator, HandlersOfDestroyedOwnersAreDropped) {
