@@ -179,11 +179,33 @@ void Transform::SetLocalScale(const Vector3& s) {
   MarkDirty();
 }
 
+namespace {
+// Translation x rotation x scale, and a parent's matrix times a child's, for matrices whose last
+// row is (0, 0, 0, 1): the products of full 4x4 matrices without their terms that are zero.
+Matrix4x4 ComposeTRS(const Vector3& t, const Quaternion& r, const Vector3& s) {
+  const glm::mat3 rot = glm::mat3_cast(r);
+  Matrix4x4 m(1.0f);
+  for (int c = 0; c < 3; ++c) m[c] = glm::vec4(rot[c] * s[c], 0.0f);
+  m[3] = glm::vec4(t, 1.0f);
+  return m;
+}
+
+Matrix4x4 ComposeAffine(const Matrix4x4& p, const Matrix4x4& l) {
+  Matrix4x4 m;
+  for (int c = 0; c < 3; ++c) {
+    m[c] = p[0] * l[c][0] + p[1] * l[c][1] + p[2] * l[c][2];
+    m[c][3] = 0.0f;
+  }
+  m[3] = p[0] * l[3][0] + p[1] * l[3][1] + p[2] * l[3][2] + p[3];
+  m[3][3] = 1.0f;
+  return m;
+}
+}  // namespace
+
 const Matrix4x4& Transform::localToWorldMatrix() const {
   if (dirty_) {
-    Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(Matrix4x4(1.0f), localScale_);
-    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    const Matrix4x4 local = ComposeTRS(localPosition_, localRotation_, localScale_);
+    world_ = parent_ ? ComposeAffine(parent_->localToWorldMatrix(), local) : local;
     lossy_ = parent_ ? parent_->lossy_ * localScale_ : localScale_;
     dirty_ = false;
     static uint64_t stamps = 0;
