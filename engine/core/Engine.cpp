@@ -598,7 +598,10 @@ void Engine::DestroyComponentImmediate(Component* c) {
   c->MarkDead();
   auto& comps = go->components_;
   auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });
-  if (it != comps.end()) comps.erase(it);
+  if (it != comps.end()) {
+    comps.erase(it);
+    ++go->componentsVersion_;
+  }
 }
 
 void Engine::DestroyImmediate(GameObject* root) {

@@ -61,6 +61,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
   raw->gameObject_ = this;
   raw->ownerActive_ = &activeInHierarchy_;
   components_.push_back(std::move(c));
+  ++componentsVersion_;
   Engine::Get().OnComponentAdded(raw);
   return raw;
 }
@@ -85,6 +86,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
   transform_ = t.get();
   old->MarkDead();
   components_[0] = std::move(t);
+  ++componentsVersion_;
   transform_->MarkDirty();
 }
 

@@ -52,6 +52,9 @@ class GameObject final : public Object {
   // Self first, then each parent up to the root.
   template <class T> T* GetComponentInParent(bool includeInactive = false) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Changes whenever a component is added or removed: what is read from the list can be kept
+  // while it stays the same.
+  uint64_t componentsVersion() const { return componentsVersion_; }
 
  private:
   friend class Engine;
@@ -69,6 +72,7 @@ class GameObject final : public Object {
   Scene* scene_ = nullptr;
   size_t storeIndex_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
+  uint64_t componentsVersion_ = 0;
 };
 
 // Destroys an object or component at the end of this frame (or after `delay` seconds of scaled

@@ -46,9 +46,12 @@ class Collider : public Behaviour {
   uint32_t stepIndex_ = 0;
   size_t stillIndex_ = SIZE_MAX;
   int stillLayer_ = 0;
-  // Which contact calls its object takes, as asked in step receiversStep_.
-  int64_t receiversStep_ = -1;
+  // Which contact calls its object takes, and for each kind its one receiver (count 1) or how
+  // many it has (up to 2), as read from its components at receiversVersion_.
+  uint64_t receiversVersion_ = UINT64_MAX;
   uint8_t receivers_ = 0;
+  uint8_t receiverCount_[2] = {0, 0};
+  Behaviour* firstReceiver_[2] = {nullptr, nullptr};
   // The still set's candidates near it (into that set), kept while the set and the cells the
   // collider covers in its grids stay the same.
   uint64_t nearBuild_ = 0;

@@ -569,10 +569,22 @@ bool PhysicsWorld::Receives(const Collider* c, Kind kind) {
   return CallsTaken(c) & (kind == Kind::Trigger ? Behaviour::kTriggerCalls : Behaviour::kCollisionCalls);
 }
 
-uint8_t PhysicsWorld::ReceiversOf(Collider* c) const {
-  if (c->receiversStep_ != step_) {
-    c->receivers_ = CallsTaken(c);
-    c->receiversStep_ = step_;
+uint8_t PhysicsWorld::ReceiversOf(Collider* c) {
+  const GameObject* go = c->gameObject();
+  if (c->receiversVersion_ == go->componentsVersion()) return c->receivers_;
+  c->receiversVersion_ = go->componentsVersion();
+  c->receivers_ = 0;
+  for (int k = 0; k < 2; ++k) {
+    c->receiverCount_[k] = 0;
+    c->firstReceiver_[k] = nullptr;
+  }
+  for (const auto& comp : go->components()) {
+    Behaviour* b = comp->AsBehaviour();
+    if (!b) continue;
+    c->receivers_ |= b->contactCalls();
+    for (int k = 0; k < 2; ++k)
+      if ((b->contactCalls() & (1 << k)) && c->receiverCount_[k] < 2 && c->receiverCount_[k]++ == 0)
+        c->firstReceiver_[k] = b;
   }
   return c->receivers_;
 }
@@ -631,13 +643,11 @@ void PhysicsWorld::Send(Collider* self, Collider* other, Kind kind, Phase phase)
   const uint8_t bit = kind == Kind::Trigger ? Behaviour::kTriggerCalls : Behaviour::kCollisionCalls;
   // Most objects carry one receiver: it gets its call at once. With more, one call may end
   // the objects the others see, so each is held by a handle first.
-  Behaviour* first = nullptr;
-  size_t count = 0;
-  for (const auto& comp : go->components())
-    if (Behaviour* b = comp->AsBehaviour(); b && (b->contactCalls() & bit)) {
-      if (++count == 1) first = b;
-      else break;
-    }
+  ReceiversOf(self);
+  const int k = kind == Kind::Trigger ? 0 : 1;
+  static_assert(Behaviour::kTriggerCalls == 1 && Behaviour::kCollisionCalls == 2);
+  Behaviour* first = self->firstReceiver_[k];
+  size_t count = self->receiverCount_[k];
   if (count == 0) return;
   if (count == 1) {
     if (Alive(first) && Alive(other) && first->isActiveAndEnabled()) Call(first, other, kind, phase);

@@ -129,8 +129,9 @@ class PhysicsWorld {
   static void Call(Behaviour* b, Collider* other, Kind kind, Phase phase);
   static uint8_t CallsTaken(const Collider* c);
   static bool Receives(const Collider* c, Kind kind);
-  // Receives() for both kinds (bits kTriggerCalls, kCollisionCalls), asked once per step.
-  uint8_t ReceiversOf(Collider* c) const;
+  // Receives() for both kinds (bits kTriggerCalls, kCollisionCalls), read again only when the
+  // object's components changed.
+  static uint8_t ReceiversOf(Collider* c);
   uint8_t ReceiversOf(Collider* a, Collider* b, Kind kind) const;  // bit 0: a takes it, bit 1: b
   void CollectEvents();
   bool Hits(const Collider* c, int layerMask, QueryTriggerInteraction q) const;

@@ -432,3 +432,39 @@ TEST(Physics, AStepsCallsComeInContactOrderWhateverFoundThePairs) {
                       "Door TriggerStay W4", "Door TriggerStay W5", "Door TriggerStay W6", "Door TriggerStay W7",
                       "Door TriggerEnter W0"}));
 }
+
+// Which behaviours of an object take contact calls is kept between steps: adding or removing
+// one, between steps or from a call, is seen by the next step's calls.
+TEST(Physics, ReceiversAddedOrRemovedTakeTheNextStepsCalls) {
+  g_events.clear();
+  Engine e;
+  GameObject* bare = GameObject::Create("Bare");
+  bare->AddComponent<BoxCollider>()->isTrigger = true;
+  Box("Other", {0.2f, 0, 0});
+  e.Frame(0.02);  // step 1: the contact begins; the bare object takes no call
+  EXPECT_TRUE(EventsOf("Bare").empty());
+  bare->AddComponent<Listener>();
+  e.Frame(0.02);
+  EXPECT_EQ(EventsOf("Bare"), (std::vector<std::string>{"Bare TriggerStay Other@2"}));
+  // A second receiver added from a call: both take the next step's call, in component order.
+  struct Adder : Behaviour {
+    bool added = false;
+    void OnTriggerStay(Collider*) override {
+      if (added) return;
+      added = true;
+      gameObject()->AddComponent<Listener>();
+    }
+  };
+  bare->AddComponent<Adder>();
+  g_events.clear();
+  e.Frame(0.02);
+  e.Frame(0.02);
+  EXPECT_EQ(EventsOf("Bare"), (std::vector<std::string>{"Bare TriggerStay Other@3", "Bare TriggerStay Other@4",
+                                                        "Bare TriggerStay Other@4"}));
+  for (Listener* l : bare->GetComponents<Listener>()) Destroy(l);
+  e.Frame(0.02);  // the listeners go at the end of this frame, after its step
+  g_events.clear();
+  e.Frame(0.02);
+  EXPECT_TRUE(EventsOf("Bare").empty());
+  EXPECT_EQ(EventsOf("Other"), (std::vector<std::string>{"Other TriggerStay Bare@6"}));
+}
