@@ -115,7 +115,18 @@ class Actor : public ActorData {
   void OnTriggerStay(engine::Collider* other) override;
 
  private:
+  // What the car's last rotation write was computed from and what it stored: a car driving
+  // straight would compute the same rotation again, so that write is skipped while the car
+  // still holds it.
+  struct CarTurn {
+    bool underParent = false;
+    engine::Quaternion to{0, 0, 0, 0}, parentRotation{0, 0, 0, 0}, stored{0, 0, 0, 0};
+  };
+  CarTurn carTurn_;
   void Move();
+  // car->SetPositionAndRotation(self's position, self's rotation), writing the rotation only
+  // when it would change.
+  void CarFollows(engine::Transform* car);
   void RecoverySpeed();
   enum Flag { kWalk, kSit, kStandCry, kIdle };
   void SetFlag(Flag flag, bool value);
