@@ -1,7 +1,5 @@
 #include "facilities/arrivals/Actor.h"
 
-#include <cstring>
-
 #include "core/EffectManager.h"
 #include "core/Log.h"
 #include "core/UIServices.h"
@@ -24,8 +22,6 @@ const engine::Vector3 kFlowerPosition{0.073f, 0, 0};
 const engine::Vector3 kFlowerEuler{-68.1f, -25.11f, -145};
 
 engine::Vector3 Toward(const engine::Vector3& from, const engine::Vector3& to) { return engine::Vec3::Normalized(to - from); }
-
-bool SameBits(const engine::Quaternion& a, const engine::Quaternion& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 }  // namespace
 
 Actor::Actor() : actorModel(std::make_unique<ActorModel>()) {}
@@ -43,7 +39,10 @@ void Actor::Update() {
   Move();
   if (engine::GameObject* bubble = emoji.get(); bubble && bubble->activeSelf()) {
     engine::Transform* t = bubble->transform();
-    if (auto forward = UIServices::Current().CameraForward()) t->SetForward(*forward);
+    if (auto forward = UIServices::Current().CameraForward(); forward && !bubbleTurn_.Holds(*t, *forward)) {
+      t->SetForward(*forward);
+      bubbleTurn_.Wrote(*t, *forward);
+    }
     t->SetPosition(self->position() + emojiPosition);
   }
 }
@@ -79,17 +78,12 @@ void Actor::Move() {
 void Actor::CarFollows(engine::Transform* car) {
   const engine::Vector3 position = self->position();
   const engine::Quaternion rotation = self->rotation();
-  // SetRotation stores a function of these alone; the parent's presence matters to its bits.
-  const engine::Transform* parent = car->parent();
-  const engine::Quaternion around = parent ? parent->rotation() : engine::Quaternion(1, 0, 0, 0);
-  const CarTurn& last = carTurn_;
-  if (last.underParent == (parent != nullptr) && SameBits(last.to, rotation) && SameBits(last.parentRotation, around) &&
-      SameBits(last.stored, car->localRotation())) {
+  if (carTurn_.Holds(*car, rotation)) {
     car->SetPosition(position);
     return;
   }
   car->SetPositionAndRotation(position, rotation);
-  carTurn_ = {parent != nullptr, rotation, around, car->localRotation()};
+  carTurn_.Wrote(*car, rotation);
 }
 
 void Actor::SetPath(std::span<const engine::Vector3> points, bool isClear, bool isDrive, bool isCollision) {

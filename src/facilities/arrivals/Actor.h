@@ -14,6 +14,7 @@
 #include "facilities/arrivals/ActorData.h"
 #include "facilities/arrivals/ActorModel.h"
 #include "facilities/arrivals/ActorType.h"
+#include "facilities/arrivals/TurnMemo.h"
 #include "ui/EmojiType.h"
 
 namespace engine {
@@ -115,14 +116,10 @@ class Actor : public ActorData {
   void OnTriggerStay(engine::Collider* other) override;
 
  private:
-  // What the car's last rotation write was computed from and what it stored: a car driving
-  // straight would compute the same rotation again, so that write is skipped while the car
-  // still holds it.
-  struct CarTurn {
-    bool underParent = false;
-    engine::Quaternion to{0, 0, 0, 0}, parentRotation{0, 0, 0, 0}, stored{0, 0, 0, 0};
-  };
-  CarTurn carTurn_;
+  // A car driving straight and a bubble under a still camera would be given the same rotation
+  // again every frame.
+  TurnMemo<engine::Quaternion> carTurn_;
+  TurnMemo<engine::Vector3> bubbleTurn_;
   void Move();
   // car->SetPositionAndRotation(self's position, self's rotation), writing the rotation only
   // when it would change.
