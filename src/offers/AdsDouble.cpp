@@ -26,6 +26,13 @@ std::string AdsDouble::Key(const char* name) {
   return std::to_string(UIServices::Current().WorldID()) + "reward_" + name;
 }
 
+const AdsDouble::UnlockKeys& AdsDouble::FrameKeys() {
+  if (const int world = UIServices::Current().WorldID(); world != unlockKeys_.world) {
+    unlockKeys_ = {world, Key(Data_DiamonsUnlock), Key(Data_DiamonsUnlockTime)};
+  }
+  return unlockKeys_;
+}
+
 void AdsDouble::Init() {
   AdsItems::Init();
   LoadData(DataId);
@@ -108,9 +115,10 @@ void AdsDouble::AdsUpdate(float dt) {
     std::snprintf(buf, sizeof buf, "%02d:%02d", s / 60, s % 60);
     SetText(UI_Time, buf);
   }
-  if (GetInt(Data_DiamonsUnlock, 0) != 1) return;
+  const UnlockKeys& keys = FrameKeys();
+  if (engine::PlayerPrefs::GetInt(keys.flag, 0) != 1) return;
   unlocktimer += dt;
-  engine::PlayerPrefs::SetFloat(Key(Data_DiamonsUnlockTime), unlocktimer);
+  engine::PlayerPrefs::SetFloat(keys.time, unlocktimer);
   SetText(UI_UnlockTime, ClockText(GetDiamonsUnlockTime - unlocktimer));
   if (unlocktimer < GetDiamonsUnlockTime) return;
   unlocktimer = 0;

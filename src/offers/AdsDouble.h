@@ -70,6 +70,13 @@ class AdsDouble : public AdsItems {
   }
 
  private:
+  // The unlock countdown reads and writes two keys every frame: built once per world.
+  struct UnlockKeys {
+    int world = -1;
+    std::string flag, time;
+  };
+  UnlockKeys unlockKeys_;
+  const UnlockKeys& FrameKeys();
   void LightPips();
   void TakeButton(bool enabled);
   void TimeBox(bool running);

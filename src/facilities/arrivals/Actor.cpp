@@ -39,7 +39,10 @@ void Actor::Update() {
   Move();
   if (engine::GameObject* bubble = emoji.get(); bubble && bubble->activeSelf()) {
     engine::Transform* t = bubble->transform();
-    if (auto forward = UIServices::Current().CameraForward()) t->SetForward(*forward);
+    if (auto forward = UIServices::Current().CameraForward(); forward && !bubbleTurn_.Holds(*t, *forward)) {
+      t->SetForward(*forward);
+      bubbleTurn_.Wrote(*t, *forward);
+    }
     t->SetPosition(self->position() + emojiPosition);
   }
 }
@@ -69,7 +72,18 @@ void Actor::Move() {
     self->SetPosition(position + moveDirction * step);
   }
   if (actorState == ActorState::Drive)
-    if (engine::Transform* car = actorModel->car.get()) car->SetPositionAndRotation(self->position(), self->rotation());
+    if (engine::Transform* car = actorModel->car.get()) CarFollows(car);
+}
+
+void Actor::CarFollows(engine::Transform* car) {
+  const engine::Vector3 position = self->position();
+  const engine::Quaternion rotation = self->rotation();
+  if (carTurn_.Holds(*car, rotation)) {
+    car->SetPosition(position);
+    return;
+  }
+  car->SetPositionAndRotation(position, rotation);
+  carTurn_.Wrote(*car, rotation);
 }
 
 void Actor::SetPath(std::span<const engine::Vector3> points, bool isClear, bool isDrive, bool isCollision) {

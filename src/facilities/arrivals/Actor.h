@@ -14,6 +14,7 @@
 #include "facilities/arrivals/ActorData.h"
 #include "facilities/arrivals/ActorModel.h"
 #include "facilities/arrivals/ActorType.h"
+#include "facilities/arrivals/TurnMemo.h"
 #include "ui/EmojiType.h"
 
 namespace engine {
@@ -115,7 +116,14 @@ class Actor : public ActorData {
   void OnTriggerStay(engine::Collider* other) override;
 
  private:
+  // A car driving straight and a bubble under a still camera would be given the same rotation
+  // again every frame.
+  TurnMemo<engine::Quaternion> carTurn_;
+  TurnMemo<engine::Vector3> bubbleTurn_;
   void Move();
+  // car->SetPositionAndRotation(self's position, self's rotation), writing the rotation only
+  // when it would change.
+  void CarFollows(engine::Transform* car);
   void RecoverySpeed();
   enum Flag { kWalk, kSit, kStandCry, kIdle };
   void SetFlag(Flag flag, bool value);

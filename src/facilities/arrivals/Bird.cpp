@@ -1,5 +1,7 @@
 #include "facilities/arrivals/Bird.h"
 
+#include <cstring>
+
 #include <glm/glm.hpp>
 
 #include "engine/animation/Animator.h"
@@ -113,5 +115,9 @@ void Bird::Update() {
       PlayIdleAnimation();
     }
   }
-  transform()->SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
+  // Held at no rotation under its root; a write that stores what is there already would only
+  // mark the whole rig dirty every frame.
+  const engine::Quaternion none(1, 0, 0, 0);
+  engine::Transform* t = transform();
+  if (std::memcmp(&t->localRotation(), &none, sizeof none) != 0) t->SetLocalRotation(none);
 }

@@ -56,7 +56,10 @@ void NPC::Update() {
   }
   if (engine::GameObject* bubble = emoji.get(); bubble && bubble->activeSelf()) {
     engine::Transform* t = bubble->transform();
-    if (auto forward = UIServices::Current().CameraForward()) t->SetForward(*forward);
+    if (auto forward = UIServices::Current().CameraForward(); forward && !bubbleTurn_.Holds(*t, *forward)) {
+      t->SetForward(*forward);
+      bubbleTurn_.Wrote(*t, *forward);
+    }
     t->SetPosition(self->position() + emojiPosition);
   }
 }

@@ -16,6 +16,7 @@
 #include "facilities/arrivals/ActorData.h"
 #include "facilities/arrivals/ActorType.h"
 #include "facilities/arrivals/NPCModel.h"
+#include "facilities/arrivals/TurnMemo.h"
 #include "ui/EmojiType.h"
 
 namespace engine {
@@ -93,6 +94,8 @@ class NPC : public ActorData {
   void OnTriggerStay(engine::Collider* other) override;
 
  private:
+  // A bubble under a still camera would be given the same rotation again every frame.
+  TurnMemo<engine::Vector3> bubbleTurn_;
   void Move();
   engine::Routine Clicked_();
   engine::Routine Ramp(float from, float to);

@@ -238,6 +238,52 @@ TEST_F(Movers, TapBoostSpeedsAndNoSecondBoost) {
   }
 }
 
+// The car keeps its rotation while the heading holds: whatever turned it since, or turned the
+// parent under it, must not be left standing.
+TEST_F(Movers, ADrivingCarKeepsTheActorsPoseWhateverTurnsIt) {
+  struct Case {
+    std::string what;
+    bool carUnderParent;
+    int disturb;  // 0 nothing, 1 the car is turned, 2 the car's parent is turned
+  };
+  const std::vector<Case> cases = {
+      {"a straight drive at the root", false, 0},
+      {"the car turned by something else", false, 1},
+      {"the car under a parent", true, 0},
+      {"the car under a parent that turns", true, 2},
+      {"the car under a parent, turned by something else", true, 1},
+  };
+  auto same = [](const engine::Quaternion& a, const engine::Quaternion& b) { return std::abs(glm::dot(a, b)) > 0.9999f; };
+  float x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    x += 100;
+    Actor* a = MakeActor(c.what, {x, 0, 0});
+    engine::GameObject* holder = engine::GameObject::Create("holder");
+    holder->transform()->SetPosition({x, 2, 3});
+    holder->transform()->SetEulerAngles({0, 30, 0});
+    engine::GameObject* car = engine::GameObject::Create("car");
+    if (c.carUnderParent) car->transform()->SetParent(holder->transform(), false);
+    a->actorModel->car = car->transform();
+    // Along x, then a corner onto z: the heading holds, turns, and holds again.
+    a->SetPath(std::vector<engine::Vector3>{{x + 10, 0, 0}, {x + 10, 0, 30}}, true, true, false);
+    for (int f = 0; f < 120; ++f) {
+      if (f == 30 || f == 100) {
+        if (c.disturb == 1) car->transform()->SetEulerAngles({0, 123, 0});
+        if (c.disturb == 2) holder->transform()->SetEulerAngles({0, 30 + 10.0f * static_cast<float>(f), 0});
+      }
+      const engine::Quaternion heading = a->transform()->rotation();
+      Run(1);
+      ASSERT_LT(glm::length(car->transform()->position() - a->transform()->position()), 1e-4f) << "frame " << f;
+      // While a turn runs the car may be a tween step behind; with the heading held it matches.
+      if (same(heading, a->transform()->rotation())) {
+        ASSERT_TRUE(same(car->transform()->rotation(), a->transform()->rotation())) << "frame " << f;
+      }
+    }
+    EXPECT_GT(a->transform()->position().z, 10);  // it took the corner
+  }
+}
+
 TEST_F(Movers, WorkersStrollAfterThreeSecondsThenEveryFiveToSeven) {
   auto marker = [](engine::Vector3 at) {
     engine::GameObject* m = engine::GameObject::Create("marker");
