@@ -248,10 +248,6 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
   SetPosition(p);
 }
 
-Vector3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
-}
-
 void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
   Vector3 d = worldPoint - position();
   if (glm::length(d) < 1e-6f) return;

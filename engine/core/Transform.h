@@ -49,9 +49,8 @@ class Transform : public Component {
   Vector3 eulerAngles() const { return EulerAngles(rotation()); }
   void SetEulerAngles(const Vector3& e) { SetRotation(Euler(e)); }
   void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
-  Vector3 lossyScale() const;
-  // lossyScale(), kept with the world matrix instead of walking the parents on every call.
-  const Vector3& keptLossyScale() const {
+  // Kept with the world matrix instead of walked up the parents on every call.
+  const Vector3& lossyScale() const {
     localToWorldMatrix();
     return lossy_;
   }

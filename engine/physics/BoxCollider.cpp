@@ -6,7 +6,7 @@ namespace engine {
 
 WorldShape BoxCollider::worldShape() const {
   const Transform* t = transform();
-  return WorldShape::Box(t->TransformPoint(center), t->rotation(), size * t->keptLossyScale() * 0.5f);
+  return WorldShape::Box(t->TransformPoint(center), t->rotation(), size * t->lossyScale() * 0.5f);
 }
 
 }  // namespace engine

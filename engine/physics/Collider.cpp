@@ -22,7 +22,7 @@ const WorldShape& Collider::CachedShape() const {
   if (sameParams && sameMatrix) return cachedShape_;
   cachedMatrix_ = m;
   ++shapeVersion_;
-  const Vector3& lossy = t->keptLossyScale();
+  const Vector3& lossy = t->lossyScale();
   const bool box = cachedShape_.kind == WorldShape::Kind::Box;
   const Quaternion rotation = box ? t->rotation() : Quaternion();
   if (sameParams && std::memcmp(&lossy, &cachedLossy_, sizeof lossy) == 0 &&

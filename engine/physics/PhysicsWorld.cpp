@@ -556,19 +556,12 @@ uint8_t PhysicsWorld::ReceiversOf(Collider* a, Collider* b, Kind kind) const {
   return static_cast<uint8_t>(((ReceiversOf(a) & bit) ? 1 : 0) | ((ReceiversOf(b) & bit) ? 2 : 0));
 }
 
+bool PhysicsWorld::Receives(Collider* c, Kind kind) {
+  return ReceiversOf(c) & (kind == Kind::Trigger ? Behaviour::kTriggerCalls : Behaviour::kCollisionCalls);
+}
+
 // Which contact calls the behaviours on the collider's object take: most objects take none,
 // and a delivery to them would only walk their components.
-uint8_t PhysicsWorld::CallsTaken(const Collider* c) {
-  uint8_t bits = 0;
-  for (const auto& comp : c->gameObject()->components())
-    if (const Behaviour* b = comp->AsBehaviour()) bits |= b->contactCalls();
-  return bits;
-}
-
-bool PhysicsWorld::Receives(const Collider* c, Kind kind) {
-  return CallsTaken(c) & (kind == Kind::Trigger ? Behaviour::kTriggerCalls : Behaviour::kCollisionCalls);
-}
-
 uint8_t PhysicsWorld::ReceiversOf(Collider* c) {
   const GameObject* go = c->gameObject();
   if (c->receiversVersion_ == go->componentsVersion()) return c->receivers_;

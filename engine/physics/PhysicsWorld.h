@@ -19,8 +19,9 @@ enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 // The contacts of one engine's colliders. Every fixed step it finds the overlapping pairs
 // (those that keep still in a uniform grid over the ground plane sized to the typical body, the
 // moving ones swept along it, then the exact shape test; shapes are recomputed only for
-// colliders that moved) and tells the behaviours on both objects: OnTrigger* when either collider is a trigger, OnCollision* otherwise. Enter on
-// the first step of a contact, Stay on each later one, Exit on the first step without it. The
+// colliders that moved) and tells the behaviours on both objects: OnTrigger* when either
+// collider is a trigger, OnCollision* otherwise. Enter on the first step of a contact, Stay on
+// each later one, Exit on the first step without it. The
 // Exits of a step go out first, in the order their contacts began; then the Stays in that order
 // too; then the Enters, by the two colliders' registration order. However the pairs were found,
 // a step's calls come in the same order.
@@ -127,8 +128,8 @@ class PhysicsWorld {
   static void SortBySerial(std::vector<Ended>& ended);
   static void Send(Collider* self, Collider* other, Kind kind, Phase phase);
   static void Call(Behaviour* b, Collider* other, Kind kind, Phase phase);
-  static uint8_t CallsTaken(const Collider* c);
-  static bool Receives(const Collider* c, Kind kind);
+  // Whether any behaviour on the collider's object takes this kind of call.
+  static bool Receives(Collider* c, Kind kind);
   // Receives() for both kinds (bits kTriggerCalls, kCollisionCalls), read again only when the
   // object's components changed.
   static uint8_t ReceiversOf(Collider* c);
