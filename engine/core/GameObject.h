@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,22 @@ class GameObject final : public Object {
   GameObject() = default;
   void ReplaceTransform(std::unique_ptr<Transform> t);
   template <class Fn> bool VisitDepthFirst(bool includeInactive, Fn&& fn) const;
+  template <class T> static const void* TypeKey() {
+    static const char key = 0;
+    return &key;
+  }
+
+  // The last GetComponent answers, each valid while the component list keeps its version; a
+  // found component that was asked to go since is looked up again.
+  struct FoundComponent {
+    const void* type = nullptr;
+    uint64_t version = 0;
+    Component* component = nullptr;
+    void* found = nullptr;  // the component as the type asked for
+  };
+  static constexpr size_t kFoundKept = 2;
+  mutable FoundComponent foundComponents_[kFoundKept];
+  mutable uint8_t nextFound_ = 0;
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -98,9 +115,31 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
+  const void* type = TypeKey<std::remove_const_t<T>>();
+  for (const FoundComponent& f : foundComponents_)
+    if (f.type == type && f.version == componentsVersion_) {
+      if (!f.component) return nullptr;
+      if (!f.component->destroyRequested()) return static_cast<T*>(f.found);
+      break;
+    }
+  T* answer = nullptr;
+  Component* component = nullptr;
   for (auto& c : components_)
-    if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyRequested()) return t;
-  return nullptr;
+    if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyRequested()) {
+      answer = t;
+      component = c.get();
+      break;
+    }
+  FoundComponent* slot = nullptr;
+  for (FoundComponent& f : foundComponents_)
+    if (f.type == type) slot = &f;
+  if (!slot) {
+    slot = &foundComponents_[nextFound_];
+    nextFound_ = static_cast<uint8_t>((nextFound_ + 1) % kFoundKept);
+  }
+  *slot = FoundComponent{type, componentsVersion_, component,
+                         const_cast<void*>(static_cast<const void*>(answer))};
+  return answer;
 }
 
 template <class T>

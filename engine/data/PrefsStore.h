@@ -1,8 +1,9 @@
 #pragma once
-#include <map>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 
 namespace engine {
@@ -38,7 +39,12 @@ class PrefsStore {
     dirty_ = false;
   }
 
-  std::map<std::string, Value, std::less<>> values_;
+  // Hashed: the offers' countdowns look up their keys every frame in a store of hundreds.
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
+  };
+  std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
   // Keys set or deleted since the last commit; `cleared_` means everything went first.
   std::set<std::string, std::less<>> changed_;
   bool cleared_ = false;

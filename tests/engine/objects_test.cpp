@@ -19,6 +19,7 @@ struct Tagged {
 };
 struct Special : Marker, Tagged {};
 struct Plain : Component {};
+struct Pivot : Transform {};
 
 bool Near(const Vector3& a, const Vector3& b) { return glm::length(a - b) < 1e-4f; }
 }  // namespace
@@ -229,6 +230,12 @@ TEST(Objects, ComponentLookupFollowsAddsRemovesAndDerivedTypes) {
   EXPECT_EQ(b->GetComponent<Marker>(), third);
   EXPECT_EQ(GameObject::FindObjectsOfType<Tagged>().size(), 1u);
   EXPECT_EQ(GameObject::FindObjectOfType<Special>(), late);
+
+  // A transform replaced in place answers at once.
+  EXPECT_EQ(b->GetComponent<Transform>(), b->transform());
+  Pivot* pivot = b->AddComponent<Pivot>();
+  EXPECT_EQ(b->GetComponent<Transform>(), pivot);
+  EXPECT_EQ(b->GetComponent<Pivot>(), pivot);
 }
 
 TEST(Objects, DestroyIsDeferredAndHandlesGoMissing) {
