@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -63,6 +64,10 @@ class GameObject final : public Object {
   GameObject() = default;
   void ReplaceTransform(std::unique_ptr<Transform> t);
   template <class Fn> bool VisitDepthFirst(bool includeInactive, Fn&& fn) const;
+  // Every object the Find functions see, until `fn` returns true.
+  template <class Fn> static bool VisitAll(bool includeInactive, Fn&& fn);
+  // The first component of the type that is not asked to go, and it as a Component.
+  template <class T> std::pair<T*, Component*> FirstOfType() const;
   template <class T> static const void* TypeKey() {
     static const char key = 0;
     return &key;
@@ -114,6 +119,13 @@ T* GameObject::AddComponent(Args&&... args) {
 }
 
 template <class T>
+std::pair<T*, Component*> GameObject::FirstOfType() const {
+  for (auto& c : components_)
+    if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyRequested()) return {t, c.get()};
+  return {nullptr, nullptr};
+}
+
+template <class T>
 T* GameObject::GetComponent() const {
   const void* type = TypeKey<std::remove_const_t<T>>();
   for (const FoundComponent& f : foundComponents_)
@@ -122,14 +134,7 @@ T* GameObject::GetComponent() const {
       if (!f.component->destroyRequested()) return static_cast<T*>(f.found);
       break;
     }
-  T* answer = nullptr;
-  Component* component = nullptr;
-  for (auto& c : components_)
-    if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyRequested()) {
-      answer = t;
-      component = c.get();
-      break;
-    }
+  const auto [answer, component] = FirstOfType<T>();
   FoundComponent* slot = nullptr;
   for (FoundComponent& f : foundComponents_)
     if (f.type == type) slot = &f;
@@ -211,12 +216,26 @@ template <class T> std::vector<T*> Component::GetComponentsInChildren(bool inc) 
 #include "engine/core/Engine.h"
 
 namespace engine {
+// Loaded scenes in load order, then the persistent scene; depth first, as Engine::FindObject.
+template <class Fn>
+bool GameObject::VisitAll(bool includeInactive, Fn&& fn) {
+  Engine& engine = Engine::Get();
+  auto inScene = [&](const Scene* scene) {
+    if (!scene) return false;
+    for (GameObject* root : scene->GetRootGameObjects())
+      if (root->VisitDepthFirst(includeInactive, fn)) return true;
+    return false;
+  };
+  for (const Scene* scene : engine.loadedScenes())
+    if (inScene(scene)) return true;
+  return inScene(engine.persistentScene());
+}
 template <class T>
 T* GameObject::FindObjectOfType(bool includeInactive) {
   T* found = nullptr;
-  Engine::Get().FindObject(includeInactive, [&](GameObject* go) {
+  VisitAll(includeInactive, [&](const GameObject* go) {
     if (go->destroyRequested()) return false;
-    found = go->GetComponent<T>();
+    found = go->FirstOfType<T>().first;
     return found != nullptr;
   });
 #ifdef SW_VERIFY_FIND
@@ -233,7 +252,7 @@ T* GameObject::FindObjectOfType(bool includeInactive) {
 template <class T>
 std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
   std::vector<T*> out;
-  Engine::Get().FindObject(includeInactive, [&](GameObject* go) {
+  VisitAll(includeInactive, [&](const GameObject* go) {
     if (go->destroyRequested()) return false;
     for (auto& c : go->components_)
       if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyRequested()) out.push_back(t);
