@@ -51,6 +51,8 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
   Scene* scene = go->scene_;
   if (newParent) {
     newParent->CountNotifiers(notifiersBelow_);
+    // Until its own mark below, this one may be clean under a dirty parent.
+    newParent->childrenDirty_ = false;
     newParent->children_.push_back(this);
     scene = newParent->gameObject()->scene_;
     newParent->OnChildrenChanged();
@@ -156,9 +158,13 @@ void Transform::MarkDirty() {
   dirty_ = true;
   rotationDirty_ = true;
   OnTransformChanged();
+  // Moved again before anything read it: every child is dirty already.
+  if (childrenDirty_ && notifiersBelow_ == int{notifies_}) return;
   // A dirty child's subtree is dirty already; only a notifying transform in it needs the call.
   for (Transform* c : children_)
     if (!c->dirty_ || !c->rotationDirty_ || c->notifiersBelow_ > 0) c->MarkDirty();
+  // A read of a child reads this one first: while this one stays dirty, so do they.
+  childrenDirty_ = dirty_ && rotationDirty_;
 }
 
 void Transform::CountNotifiers(int n) {
@@ -202,16 +208,14 @@ Matrix4x4 ComposeAffine(const Matrix4x4& p, const Matrix4x4& l) {
 }
 }  // namespace
 
-const Matrix4x4& Transform::localToWorldMatrix() const {
-  if (dirty_) {
-    const Matrix4x4 local = ComposeTRS(localPosition_, localRotation_, localScale_);
-    world_ = parent_ ? ComposeAffine(parent_->localToWorldMatrix(), local) : local;
-    lossy_ = parent_ ? parent_->lossy_ * localScale_ : localScale_;
-    dirty_ = false;
-    static uint64_t stamps = 0;
-    worldStamp_ = ++stamps;
-  }
-  return world_;
+void Transform::ComputeWorld() const {
+  const Matrix4x4 local = ComposeTRS(localPosition_, localRotation_, localScale_);
+  world_ = parent_ ? ComposeAffine(parent_->localToWorldMatrix(), local) : local;
+  lossy_ = parent_ ? parent_->lossy_ * localScale_ : localScale_;
+  dirty_ = false;
+  childrenDirty_ = false;
+  static uint64_t stamps = 0;
+  worldStamp_ = ++stamps;
 }
 
 const Matrix4x4& Transform::worldToLocalMatrix() const {
@@ -234,6 +238,7 @@ Quaternion Transform::rotation() const {
   if (rotationDirty_) {
     worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
     rotationDirty_ = false;
+    childrenDirty_ = false;
   }
   return worldRotation_;
 }

@@ -63,7 +63,10 @@ class Transform : public Component {
   void Translate(const Vector3& delta, bool worldSpace = false);
   void Rotate(const Vector3& eulerDegrees, bool worldSpace = false);
 
-  const Matrix4x4& localToWorldMatrix() const;
+  const Matrix4x4& localToWorldMatrix() const {
+    if (dirty_) ComputeWorld();
+    return world_;
+  }
   // Tells one computation of localToWorldMatrix() from every other, of any transform: an equal
   // stamp after the call means the very same matrix. Zero before the first.
   uint64_t worldStamp() const { return worldStamp_; }
@@ -90,26 +93,32 @@ class Transform : public Component {
   friend class GameObject;
   friend class Engine;
   void MarkDirty();
+  void ComputeWorld() const;
   void RemoveChild(Transform* c);
   // Adds `n` notifying transforms to this one's subtree count and its ancestors'.
   void CountNotifiers(int n);
 
+  // What a move asks of each child and a clean read asks of each transform sit together, next
+  // to the links: a move of a big subtree touches a line or two per child, not four.
   Transform* parent_ = nullptr;
+  // A transform with either cache dirty has that cache dirty in all its descendants too.
+  mutable bool dirty_ = true;
+  mutable bool rotationDirty_ = true;
+  // Set by a move once every child is dirty in both caches, cleared when this one is read or
+  // gains a child: a further move needs to look at the children only for notifying ones.
+  mutable bool childrenDirty_ = false;
+  bool notifies_ = false;
+  int notifiersBelow_ = 0;  // notifying transforms in this subtree, itself included
+  mutable uint64_t worldStamp_ = 0;
   std::vector<Transform*> children_;
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};
   mutable Matrix4x4 world_{1.0f};
-  mutable Matrix4x4 inverse_{1.0f};  // of world_, valid while inverseStamp_ == worldStamp_
   mutable Quaternion worldRotation_{};
   mutable Vector3 lossy_{1, 1, 1};  // computed with world_
-  // A transform with either cache dirty has that cache dirty in all its descendants too.
-  mutable bool dirty_ = true;
-  mutable bool rotationDirty_ = true;
-  mutable uint64_t worldStamp_ = 0;
   mutable uint64_t inverseStamp_ = 0;
-  bool notifies_ = false;
-  int notifiersBelow_ = 0;  // notifying transforms in this subtree, itself included
+  mutable Matrix4x4 inverse_{1.0f};  // of world_, valid while inverseStamp_ == worldStamp_
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include <bit>
 #include <cstring>
 
 #include "engine/core/GameObject.h"
@@ -10,14 +11,29 @@ namespace engine {
 
 int Collider::layer() const { return gameObject()->layer(); }
 
+namespace {
+// Bit for bit, as memcmp, but a float at a time: the values were stored that way just before,
+// and wider loads of them wait for the stores.
+bool SameBits(const float* a, const float* b, int n) {
+  for (int i = 0; i < n; ++i)
+    if (std::bit_cast<uint32_t>(a[i]) != std::bit_cast<uint32_t>(b[i])) return false;
+  return true;
+}
+
+// A moved matrix differs in its translation: that column is looked at first.
+bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) {
+  return std::memcmp(&a[3], &b[3], sizeof a[3]) == 0 && std::memcmp(&a, &b, sizeof a) == 0;
+}
+}  // namespace
+
 const WorldShape& Collider::CachedShape() const {
   const Transform* t = transform();
   const Matrix4x4& m = t->localToWorldMatrix();
   float params[6] = {};
   ShapeParams(params);
-  const bool sameParams = cacheValid_ && std::memcmp(params, cachedParams_, sizeof params) == 0;
+  const bool sameParams = cacheValid_ && SameBits(params, cachedParams_, 6);
   // The same stamp is the same matrix; a new one may still hold equal values.
-  const bool sameMatrix = t->worldStamp() == cachedStamp_ || std::memcmp(&m, &cachedMatrix_, sizeof m) == 0;
+  const bool sameMatrix = t->worldStamp() == cachedStamp_ || SameMatrix(m, cachedMatrix_);
   cachedStamp_ = t->worldStamp();
   if (sameParams && sameMatrix) return cachedShape_;
   cachedMatrix_ = m;

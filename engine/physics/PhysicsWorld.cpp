@@ -61,14 +61,20 @@ void PhysicsWorld::End(Contact& c, std::vector<Ended>& out) {
   out.push_back(Ended{c.serial, std::move(c.a), std::move(c.b), c.kind});
   c.live = false;
   --liveContacts_;
-  contactsEnded_ = true;
+  ++endedContacts_;
 }
 
+namespace {
+// Ended contacts are dropped once they are one in this many.
+constexpr size_t kEndedShare = 4;
+}  // namespace
+
 // Drops the ended contacts, keeping the order of the rest; positions change, so this runs only
-// where no event of a step points at them (the start of a step; a nested one counts as an ending).
+// where no event of a step points at them (the start of a step; a nested one counts as an ending),
+// and only once they are a good share: the index is built again and the still pairs look again.
 void PhysicsWorld::CompactContacts() {
-  if (!contactsEnded_) return;
-  contactsEnded_ = false;
+  if (endedContacts_ == 0 || endedContacts_ * kEndedShare < contacts_.size()) return;
+  endedContacts_ = 0;
   std::erase_if(contacts_, [](const Contact& c) { return !c.live; });
   contactIndex_.Clear(contacts_.size());
   for (size_t i = 0; i < contacts_.size(); ++i) contactIndex_.Put(contacts_[i].key, static_cast<uint32_t>(i));
@@ -160,6 +166,7 @@ void PhysicsWorld::Step() {
     if (c->stillIndex_ != SIZE_MAX && (c->stillSteps_ == 0 || layer != c->stillLayer_)) Evict(c);
     c->stepSeen_ = step_;
     c->stepIndex_ = static_cast<uint32_t>(bodies_.size());
+    if (c->stillIndex_ < stillBodies_.size()) stillBodies_[c->stillIndex_] = c->stepIndex_;
     bodies_.push_back(Body{c, c->bodyId_, layer, c->isTrigger, &s, c->CachedBounds()});
   }
   // Settling alone waits for a few more to join, so a queue of people halting one by one does
@@ -399,6 +406,7 @@ void PhysicsWorld::RebuildStatic() {
   for (Collider* c : stillColliders_)
     if (c) c->stillIndex_ = SIZE_MAX;
   stillColliders_.clear();
+  stillBodies_.clear();
   boxes_.clear();
   for (const Body& b : bodies_) {
     Collider* c = b.collider;
@@ -406,6 +414,7 @@ void PhysicsWorld::RebuildStatic() {
     c->stillIndex_ = stillColliders_.size();
     c->stillLayer_ = b.layer;
     stillColliders_.push_back(c);
+    stillBodies_.push_back(c->stepIndex_);
     boxes_.push_back(b.box);
   }
   still_.Build(boxes_);
@@ -418,7 +427,7 @@ void PhysicsWorld::RebuildStatic() {
     if (!a.box.Overlaps(b.box)) return;
     if (a.collider->gameObject() == b.collider->gameObject()) return;
     if (!a.shape->Overlaps(*b.shape)) return;
-    stillPairs_.emplace_back(i, j);
+    stillPairs_.push_back(StillPair{i, j, PairKey(a.id, b.id), UINT32_MAX});
   });
 }
 
@@ -434,12 +443,28 @@ void PhysicsWorld::FindPairs() {
       const uint32_t s = still->stepIndex_;
       TestPair(std::min(m, s), std::max(m, s));
     }
-  for (const auto& [i, j] : stillPairs_) {
-    const Collider* ci = stillColliders_[i];
-    const Collider* cj = stillColliders_[j];
-    if (!ci || !cj) continue;
-    const uint32_t a = ci->stepIndex_, b = cj->stepIndex_;
-    Touch(bodies_[std::min(a, b)], bodies_[std::max(a, b)]);
+  TouchStill();
+}
+
+// Most contacts stand between still colliders: found where they were last time, they are only
+// seen again; the rest go through Touch.
+void PhysicsWorld::TouchStill() {
+  for (StillPair& p : stillPairs_) {
+    if (!stillColliders_[p.i] || !stillColliders_[p.j]) continue;
+    const uint32_t x = stillBodies_[p.i], y = stillBodies_[p.j];
+    const Body& a = bodies_[std::min(x, y)];
+    const Body& b = bodies_[std::max(x, y)];
+    if (p.at < contacts_.size()) {
+      Contact& c = contacts_[p.at];
+      const Kind kind = (a.trigger || b.trigger) ? Kind::Trigger : Kind::Collision;
+      if (c.key == p.key && c.live && c.kind == kind) {
+        c.seenStep = step_;
+        continue;
+      }
+    }
+    Touch(a, b);
+    const int64_t found = contactIndex_.Find(p.key);
+    p.at = found >= 0 ? static_cast<uint32_t>(found) : UINT32_MAX;
   }
 }
 

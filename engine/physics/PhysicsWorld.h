@@ -66,8 +66,9 @@ class PhysicsWorld {
     const WorldShape* shape;  // the collider's cached one: nothing recomputes it before the pairs are found
     Aabb box;
   };
-  // Kept in the order the contacts began; an ended one stays (not live) until the next step
-  // starts, so the events of a step can point at their contact by position.
+  // Kept in the order the contacts began; an ended one stays (not live) until the ended ones are
+  // many at the start of a step, so the events of a step and the still pairs can point at their
+  // contact by position.
   struct Contact {
     uint64_t key;
     uint64_t serial;  // tells a contact from a later one between the same pair
@@ -120,6 +121,7 @@ class PhysicsWorld {
     return a < b ? (uint64_t{a} << 32) | b : (uint64_t{b} << 32) | a;
   }
   void Touch(const Body& a, const Body& b);
+  void TouchStill();
   void Deliver(const Event& e, const std::vector<Ended>& switched, uint64_t endingsAtPairs);
   void DeliverEnded(const Ended& e);
   bool LiveColliders(const Event& e, uint64_t endingsAtPairs, Collider*& a, Collider*& b) const;
@@ -185,7 +187,15 @@ class PhysicsWorld {
   // is rebuilt when others settle or the holes grow many. The moving rest is swept every step.
   Broad still_;
   std::vector<Collider*> stillColliders_;  // null: left since the last rebuild
-  std::vector<std::pair<uint32_t, uint32_t>> stillPairs_;  // into stillColliders_
+  std::vector<uint32_t> stillBodies_;      // each one's place in bodies_ this step
+  // Two of stillColliders_ whose shapes overlap, and where their contact was last seen in
+  // contacts_ (a guess: checked against the key).
+  struct StillPair {
+    uint32_t i, j;
+    uint64_t key;
+    uint32_t at;
+  };
+  std::vector<StillPair> stillPairs_;
   std::vector<uint32_t> movingBodies_;                     // into bodies_
   std::vector<Aabb> boxes_;
   // A moving box's range along the axis swept (a) and the other ground axis (b).
@@ -202,7 +212,7 @@ class PhysicsWorld {
   std::vector<Contact> contacts_;
   ContactIndex contactIndex_;
   size_t liveContacts_ = 0;
-  bool contactsEnded_ = false;  // some of contacts_ are not live
+  size_t endedContacts_ = 0;  // those of contacts_ that are not live
   std::vector<Event> events_;
   std::vector<Begun> begun_;
   uint32_t layerMasks_[kLayers];  // bit j of [i]: layer i meets layer j

@@ -148,6 +148,48 @@ TEST(Objects, KeptWorldPoseFollowsEveryChangeAbove) {
   EXPECT_TRUE(Near(tc->position(), {4, 4, 4}));
 }
 
+// A parent moved twice with nothing read between does not look at its children again; whatever
+// is read between two moves, every transform below follows the second one.
+TEST(Objects, ChildrenFollowAParentMovedAgainWhateverWasReadBetween) {
+  Engine e;
+  Transform* parent = GameObject::Create("P")->transform();
+  Transform* child = GameObject::Create("C", parent)->transform();
+  Transform* grandchild = GameObject::Create("G", child)->transform();
+  child->SetLocalPosition({1, 0, 2});
+  child->SetLocalEulerAngles({0, 30, 0});
+  grandchild->SetLocalPosition({0, 1, 1});
+  grandchild->SetLocalScale({2, 2, 2});
+  struct Read {
+    const char* name;
+    std::function<void()> read;
+  };
+  const Read reads[] = {
+      {"nothing", [] {}},
+      {"the child's position", [&] { (void)child->position(); }},
+      {"the child's rotation only", [&] { (void)child->rotation(); }},
+      {"the grandchild's scale", [&] { (void)grandchild->lossyScale(); }},
+      {"the grandchild's rotation only", [&] { (void)grandchild->rotation(); }},
+      {"the parent's position only", [&] { (void)parent->position(); }},
+  };
+  float turn = 0;
+  for (const Read& r : reads) {
+    turn += 20;
+    parent->SetPositionAndRotation({turn / 10, 0, -1}, Euler({0, turn, 0}));
+    r.read();
+    parent->SetPositionAndRotation({-1, turn / 5, 2}, Euler({turn, 0, 0}));
+    // Recomputed from the local values alone.
+    Matrix4x4 world(1.0f);
+    Quaternion rot{};
+    for (const Transform* t : {parent, child, grandchild}) {
+      world = world * glm::translate(Matrix4x4(1.0f), t->localPosition()) * glm::mat4_cast(t->localRotation()) *
+              glm::scale(Matrix4x4(1.0f), t->localScale());
+      rot = rot * t->localRotation();
+      EXPECT_TRUE(Near(t->position(), Vector3(world[3]))) << r.name << ": " << t->gameObject()->name();
+      EXPECT_LT(Angle(t->rotation(), rot), 0.01f) << r.name << ": " << t->gameObject()->name();
+    }
+  }
+}
+
 TEST(Objects, ComponentLookupInHierarchyOrder) {
   Engine e;
   GameObject* root = GameObject::Create("Root");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -48,6 +49,13 @@ BoxCollider* Box(const char* name, Vector3 pos, Vector3 size = {1, 1, 1}, int la
   go->AddComponent<Listener>();
   return b;
 }
+
+// A change made to the colliders before the fixed step of that number.
+struct Change {
+  int step;
+  const char* what;
+  std::function<void()> apply;
+};
 
 std::vector<std::string> EventsOf(const std::string& who) {
   std::vector<std::string> out;
@@ -366,11 +374,6 @@ TEST(Physics, StillCollidersKeepTheirContactsThroughMovesAndChanges) {
       }
     return n;
   };
-  struct Change {
-    int step;
-    const char* what;
-    std::function<void()> apply;
-  };
   const std::vector<Change> changes = {
       {70, "a still one moves onto another", [&] { all[3]->transform()->SetPosition(all[5]->transform()->position()); }},
       {75, "a still one grows", [&] { all[7]->size = {6, 1, 6}; }},
@@ -389,6 +392,72 @@ TEST(Physics, StillCollidersKeepTheirContactsThroughMovesAndChanges) {
       all[i]->transform()->Translate({rng.Range(-0.3f, 0.3f), 0, rng.Range(-0.3f, 0.3f)}, true);
     e.Frame(0.02);
     ASSERT_EQ(PhysicsWorld::Get().contactCount(), expected()) << "step " << step;
+  }
+}
+
+// Contacts between colliders that keep still are seen again where they were found before: while
+// a walker's contacts come and go around them, each takes its Stay every step, and one whose
+// collider turns into a trigger (and back), or leaves and comes back, takes its Exit and Enter, as
+// the overlaps read by brute force say.
+TEST(Physics, StillContactsTakeTheirCallsWhileOthersComeAndGo) {
+  g_events.clear();
+  Engine e;
+  // Six overlapping pairs in a row, the even ones pairs of triggers.
+  std::vector<BoxCollider*> all;
+  for (int i = 0; i < 12; ++i)
+    all.push_back(Box(("S" + std::to_string(i)).c_str(), {static_cast<float>(i / 2) * 3 + static_cast<float>(i % 2) * 0.5f, 0, 0},
+                      {1, 1, 1}, 0, (i / 2) % 2 == 0));
+  BoxCollider* walker = Box("W", {-3, 0, 0}, {0.8f, 1, 0.8f}, 0, true);
+  all.push_back(walker);
+  using Contacts = std::map<std::pair<size_t, size_t>, bool>;  // the pair, and whether a trigger one
+  auto overlapping = [&] {
+    Contacts now;
+    for (size_t i = 0; i < all.size(); ++i)
+      for (size_t j = i + 1; j < all.size(); ++j)
+        if (all[i]->isActiveAndEnabled() && all[j]->isActiveAndEnabled() &&
+            all[i]->worldShape().Overlaps(all[j]->worldShape()))
+          now[{i, j}] = all[i]->isTrigger || all[j]->isTrigger;
+    return now;
+  };
+  const std::vector<Change> changes = {
+      {80, "a still one turns into a trigger", [&] { all[2]->isTrigger = true; }},
+      {90, "a still one is switched off", [&] { all[4]->SetEnabled(false); }},
+      {95, "it comes back", [&] { all[4]->SetEnabled(true); }},
+      {120, "a still trigger turns solid", [&] { all[1]->isTrigger = false; all[0]->isTrigger = false; }},
+      {121, "and back at once", [&] { all[1]->isTrigger = true; all[0]->isTrigger = true; }},
+      {150, "a settled pair is switched off for a while", [&] { all[6]->SetEnabled(false); }},
+      {170, "and comes back", [&] { all[6]->SetEnabled(true); }},
+  };
+  Contacts before;
+  size_t next = 0;
+  const char* what = "settling";
+  for (int step = 1; step <= 220; ++step) {
+    g_events.clear();
+    while (next < changes.size() && changes[next].step == step) {
+      what = changes[next].what;
+      changes[next++].apply();
+    }
+    walker->transform()->SetPosition({-3 + static_cast<float>(step % 40) * 0.5f, 0, 0});
+    e.Frame(0.02);
+    const Contacts now = overlapping();
+    std::vector<std::string> expected;
+    auto calls = [&](size_t i, size_t j, bool trigger, const char* phase) {
+      const std::string kind = std::string(trigger ? "Trigger" : "Collision") + phase;
+      expected.push_back(all[i]->name() + " " + kind + " " + all[j]->name());
+      expected.push_back(all[j]->name() + " " + kind + " " + all[i]->name());
+    };
+    for (const auto& [pair, trigger] : before)
+      if (auto it = now.find(pair); it == now.end() || it->second != trigger) calls(pair.first, pair.second, trigger, "Exit");
+    for (const auto& [pair, trigger] : now) {
+      auto it = before.find(pair);
+      calls(pair.first, pair.second, trigger, it != before.end() && it->second == trigger ? "Stay" : "Enter");
+    }
+    std::vector<std::string> got;
+    for (const auto& line : g_events) got.push_back(line.substr(0, line.find('@')));
+    std::sort(expected.begin(), expected.end());
+    std::sort(got.begin(), got.end());
+    ASSERT_EQ(got, expected) << "step " << step << " (" << what << ")";
+    before = now;
   }
 }
 
