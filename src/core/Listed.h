@@ -16,18 +16,18 @@
 template <class T>
 class Listed {
  public:
-  // What engine::GameObject::FindObjectOfType<T>() answers. It walks the scenes only while
-  // several instances exist or one belongs to another engine.
-  static T* FindLive() {
+  // What engine::GameObject::FindObjectOfType<T>(includeInactive) answers. It walks the scenes
+  // only while several instances exist or one belongs to another engine.
+  static T* FindLive(bool includeInactive = false) {
     static_assert(std::is_base_of_v<Listed<T>, T>);
     const auto& all = live();
     T* found = nullptr;
     if (all.size() > 1 || (all.size() == 1 && all.front()->engine_ != engine::Engine::TryGet()))
-      found = engine::GameObject::FindObjectOfType<T>();
-    else if (all.size() == 1 && all.front()->Searchable())
+      found = engine::GameObject::FindObjectOfType<T>(includeInactive);
+    else if (all.size() == 1 && all.front()->Searchable(includeInactive))
       found = static_cast<T*>(all.front());
 #ifdef SW_VERIFY_FIND
-    if (found != engine::GameObject::FindObjectOfType<T>()) std::abort();
+    if (found != engine::GameObject::FindObjectOfType<T>(includeInactive)) std::abort();
 #endif
     return found;
   }
@@ -47,13 +47,14 @@ class Listed {
     return all;
   }
 
-  // Where the scene walk would find it: on an active object of a scene, not being destroyed.
+  // Where the scene walk would find it: on an object of a scene (an active one unless inactive
+  // ones count), not being destroyed.
   // An object whose scene is being unloaded is already out of its scene's roots.
-  bool Searchable() const {
+  bool Searchable(bool includeInactive) const {
     const auto* self = static_cast<const T*>(this);
     engine::GameObject* go = self->gameObject();
-    if (!go || self->destroyRequested() || go->destroyRequested() || !go->activeInHierarchy() || !go->scene())
-      return false;
+    if (!go || self->destroyRequested() || go->destroyRequested() || !go->scene()) return false;
+    if (!includeInactive && !go->activeInHierarchy()) return false;
     engine::Transform* top = go->transform();
     while (top->parent()) top = top->parent();
     const auto& roots = go->scene()->GetRootGameObjects();

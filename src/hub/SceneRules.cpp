@@ -134,7 +134,7 @@ void CheckChurch(SceneCheck& c) {
 }
 
 void CheckPianist(SceneCheck& c) {
-  Pianoplayer* pianist = engine::GameObject::FindObjectOfType<Pianoplayer>();
+  Pianoplayer* pianist = Pianoplayer::FindLive();
   if (!c.Present(pianist)) return;
   const Transform* t = pianist->transform();
   c.Count(t, "Notes", pianist->Notes.size(), 1);

@@ -8,6 +8,7 @@
 #include "config/ConfigEnums.h"
 #include "config/ResourcesRecords.h"
 #include "core/CallBack.h"
+#include "core/Listed.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -51,21 +52,21 @@ class AdsPickupUI : public engine::Behaviour {
   void Hide();
 };
 
-class Ads_MoneyUI : public AdsPickupUI {
+class Ads_MoneyUI : public AdsPickupUI, public Listed<Ads_MoneyUI> {
  protected:
   const char* Placement() const override;
   const char* FlyType() const override { return "Money"; }
   const char* Channel() const override;
 };
 
-class Ads_DiamondsUI : public AdsPickupUI {
+class Ads_DiamondsUI : public AdsPickupUI, public Listed<Ads_DiamondsUI> {
  protected:
   const char* Placement() const override;
   const char* FlyType() const override { return "Diamond"; }
   const char* Channel() const override;
 };
 
-class Ads_CoinUI : public AdsPickupUI {
+class Ads_CoinUI : public AdsPickupUI, public Listed<Ads_CoinUI> {
  protected:
   const char* Placement() const override;
   const char* FlyType() const override { return "Coin"; }

@@ -27,7 +27,7 @@ template <class Popup>
 void Open(ResourcesType type, int amount, const CallBack& done) {
   // While a pop-up is open another pick-up waits; it would replace the open one's content.
   if (PanelStatus::IsPopUpShow()) return;
-  if (Popup* popup = engine::GameObject::FindObjectOfType<Popup>(true)) popup->ShowPanel(ResourcesUsed(type, amount), done);
+  if (Popup* popup = Popup::FindLive(true)) popup->ShowPanel(ResourcesUsed(type, amount), done);
 }
 }  // namespace
 

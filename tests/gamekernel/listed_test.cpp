@@ -21,6 +21,7 @@ struct BigLot : Lot {};
 // Whatever state the scene is in, the list answers what the scene walk answers.
 void ExpectAsTheWalk(const char* what) {
   EXPECT_EQ(Lot::FindLive(), engine::GameObject::FindObjectOfType<Lot>()) << what;
+  EXPECT_EQ(Lot::FindLive(true), engine::GameObject::FindObjectOfType<Lot>(true)) << what << ", inactive ones too";
 }
 
 TEST(Listed, AnswersWhatTheSceneWalkAnswersInEveryState) {
@@ -33,6 +34,7 @@ TEST(Listed, AnswersWhatTheSceneWalkAnswersInEveryState) {
   engine::GameObject::Create("First")->AddComponent<Asker>()->onDestroy = [&] {
     asked = true;
     EXPECT_EQ(Lot::FindLive(), nullptr);
+    EXPECT_EQ(Lot::FindLive(true), nullptr);
     ExpectAsTheWalk("while its scene unloads");
   };
   Lot* leaving = engine::GameObject::Create("Second")->AddComponent<Lot>();
@@ -50,22 +52,26 @@ TEST(Listed, AnswersWhatTheSceneWalkAnswersInEveryState) {
     const char* what;
     std::function<void()> act;
     bool found;
+    bool foundWithInactive;
   };
   const Step steps[] = {
-      {"a disabled component is still found", [&] { lot->SetEnabled(false); }, true},
-      {"an inactive parent hides it", [&] { holder->SetActive(false); }, false},
-      {"active again", [&] { holder->SetActive(true); }, true},
-      {"inactive itself", [&] { go->SetActive(false); }, false},
-      {"moved to the persistent scene", [&] {
-         go->SetActive(true);
-         engine::Engine::Get().DontDestroyOnLoad(holder);
-       }, true},
+      {"a disabled component is still found", [&] { lot->SetEnabled(false); }, true, true},
+      {"an inactive parent hides it", [&] { holder->SetActive(false); }, false, true},
+      {"active again", [&] { holder->SetActive(true); }, true, true},
+      {"inactive itself", [&] { go->SetActive(false); }, false, true},
+      {"inactive in the persistent scene", [&] { engine::Engine::Get().DontDestroyOnLoad(holder); }, false, true},
+      {"active in the persistent scene", [&] { go->SetActive(true); }, true, true},
+      {"asked to go", [&] { engine::Destroy(go); }, false, false},
   };
   for (const Step& s : steps) {
     s.act();
     EXPECT_EQ(Lot::FindLive(), s.found ? lot : nullptr) << s.what;
+    EXPECT_EQ(Lot::FindLive(true), s.foundWithInactive ? lot : nullptr) << s.what;
     ExpectAsTheWalk(s.what);
   }
+  e.Frame(0.02);
+  go = engine::GameObject::Create("Lot again", holder->transform());
+  lot = go->AddComponent<Lot>();
 
   // Two, the first in scene order a derived type: the walk decides.
   engine::GameObject* big = engine::GameObject::Create("Big");

@@ -22,6 +22,8 @@ const engine::Vector3 kFlowerPosition{0.073f, 0, 0};
 const engine::Vector3 kFlowerEuler{-68.1f, -25.11f, -145};
 
 engine::Vector3 Toward(const engine::Vector3& from, const engine::Vector3& to) { return engine::Vec3::Normalized(to - from); }
+// Vec3::Normalized(v) for a v whose length is known already.
+engine::Vector3 Unit(const engine::Vector3& v, float length) { return length > 1e-5f ? v / length : engine::Vector3(0, 0, 0); }
 }  // namespace
 
 Actor::Actor() : actorModel(std::make_unique<ActorModel>()) {}
@@ -37,14 +39,7 @@ void Actor::Awake() {
 
 void Actor::Update() {
   Move();
-  if (engine::GameObject* bubble = emoji.get(); bubble && bubble->activeSelf()) {
-    engine::Transform* t = bubble->transform();
-    if (auto forward = UIServices::Current().CameraForward(); forward && !bubbleTurn_.Holds(*t, *forward)) {
-      t->SetForward(*forward);
-      bubbleTurn_.Wrote(*t, *forward);
-    }
-    t->SetPosition(self->position() + emojiPosition);
-  }
+  CarryBubble(emoji.get(), bubbleTurn_, emojiPosition);
 }
 
 void Actor::Move() {
@@ -56,9 +51,11 @@ void Actor::Move() {
     FireArrival();
     return;
   }
-  const engine::Vector3 position = self->position();
+  const engine::Vector3 position = Position();
   const engine::Vector3 target = pathNode.front();
-  moveDistance = engine::Vec3::Distance(position, target);
+  // Its length is Distance(position, target) to the bit, and all that Normalized divides by.
+  const engine::Vector3 ahead = target - position;
+  moveDistance = glm::length(ahead);
   const float step = Speed() * engine::Time::deltaTime();
   if (moveDistance <= step) {
     self->SetPosition(target);
@@ -68,7 +65,7 @@ void Actor::Move() {
       TurnToward(isBackCar ? 2.0f * target - pathNode.front() : pathNode.front());
     }
   } else {
-    moveDirction = Toward(position, target);
+    moveDirction = Unit(ahead, moveDistance);
     self->SetPosition(position + moveDirction * step);
   }
   if (actorState == ActorState::Drive)
@@ -76,7 +73,7 @@ void Actor::Move() {
 }
 
 void Actor::CarFollows(engine::Transform* car) {
-  const engine::Vector3 position = self->position();
+  const engine::Vector3 position = Position();
   const engine::Quaternion rotation = self->rotation();
   if (carTurn_.Holds(*car, rotation)) {
     car->SetPosition(position);
@@ -169,9 +166,9 @@ void Actor::FixedUpdate() {
 }
 
 void Actor::OnTriggerStay(engine::Collider* other) {
-  if (stopMove && cueDazeTime <= dazeTime * 0.5f) return;
+  if (meetWeight < 0 || (stopMove && cueDazeTime <= dazeTime * 0.5f)) return;
   Actor* o = other->gameObject()->GetComponent<Actor>();
-  if (!o || meetWeight < 0 || o->meetWeight < 0) return;
+  if (!o || o->meetWeight < 0) return;
   // A driving mover carries its car's weight on top, so cars give way to people on foot.
   if (!(o->meetWeight + o->carWight < meetWeight + carWight)) return;
   if (stopMove) {

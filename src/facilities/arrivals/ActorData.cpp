@@ -1,6 +1,7 @@
 #include "facilities/arrivals/ActorData.h"
 
 #include "core/SpeedManager.h"
+#include "core/UIServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/motion/Tweens.h"
@@ -39,4 +40,16 @@ void ActorData::SetMoverLayer(int layer) {
   if (!world.GetIgnoreLayerCollision(kQuietLayer, kQuietLayer))
     for (int l = 0; l < engine::PhysicsWorld::kLayers; ++l) world.IgnoreLayerCollision(kQuietLayer, l, true);
   gameObject()->SetLayer(layer);
+}
+
+engine::Vector3 ActorData::Position() const { return self->parent() ? self->position() : self->localPosition(); }
+
+void ActorData::CarryBubble(engine::GameObject* bubble, TurnMemo<engine::Vector3>& turn, const engine::Vector3& offset) {
+  if (!bubble || !bubble->activeSelf()) return;
+  engine::Transform* t = bubble->transform();
+  if (auto forward = UIServices::Current().CameraForward(); forward && !turn.Holds(*t, *forward)) {
+    t->SetForward(*forward);
+    turn.Wrote(*t, *forward);
+  }
+  t->SetPosition(Position() + offset);
 }

@@ -218,7 +218,7 @@ void Church::CapacityUpdadta(int use, int max) {
 void Church::UpgradeScene(int level, bool isInit) {
   SceneBuildBase::UpgradeScene(level, isInit);
   if (BuildingLevelData::ChurchLevel() > 1)
-    if (Pianoplayer* pianist = engine::GameObject::FindObjectOfType<Pianoplayer>(true)) pianist->ShowPianoPlayer();
+    if (Pianoplayer* pianist = Pianoplayer::FindLive(true)) pianist->ShowPianoPlayer();
   if (level < 1 || level > static_cast<int>(scenes.size())) return;
   engine::GameObject* root = scenes[static_cast<size_t>(level - 1)].get();
   engine::Transform* model = root && root->transform()->childCount() > 0

@@ -54,14 +54,7 @@ void NPC::Update() {
       });
     }
   }
-  if (engine::GameObject* bubble = emoji.get(); bubble && bubble->activeSelf()) {
-    engine::Transform* t = bubble->transform();
-    if (auto forward = UIServices::Current().CameraForward(); forward && !bubbleTurn_.Holds(*t, *forward)) {
-      t->SetForward(*forward);
-      bubbleTurn_.Wrote(*t, *forward);
-    }
-    t->SetPosition(self->position() + emojiPosition);
-  }
+  CarryBubble(emoji.get(), bubbleTurn_, emojiPosition);
 }
 
 void NPC::Move() {
@@ -69,7 +62,7 @@ void NPC::Move() {
     FireArrival();
     return;
   }
-  const engine::Vector3 position = self->position();
+  const engine::Vector3 position = Position();
   moveDistance = engine::Vec3::Distance(position, pathNode.front());
   const float step = Speed() * engine::Time::deltaTime();
   if (moveDistance <= step) {
@@ -195,8 +188,10 @@ void NPC::HideBoxCollider() {
 }
 
 void NPC::OnTriggerStay(engine::Collider* other) {
+  // Most workers weigh nothing: they never give way, so who touched them is not looked up.
+  if (meetWeight <= 0) return;
   NPC* o = other->gameObject()->GetComponent<NPC>();
-  if (!o || meetWeight <= 0 || o->meetWeight <= 0 || !(o->meetWeight < meetWeight)) return;
+  if (!o || o->meetWeight <= 0 || !(o->meetWeight < meetWeight)) return;
   if (IsInvoking("RecoverySpeed")) {
     CancelInvoke("RecoverySpeed");
   } else {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/GameObjectPool.h"
+#include "core/Listed.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -19,7 +20,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
-class Pianoplayer : public engine::Behaviour {
+class Pianoplayer : public engine::Behaviour, public Listed<Pianoplayer> {
  public:
   static constexpr int kPools = 4;
 

@@ -25,11 +25,11 @@ void Prop::TriggerEffect() {
         Log::Warn("Prop: a relic outside a numbered dressing room");
         return;
       }
-      if (Jewel* jewel = engine::GameObject::FindObjectOfType<Jewel>(true)) jewel->GetNoteReward(listId, parent->gameObject());
+      if (Jewel* jewel = Jewel::FindLive(true)) jewel->GetNoteReward(listId, parent->gameObject());
       break;
     }
     case PropType::PianoNote:
-      if (Pianoplayer* pianist = engine::GameObject::FindObjectOfType<Pianoplayer>(true))
+      if (Pianoplayer* pianist = Pianoplayer::FindLive(true))
         pianist->GetNoteReward(parent->gameObject());
       break;
   }

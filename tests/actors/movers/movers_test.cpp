@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -281,6 +282,77 @@ TEST_F(Movers, ADrivingCarKeepsTheActorsPoseWhateverTurnsIt) {
       }
     }
     EXPECT_GT(a->transform()->position().z, 10);  // it took the corner
+  }
+}
+
+// What follows a mover (a car, a bubble) is put where the mover stands to the bit, for a mover
+// at the root and for one under a parent that turns and scales; a step's distance and heading
+// are those Distance and Normalized give.
+TEST_F(Movers, CarBubbleAndStepsMatchWhereTheMoverStandsToTheBit) {
+  struct Case {
+    std::string what;
+    bool underParent;
+    bool worker;  // an NPC on foot instead of a driving actor
+  };
+  const std::vector<Case> cases = {
+      {"a driving actor at the root", false, false},
+      {"a driving actor under a parent", true, false},
+      {"a worker at the root", false, true},
+      {"a worker under a parent", true, true},
+  };
+  auto bits = [](const engine::Vector3& v) { return std::vector<float>{v.x, v.y, v.z}; };
+  float x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    x += 100;
+    engine::GameObject* holder = engine::GameObject::Create("holder");
+    holder->transform()->SetPosition({x + 0.1f, 0.2f, 0.3f});
+    holder->transform()->SetEulerAngles({0, 33, 0});
+    holder->transform()->SetLocalScale({3, 3, 3});
+    const engine::Vector3 start{x, 0, 0};
+    const std::vector<engine::Vector3> path{{x + 2.3f, 0, 0}, {x + 2.3f, 0, 11.7f}};
+    engine::GameObject* bubble = engine::GameObject::Create("bubble");
+    engine::GameObject* car = engine::GameObject::Create("car");
+    ActorData* mover = nullptr;
+    const std::deque<engine::Vector3>* queue = nullptr;
+    engine::Vector3 offset;
+    if (c.worker) {
+      NPC* n = Make<NPC>(c.what, start, 1);
+      if (c.underParent) n->transform()->SetParent(holder->transform(), true);
+      n->emoji = bubble;
+      offset = n->emojiPosition;
+      n->SetPath(path, true);
+      mover = n;
+      queue = &n->pathNode;
+    } else {
+      Actor* a = MakeActor(c.what, start);
+      if (c.underParent) a->transform()->SetParent(holder->transform(), true);
+      a->emoji = bubble;
+      a->actorModel->car = car->transform();
+      offset = a->emojiPosition;
+      a->SetPath(path, true, true, false);
+      mover = a;
+      queue = &a->pathNode;
+    }
+    engine::Transform* t = mover->transform();
+    for (int f = 0; f < 90; ++f) {
+      const engine::Vector3 from = t->position();
+      const size_t left = queue->size();
+      const engine::Vector3 to = left ? queue->front() : from;
+      Run(1);
+      const engine::Vector3 at = t->position();
+      ASSERT_EQ(bits(bubble->transform()->position()), bits(at + offset)) << "frame " << f;
+      if (!c.worker) {
+        ASSERT_EQ(bits(car->transform()->position()), bits(at)) << "frame " << f;
+      }
+      if (left == 0) continue;
+      ASSERT_EQ(mover->moveDistance, engine::Vec3::Distance(from, to)) << "frame " << f;
+      // A step short of the point heads for it; workers keep the heading of the last point.
+      if (!c.worker && queue->size() == left) {
+        ASSERT_EQ(bits(mover->moveDirction), bits(engine::Vec3::Normalized(to - from))) << "frame " << f;
+      }
+    }
+    EXPECT_GT(t->position().z, 1);  // it took the corner
   }
 }
 
