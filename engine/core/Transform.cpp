@@ -227,7 +227,8 @@ const Matrix4x4& Transform::worldToLocalMatrix() const {
   return inverse_;
 }
 
-Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
+// A root's world translation is its local position as written: no matrix is composed for it.
+Vector3 Transform::position() const { return parent_ ? Vector3(localToWorldMatrix()[3]) : localPosition_; }
 
 void Transform::SetPosition(const Vector3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;

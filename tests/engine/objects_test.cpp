@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -73,6 +74,19 @@ TEST(Objects, WorldAndLocalPose) {
   EXPECT_TRUE(Near(c->transform()->position(), world));
   c->transform()->SetParent(p->transform(), false);
   EXPECT_TRUE(Near(c->transform()->localPosition(), world));
+
+  // A root answers its position without its matrix: the same bits as the matrix holds.
+  auto sameBits = [](const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  Transform* root = p->transform();
+  for (const Vector3& to : {Vector3(-0.0f, 1e-8f, 3.3f), Vector3(1e7f, -2.5f, 0.1f)}) {
+    root->SetPosition(to);
+    root->Translate({0.7f, 0, -0.3f});
+    const Vector3 asked = root->position();
+    EXPECT_TRUE(sameBits(asked, Vector3(root->localToWorldMatrix()[3])));
+    EXPECT_TRUE(sameBits(asked, root->position()));
+  }
+  c->transform()->SetParent(nullptr, true);
+  EXPECT_TRUE(sameBits(c->transform()->position(), Vector3(c->transform()->localToWorldMatrix()[3])));
 
   // Euler angles round-trip through the quaternion (Z, then X, then Y).
   for (Vector3 eul : {Vector3(30, 45, 60), Vector3(-15.6f, 200, 10), Vector3(80, 10, 350)}) {

@@ -51,7 +51,7 @@ void Actor::Move() {
     FireArrival();
     return;
   }
-  const engine::Vector3 position = Position();
+  const engine::Vector3 position = self->position();
   const engine::Vector3 target = pathNode.front();
   // Its length is Distance(position, target) to the bit, and all that Normalized divides by.
   const engine::Vector3 ahead = target - position;
@@ -73,7 +73,7 @@ void Actor::Move() {
 }
 
 void Actor::CarFollows(engine::Transform* car) {
-  const engine::Vector3 position = Position();
+  const engine::Vector3 position = self->position();
   const engine::Quaternion rotation = self->rotation();
   if (carTurn_.Holds(*car, rotation)) {
     car->SetPosition(position);

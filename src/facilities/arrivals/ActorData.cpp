@@ -42,8 +42,6 @@ void ActorData::SetMoverLayer(int layer) {
   gameObject()->SetLayer(layer);
 }
 
-engine::Vector3 ActorData::Position() const { return self->parent() ? self->position() : self->localPosition(); }
-
 void ActorData::CarryBubble(engine::GameObject* bubble, TurnMemo<engine::Vector3>& turn, const engine::Vector3& offset) {
   if (!bubble || !bubble->activeSelf()) return;
   engine::Transform* t = bubble->transform();
@@ -51,5 +49,5 @@ void ActorData::CarryBubble(engine::GameObject* bubble, TurnMemo<engine::Vector3
     t->SetForward(*forward);
     turn.Wrote(*t, *forward);
   }
-  t->SetPosition(Position() + offset);
+  t->SetPosition(self->position() + offset);
 }

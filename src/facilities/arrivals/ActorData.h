@@ -63,9 +63,6 @@ class ActorData : public engine::Behaviour {
   void TurnToward(const engine::Vector3& point);
   // Puts the mover's object on a layer of movers and makes sure the quiet layer meets nobody.
   void SetMoverLayer(int layer);
-  // self->position() to the bit. A root's world position is its local one, so no world matrix
-  // is composed for it after every step.
-  engine::Vector3 Position() const;
   // Keeps a shown bubble `offset` above the mover, facing the camera.
   void CarryBubble(engine::GameObject* bubble, TurnMemo<engine::Vector3>& turn, const engine::Vector3& offset);
 };

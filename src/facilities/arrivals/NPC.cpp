@@ -62,7 +62,7 @@ void NPC::Move() {
     FireArrival();
     return;
   }
-  const engine::Vector3 position = Position();
+  const engine::Vector3 position = self->position();
   moveDistance = engine::Vec3::Distance(position, pathNode.front());
   const float step = Speed() * engine::Time::deltaTime();
   if (moveDistance <= step) {
