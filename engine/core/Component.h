@@ -37,9 +37,6 @@ class Component : public Object {
   // This component as a Behaviour, or null: a flag test where a cast would walk type names.
   Behaviour* AsBehaviour();
   const Behaviour* AsBehaviour() const;
-  // For loops over components scattered on the heap that test isActiveAndEnabled: stage 0 asks
-  // for the component's first lines, stage 1 (once those are in) for its object's active flag.
-  static void PrefetchActiveFlags(const Component* c, int stage);
 
  protected:
   Component() = default;
@@ -172,19 +169,6 @@ constexpr uint8_t Behaviour::ContactsOf() {
     m |= kCollisionCalls;
   }
   return m;
-}
-
-inline void Component::PrefetchActiveFlags(const Component* c, int stage) {
-  if (!c) return;
-  if (stage == 1) {
-    __builtin_prefetch(c->ownerActive_);
-    return;
-  }
-  // Its first 128 bytes, wherever they start in a line.
-  const char* p = reinterpret_cast<const char*>(c);
-  __builtin_prefetch(p);
-  __builtin_prefetch(p + 64);
-  __builtin_prefetch(p + 127);
 }
 
 inline Behaviour* Component::AsBehaviour() { return isBehaviour_ ? static_cast<Behaviour*>(this) : nullptr; }

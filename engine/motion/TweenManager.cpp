@@ -26,7 +26,6 @@ void TweenManager::Update() {
   ++updating_;
   // Tweens made by callbacks during this loop join it and start at once.
   for (size_t i = 0; i < active_.size(); ++i) {
-    if (i + 4 < active_.size()) Prefetch(active_[i + 4].get());
     Tween* t = active_[i].get();
     if (!t->IsActive() || t->IsNested()) continue;
     double dt = t->createdFrame_ == time.frameCount ? 0.0
@@ -36,13 +35,6 @@ void TweenManager::Update() {
   }
   --updating_;
   Compact();
-}
-
-// The loop waits on tweens scattered over the heap: their settings and their state flags.
-void TweenManager::Prefetch(const Tween* t) {
-  __builtin_prefetch(t);
-  __builtin_prefetch(reinterpret_cast<const char*>(t) + 64);
-  __builtin_prefetch(&t->killed_);
 }
 
 void TweenManager::Compact() {

@@ -33,7 +33,6 @@ class TweenManager {
  private:
   template <class Pred> int KillWhere(Pred pred, bool complete);
   void Compact();
-  static void Prefetch(const Tween* t);
 
   Engine& engine_;
   std::vector<TweenPtr> active_;

@@ -89,12 +89,7 @@ void UISystem::RebuildImmediate(RectTransform* root) {
 }
 
 void UISystem::UpdateCanvases() {
-  // Most canvases only find nothing changed: the loop waits on their lines, so ask ahead.
-  for (size_t i = 0; i < canvases_.size(); ++i) {
-    if (i + 4 < canvases_.size()) Component::PrefetchActiveFlags(canvases_[i + 4], 0);
-    if (i + 2 < canvases_.size()) Component::PrefetchActiveFlags(canvases_[i + 2], 1);
-    canvases_[i]->UpdateScreenLayout();
-  }
+  for (size_t i = 0; i < canvases_.size(); ++i) canvases_[i]->UpdateScreenLayout();
   FlushLayout();
 }
 
