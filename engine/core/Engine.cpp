@@ -373,14 +373,45 @@ void Engine::RebuildPhaseLists() {
   }
 }
 
+namespace {
+// Drops the nulls, keeping the order, and renumbers from the first one on.
+template <class Index>
+void CloseHolesOf(std::vector<Behaviour*>& list, Index index) {
+  const auto first = std::find(list.begin(), list.end(), nullptr);
+  if (first == list.end()) return;
+  const size_t from = static_cast<size_t>(first - list.begin());
+  list.erase(std::remove(first, list.end(), nullptr), list.end());
+  for (size_t i = from; i < list.size(); ++i) index(list[i]) = i;
+}
+}  // namespace
+
+// The phase lists hold the behaviours of the full list in its order, with a null wherever it has
+// one: closing the holes in place leaves what a rebuild would, without walking every behaviour.
+void Engine::CloseHoles() {
+  CloseHolesOf(behaviours_, [](Behaviour* b) -> size_t& { return b->listIndex_; });
+  for (int p = 0; p < 3; ++p)
+    CloseHolesOf(phaseLists_[p], [p](Behaviour* b) -> size_t& { return b->phaseIndex_[p]; });
+  behavioursHaveHoles_ = false;
+}
+
 template <class Fn>
 void Engine::ForEachInPhase(int phase, Fn&& fn) {
   const auto& list = phaseLists_[phase];
   const size_t n = list.size();
-  for (size_t i = 0; i < n; ++i) {
+  // A call may shorten the list (Quit or a focus change merging with holes): never read past it.
+  for (size_t i = 0; i < n && i < list.size(); ++i) {
+    // The flags of behaviours scattered over the heap are what the loop waits on: ask for a few
+    // ahead, the line of the vtable and the one of the start flag.
+    if (i + kPrefetchAhead < list.size()) PrefetchFlags(list[i + kPrefetchAhead]);
     Behaviour* b = list[i];
     if (b && b->started_ && b->enabledDelivered_) fn(b);
   }
+}
+
+void Engine::PrefetchFlags(const Behaviour* b) {
+  if (!b) return;
+  __builtin_prefetch(b);
+  __builtin_prefetch(&b->started_);
 }
 
 void Engine::RemoveBehaviour(Behaviour* b) {
@@ -524,12 +555,7 @@ void Engine::Frame(double realDelta) {
     lastPrefsCommit_ = time_.unscaledTime;
   }
 
-  if (behavioursHaveHoles_) {
-    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
-                      behaviours_.end());
-    RebuildPhaseLists();
-    behavioursHaveHoles_ = false;
-  }
+  if (behavioursHaveHoles_) CloseHoles();
   systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [](const System& s) { return s.removed; }),
                  systems_.end());
 }

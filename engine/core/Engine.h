@@ -191,9 +191,14 @@ class Engine {
   template <class Fn> void ForEachBehaviour(Fn&& fn);
   template <class Fn> void ForEachInPhase(int phase, Fn&& fn);
   void RebuildPhaseLists();
+  void CloseHoles();
+  static constexpr size_t kPrefetchAhead = 4;
+  static void PrefetchFlags(const Behaviour* b);
   void FixedStep();
   void StepRoutines(WaitKind phaseKind);
   void ResumeRoutine(RoutineState& st, Routine::Handle inner);
+  void NoteWait(RoutineState& st);
+  bool RoutineReady(const RoutineState& st, WaitKind phase) const;
   void StepInvokes();
   void ProcessDestroys();
   void DestroyImmediate(GameObject* go);

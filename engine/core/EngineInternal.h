@@ -18,6 +18,13 @@ struct Engine::RoutineState {
   Behaviour* owner;
   std::string name;
   Routine::Handle h;
+  // The innermost routine and what it waits on, as of its last suspension: only a resume changes
+  // them, so the steps of phases it is not waiting for never touch its frame.
+  Routine::Handle inner;
+  WaitKind kind = WaitKind::None;
+  int64_t frame = 0;
+  int64_t fixedStep = 0;
+  double until = 0;
   bool dead = false;
   bool running = false;
 };

@@ -58,7 +58,10 @@ void Engine::ResumeRoutine(RoutineState& st, Routine::Handle inner) {
   inner.resume();
   --routineDepth_;
   st.running = false;
-  if (!st.h.done() && !st.dead) return;
+  if (!st.h.done() && !st.dead) {
+    NoteWait(st);
+    return;
+  }
   if (st.h.done() && st.h.promise().error) {
     try {
       std::rethrow_exception(st.h.promise().error);
@@ -80,35 +83,41 @@ void Engine::StepRoutines(WaitKind phase) {
   for (size_t i = 0; i < n; ++i) {
     RoutineState* st = routines_[i].get();
     if (st->dead || !st->h) continue;
-    Routine::Handle inner = Innermost(st->h);
-    const WaitState& w = inner.promise().wait;
-    bool ready = false;
-    const int64_t f = time_.frameCount;
-    switch (phase) {
-      case WaitKind::FixedStep:
-        ready = w.kind == WaitKind::FixedStep && time_.fixedStepCount >= w.fixedStep;
-        break;
-      case WaitKind::EndOfFrame:
-        ready = w.kind == WaitKind::EndOfFrame && f >= w.frame;
-        break;
-      default:
-        if (f <= w.frame) break;
-        switch (w.kind) {
-          case WaitKind::NextFrame: ready = true; break;
-          case WaitKind::Seconds: ready = time_.time + detail::kTimeEpsilon >= w.until; break;
-          case WaitKind::SecondsRealtime:
-            ready = time_.realtimeSinceStartup + detail::kTimeEpsilon >= w.until;
-            break;
-          case WaitKind::Until: ready = w.predicate && w.predicate() == w.resumeWhen; break;
-          case WaitKind::None: ready = true; break;
-          default: break;
-        }
-    }
-    if (!ready || st->dead) continue;
-    ResumeRoutine(*st, inner);
+    if (!RoutineReady(*st, phase) || st->dead) continue;
+    ResumeRoutine(*st, st->inner);
   }
   currentRoutinePhase_ = previousPhase;
   CompactRoutines();
+}
+
+void Engine::NoteWait(RoutineState& st) {
+  st.inner = Innermost(st.h);
+  const WaitState& w = st.inner.promise().wait;
+  st.kind = w.kind;
+  st.frame = w.frame;
+  st.fixedStep = w.fixedStep;
+  st.until = w.until;
+}
+
+bool Engine::RoutineReady(const RoutineState& st, WaitKind phase) const {
+  const int64_t f = time_.frameCount;
+  switch (phase) {
+    case WaitKind::FixedStep: return st.kind == WaitKind::FixedStep && time_.fixedStepCount >= st.fixedStep;
+    case WaitKind::EndOfFrame: return st.kind == WaitKind::EndOfFrame && f >= st.frame;
+    default: break;
+  }
+  if (f <= st.frame) return false;
+  switch (st.kind) {
+    case WaitKind::NextFrame: return true;
+    case WaitKind::Seconds: return time_.time + detail::kTimeEpsilon >= st.until;
+    case WaitKind::SecondsRealtime: return time_.realtimeSinceStartup + detail::kTimeEpsilon >= st.until;
+    case WaitKind::Until: {
+      const WaitState& w = st.inner.promise().wait;
+      return w.predicate && w.predicate() == w.resumeWhen;
+    }
+    case WaitKind::None: return true;
+    default: return false;
+  }
 }
 
 void Engine::CompactRoutines() {

@@ -130,6 +130,67 @@ TEST(Lifecycle, BehavioursMadeDuringPlayRunInTheirPlace) {
   check("after the batch, one more");
 }
 
+namespace {
+struct UpdateLogger : Behaviour {
+  std::string id;
+  explicit UpdateLogger(std::string i) : id(std::move(i)) {}
+  void Update() override { g_log.push_back(id + ".Update"); }
+};
+struct LateLogger : Behaviour {
+  std::string id;
+  explicit LateLogger(std::string i) : id(std::move(i)) {}
+  void LateUpdate() override { g_log.push_back(id + ".Late"); }
+};
+}  // namespace
+
+// Destroys in frame after frame close the holes of every phase list; a later destroy must still
+// take out its own behaviour and nobody else's.
+TEST(Lifecycle, DestroysFrameAfterFrameLeaveTheOthersInOrder) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<int>> destroyed;  // per frame, indices of the objects destroyed
+  };
+  const Case cases[] = {
+      {"first then last", {{0}, {11}}},
+      {"a run then its neighbours", {{4, 5, 6}, {3, 7}}},
+      {"every other", {{0, 2, 4}, {6, 8, 10}, {1}}},
+      {"all but one", {{0, 1, 2, 3, 4, 5}, {7, 8, 9, 10, 11}}},
+  };
+  for (const Case& c : cases) {
+    g_log.clear();
+    Engine e;
+    std::vector<GameObject*> objects;
+    std::vector<bool> alive(12, true);
+    for (int i = 0; i < 12; ++i) {
+      const std::string id = "o" + std::to_string(i);
+      GameObject* go = GameObject::Create(id);
+      if (i % 3 == 0) go->AddComponent<UpdateLogger>(id);
+      if (i % 3 == 1) go->AddComponent<LateLogger>(id);
+      if (i % 3 == 2) go->AddComponent<Recorder>(id);
+      objects.push_back(go);
+    }
+    e.Frame(0.02);
+    for (const auto& frame : c.destroyed) {
+      for (int i : frame) {
+        Destroy(objects[i]);
+        alive[i] = false;
+      }
+      e.Frame(0.02);
+      g_log.clear();
+      e.Frame(0.02);
+      std::vector<std::string> update, late;
+      for (int i = 0; i < 12; ++i) {
+        if (!alive[i]) continue;
+        const std::string id = "o" + std::to_string(i);
+        if (i % 3 != 1) update.push_back(id + ".Update");
+        if (i % 3 != 0) late.push_back(id + ".Late");
+      }
+      EXPECT_EQ(Only(".Update"), update) << c.name;
+      EXPECT_EQ(Only(".Late"), late) << c.name;
+    }
+  }
+}
+
 TEST(Lifecycle, StartBeforeFirstUpdateAlsoWhenAddedDuringAFrame) {
   g_log.clear();
   Engine e;

@@ -163,6 +163,40 @@ TEST(Routines, NestedUntilEndOfFrameAndFixedStep) {
   EXPECT_EQ(std::count(r->log.begin(), r->log.end(), "fixed"), 1);
 }
 
+namespace {
+struct Chain : Behaviour {
+  std::vector<std::string> log;
+  void Note(const std::string& what) { log.push_back(what + "@" + std::to_string(Engine::Get().time().frameCount)); }
+  Routine Waits() {
+    co_await WaitForFixedUpdate();
+    Note("fixed");
+    co_await WaitForEndOfFrame();
+    Note("eof");
+    co_await WaitForSeconds(0.05);
+    Note("secs");
+    co_await NextFrame();
+    Note("next");
+  }
+  Routine Outer() {
+    co_await Waits();
+    Note("outer");
+    co_await WaitForEndOfFrame();
+    Note("outer-eof");
+  }
+};
+}  // namespace
+
+// Each wait is met in its own phase, also when a child ends and its parent goes on to wait for a
+// later phase of the same frame.
+TEST(Routines, WaitsOfEveryKindThroughANestedChild) {
+  Engine e;
+  auto* c = GameObject::Create("C")->AddComponent<Chain>();
+  c->StartRoutine(c->Outer());
+  for (int i = 0; i < 6; ++i) e.Frame(0.02);
+  EXPECT_EQ(c->log, (std::vector<std::string>{"fixed@1", "eof@1", "secs@4", "next@5", "outer@5",
+                                              "outer-eof@5"}));
+}
+
 TEST(Routines, AFailingRoutineIsLoggedAndEnds) {
   Engine e;
   LogCapture cap;
