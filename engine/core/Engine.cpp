@@ -177,28 +177,6 @@ void Engine::ForEachObject(const std::function<void(GameObject*)>& fn) const {
   ForEachInScene(persistent_, fn);
 }
 
-GameObject* Engine::FindBelow(GameObject* go, bool includeInactive, const std::function<bool(GameObject*)>& test) {
-  // An inactive object's descendants are inactive too.
-  if (!includeInactive && !go->activeInHierarchy_) return nullptr;
-  if (test(go)) return go;
-  for (Transform* child : go->transform_->children_)
-    if (GameObject* found = FindBelow(child->gameObject(), includeInactive, test)) return found;
-  return nullptr;
-}
-
-GameObject* Engine::FindObject(bool includeInactive, const std::function<bool(GameObject*)>& test) const {
-  auto inScene = [&](const Scene* s) -> GameObject* {
-    if (!s) return nullptr;
-    for (GameObject* root : s->roots_)
-      if (GameObject* found = FindBelow(root, includeInactive, test)) return found;
-    return nullptr;
-  };
-  for (auto& s : scenes_)
-    if (s.get() != persistent_)
-      if (GameObject* found = inScene(s.get())) return found;
-  return inScene(persistent_);
-}
-
 size_t Engine::behaviourCount() const {
   size_t n = newBehaviours_.size();
   for (Behaviour* b : behaviours_) n += b != nullptr;

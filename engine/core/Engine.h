@@ -118,9 +118,6 @@ class Engine {
   void Destroy(Object* obj, float delay);
   // Every live object: loaded scenes in load order, then the persistent scene; depth first.
   void ForEachObject(const std::function<void(GameObject*)>& fn) const;
-  // The first object, in ForEachObject's order, that `test` holds for; the subtrees of
-  // inactive objects are passed over unless includeInactive.
-  GameObject* FindObject(bool includeInactive, const std::function<bool(GameObject*)>& test) const;
   size_t objectCount() const { return objects_.size(); }
   size_t behaviourCount() const;
 
@@ -213,7 +210,6 @@ class Engine {
   static void MarkRequested(GameObject* go);
   static void SetSceneRecursive(GameObject* go, Scene* s);
   void ForEachInScene(const Scene* s, const std::function<void(GameObject*)>& fn) const;
-  static GameObject* FindBelow(GameObject* go, bool includeInactive, const std::function<bool(GameObject*)>& test);
 
   EngineConfig config_;
   TimeState time_;

@@ -216,7 +216,8 @@ template <class T> std::vector<T*> Component::GetComponentsInChildren(bool inc) 
 #include "engine/core/Engine.h"
 
 namespace engine {
-// Loaded scenes in load order, then the persistent scene; depth first, as Engine::FindObject.
+// Loaded scenes in load order, then the persistent scene; depth first (the order of
+// Engine::ForEachObject), passing over the subtrees of inactive objects unless includeInactive.
 template <class Fn>
 bool GameObject::VisitAll(bool includeInactive, Fn&& fn) {
   Engine& engine = Engine::Get();
