@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -300,4 +302,42 @@ TEST(Lifecycle, OverridesAreCalledWhereverTheyAreDeclared) {
   Destroy(a);
   e.Frame(0.02);
   EXPECT_EQ(b->late, 4);
+}
+
+namespace {
+struct Counted : Behaviour {
+  std::string id;
+  std::function<void()> once;  // run by the next Update
+  explicit Counted(std::string i) : id(std::move(i)) {}
+  void Update() override {
+    g_log.push_back(id);
+    if (auto fn = std::exchange(once, nullptr)) fn();
+  }
+};
+}  // namespace
+
+// An Update that unloads a scene, makes an object and loses focus merges the lists under the
+// running loop, shorter than they were: the loop must stop at their end, each one updated once.
+TEST(Lifecycle, AnUpdateThatShortensTheListsUpdatesEveryOtherOnce) {
+  g_log.clear();
+  Engine e;
+  Scene* main = e.activeScene();
+  Scene* side = e.CreateScene("Side");
+  auto* a = GameObject::Create("A")->AddComponent<Counted>("A");
+  e.SetActiveScene(side);
+  for (const char* id : {"X1", "X2", "X3"}) GameObject::Create(id)->AddComponent<Counted>(id);
+  e.SetActiveScene(main);
+  for (const char* id : {"B", "C"}) GameObject::Create(id)->AddComponent<Counted>(id);
+  e.Frame(0.02);
+  a->once = [&] {
+    e.UnloadScene(side);
+    GameObject::Create("N")->AddComponent<Counted>("N");
+    e.SetFocus(false);
+  };
+  g_log.clear();
+  e.Frame(0.02);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"A", "B", "C"}));
+  g_log.clear();
+  e.Frame(0.02);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"A", "B", "C", "N"}));
 }
