@@ -68,10 +68,6 @@ class GameObject final : public Object {
   template <class Fn> static bool VisitAll(bool includeInactive, Fn&& fn);
   // The first component of the type that is not asked to go, and it as a Component.
   template <class T> std::pair<T*, Component*> FirstOfType() const;
-  template <class T> static const void* TypeKey() {
-    static const char key = 0;
-    return &key;
-  }
 
   // The last GetComponent answers, each valid while the component list keeps its version; a
   // found component that was asked to go since is looked up again.
@@ -127,17 +123,14 @@ std::pair<T*, Component*> GameObject::FirstOfType() const {
 
 template <class T>
 T* GameObject::GetComponent() const {
-  const void* type = TypeKey<std::remove_const_t<T>>();
-  for (const FoundComponent& f : foundComponents_)
-    if (f.type == type && f.version == componentsVersion_) {
-      if (!f.component) return nullptr;
-      if (!f.component->destroyRequested()) return static_cast<T*>(f.found);
-      break;
-    }
-  const auto [answer, component] = FirstOfType<T>();
+  // The type's cast answers stand for the type: one per type asked for.
+  const void* type = &detail::CastAnswersOf<std::remove_const_t<T>>();
   FoundComponent* slot = nullptr;
   for (FoundComponent& f : foundComponents_)
     if (f.type == type) slot = &f;
+  if (slot && slot->version == componentsVersion_ && (!slot->component || !slot->component->destroyRequested()))
+    return static_cast<T*>(slot->found);
+  const auto [answer, component] = FirstOfType<T>();
   if (!slot) {
     slot = &foundComponents_[nextFound_];
     nextFound_ = static_cast<uint8_t>((nextFound_ + 1) % kFoundKept);

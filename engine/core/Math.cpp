@@ -109,10 +109,8 @@ Vector3 MoveTowards(const Vector3& cur, const Vector3& target, float maxDelta) {
   if (len <= maxDelta || len == 0.0f) return target;
   return cur + d / len * maxDelta;
 }
-Vector3 Normalized(const Vector3& v) {
-  float len = glm::length(v);
-  return len > 1e-5f ? v / len : Vector3(0, 0, 0);
-}
+Vector3 Normalized(const Vector3& v) { return Normalized(v, glm::length(v)); }
+Vector3 Normalized(const Vector3& v, float length) { return length > 1e-5f ? v / length : Vector3(0, 0, 0); }
 Vector3 Slerp(const Vector3& a, const Vector3& b, float t) {
   t = Mathf::Clamp01(t);
   float la = glm::length(a), lb = glm::length(b);

@@ -81,6 +81,7 @@ inline float Distance(const Vector3& a, const Vector3& b) { return glm::length(a
 Vector3 Lerp(const Vector3& a, const Vector3& b, float t);
 Vector3 MoveTowards(const Vector3& cur, const Vector3& target, float maxDelta);
 Vector3 Normalized(const Vector3& v);  // zero stays zero
+Vector3 Normalized(const Vector3& v, float length);  // the same, for a length known already
 Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
 Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity,
                    float smoothTime, float maxSpeed, float deltaTime);

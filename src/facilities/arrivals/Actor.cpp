@@ -22,8 +22,6 @@ const engine::Vector3 kFlowerPosition{0.073f, 0, 0};
 const engine::Vector3 kFlowerEuler{-68.1f, -25.11f, -145};
 
 engine::Vector3 Toward(const engine::Vector3& from, const engine::Vector3& to) { return engine::Vec3::Normalized(to - from); }
-// Vec3::Normalized(v) for a v whose length is known already.
-engine::Vector3 Unit(const engine::Vector3& v, float length) { return length > 1e-5f ? v / length : engine::Vector3(0, 0, 0); }
 }  // namespace
 
 Actor::Actor() : actorModel(std::make_unique<ActorModel>()) {}
@@ -65,7 +63,7 @@ void Actor::Move() {
       TurnToward(isBackCar ? 2.0f * target - pathNode.front() : pathNode.front());
     }
   } else {
-    moveDirction = Unit(ahead, moveDistance);
+    moveDirction = engine::Vec3::Normalized(ahead, moveDistance);
     self->SetPosition(position + moveDirction * step);
   }
   if (actorState == ActorState::Drive)
