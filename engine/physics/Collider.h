@@ -36,34 +36,37 @@ class Collider : public Behaviour {
 
  private:
   friend class PhysicsWorld;
+  // What each step reads of every collider, still ones too, sits together first: a still one
+  // costs a few cache lines, not the whole object.
   uint32_t bodyId_ = 0;       // while registered; 0 = not
-  size_t worldIndex_ = SIZE_MAX;
   // The broad phase's view: steps the shape has kept still, where it sits this step and in
   // the still set (SIZE_MAX: not there), and the layer it had when it joined that set.
   uint32_t stillSteps_ = 0;
   uint32_t seenVersion_ = 0;
+  mutable uint32_t shapeVersion_ = 0;
   int64_t stepSeen_ = -1;
   uint32_t stepIndex_ = 0;
-  size_t stillIndex_ = SIZE_MAX;
   int stillLayer_ = 0;
+  size_t stillIndex_ = SIZE_MAX;
+  // What CachedShape() compares, and the bounds it hands out; the shape itself is further down.
+  mutable uint64_t cachedStamp_ = 0;
+  mutable float cachedParams_[6] = {};
+  mutable Aabb cachedBounds_;
+  mutable bool cacheValid_ = false;
   // Which contact calls its object takes, and for each kind its one receiver (count 1) or how
   // many it has (up to 2), as read from its components at receiversVersion_.
-  uint64_t receiversVersion_ = UINT64_MAX;
   uint8_t receivers_ = 0;
   uint8_t receiverCount_[2] = {0, 0};
+  uint64_t receiversVersion_ = UINT64_MAX;
   Behaviour* firstReceiver_[2] = {nullptr, nullptr};
+  size_t worldIndex_ = SIZE_MAX;
   // The still set's candidates near it (into that set), kept while the set and the cells the
   // collider covers in its grids stay the same.
   uint64_t nearBuild_ = 0;
   int32_t nearCells_[8] = {};
   std::vector<uint32_t> near_;
-  mutable uint32_t shapeVersion_ = 0;
-  mutable bool cacheValid_ = false;
   mutable Matrix4x4 cachedMatrix_{1.0f};
-  mutable uint64_t cachedStamp_ = 0;
-  mutable float cachedParams_[6] = {};
   mutable WorldShape cachedShape_;
-  mutable Aabb cachedBounds_;
   // What the shape was built from besides the matrix: a move alone leaves the rest of it as is.
   mutable Vector3 cachedLossy_{0, 0, 0};
   mutable Quaternion cachedRotation_{};
