@@ -63,6 +63,7 @@ class Collider : public Behaviour {
   // The still set's candidates near it (into that set), kept while the set and the cells the
   // collider covers in its grids stay the same.
   uint64_t nearBuild_ = 0;
+  uint32_t nearVersion_ = 0;  // the shape they were looked up for: the same one is in the same cells
   int32_t nearCells_[8] = {};
   std::vector<uint32_t> near_;
   mutable Matrix4x4 cachedMatrix_{1.0f};

@@ -503,6 +503,10 @@ void PhysicsWorld::SweepMoving() {
 // A walker stays in the same cells for many steps: its candidates among the still ones are
 // looked up again only when it crosses into other cells or the still set is rebuilt.
 const std::vector<uint32_t>& PhysicsWorld::StillNear(Collider* c, const Aabb& box) {
+  // The same shape sits in the same cells: no spans to work out (a box too big to keep a list
+  // for leaves nearBuild_ at 0).
+  if (c->nearBuild_ == stillBuilds_ && c->nearVersion_ == c->shapeVersion_) return c->near_;
+  c->nearVersion_ = c->shapeVersion_;
   constexpr CellSpan kNone{1, 0, 0, 0};
   const CellSpan q = still_.count ? SpanOf(box, still_.inv, kMaxCellsPerBody) : kNone;
   const CellSpan qc = q.valid() && !still_.coarse.body.empty() ? SpanOf(box, still_.coarseInv, INT64_MAX) : kNone;
