@@ -526,17 +526,37 @@ void PhysicsWorld::TestPair(uint32_t i, uint32_t j) {
   if (!(layerMasks_[a.layer] & (1u << b.layer))) return;
   if (!a.box.Overlaps(b.box)) return;
   if (a.collider->gameObject() == b.collider->gameObject()) return;
-  if (!a.shape->Overlaps(*b.shape)) return;
-  Touch(a, b);
+  const uint64_t key = PairKey(a.id, b.id);
+  Contact* c = LiveContact(key);
+  // A third of these tests are between shapes that did not change since their last one: the same
+  // test in the same order gives the same answer.
+  const bool retest = c && c->tested && c->aFirst == (c->pa == a.collider) &&
+                      c->firstVersion == a.collider->shapeVersion_ && c->secondVersion == b.collider->shapeVersion_;
+  if (!retest && !a.shape->Overlaps(*b.shape)) return;
+  Touch(a, b, key, c, true);
+}
+
+PhysicsWorld::Contact* PhysicsWorld::LiveContact(uint64_t key) {
+  const int64_t found = contactIndex_.Find(key);
+  return found >= 0 && contacts_[static_cast<size_t>(found)].live ? &contacts_[static_cast<size_t>(found)] : nullptr;
 }
 
 void PhysicsWorld::Touch(const Body& a, const Body& b) {
   const uint64_t key = PairKey(a.id, b.id);
+  Touch(a, b, key, LiveContact(key), false);
+}
+
+void PhysicsWorld::Touch(const Body& a, const Body& b, uint64_t key, Contact* c, bool tested) {
   const Kind kind = (a.trigger || b.trigger) ? Kind::Trigger : Kind::Collision;
-  const int64_t found = contactIndex_.Find(key);
-  Contact* c = found >= 0 && contacts_[static_cast<size_t>(found)].live ? &contacts_[static_cast<size_t>(found)] : nullptr;
+  const uint32_t va = a.collider->shapeVersion_, vb = b.collider->shapeVersion_;
   if (c && c->kind == kind) {
     c->seenStep = step_;
+    if (tested) {
+      c->tested = true;
+      c->aFirst = c->pa == a.collider;
+      c->firstVersion = va;
+      c->secondVersion = vb;
+    }
     return;
   }
   if (c) {
@@ -545,7 +565,7 @@ void PhysicsWorld::Touch(const Body& a, const Body& b) {
     c->seenStep = step_;
     c->switchedAt = static_cast<uint32_t>(switched_.size() - 1);
   }
-  begun_.push_back(Begun{key, a.collider, b.collider, kind});
+  begun_.push_back(Begun{key, a.collider, b.collider, kind, tested, va, vb});
 }
 
 // The calls of a step come in an order of their own, not the broad phase's: the contacts that
@@ -570,7 +590,7 @@ void PhysicsWorld::CollectEvents() {
   for (const Begun& n : begun_) {
     const uint32_t at = static_cast<uint32_t>(contacts_.size());
     contacts_.push_back(Contact{n.key, nextSerial_++, Ref<Collider>(n.a), Ref<Collider>(n.b), n.a, n.b, step_, 0,
-                                n.kind, true});
+                                n.kind, true, n.tested, true, n.firstVersion, n.secondVersion});
     contactIndex_.Put(n.key, at);
     ++liveContacts_;
     if (const uint8_t receivers = ReceiversOf(n.a, n.b, n.kind))

@@ -81,6 +81,11 @@ class PhysicsWorld {
     uint32_t switchedAt;  // ended by a change of kind in step seenStep: its Ended by position
     Kind kind;
     bool live;
+    // The two shapes last found overlapping by TestPair, by their versions in the order tested
+    // (a's first or b's): the same two in the same order overlap again.
+    bool tested;
+    bool aFirst;
+    uint32_t firstVersion, secondVersion;
   };
   // A contact found this step that did not stand before it.
   struct Begun {
@@ -88,6 +93,8 @@ class PhysicsWorld {
     Collider* a;
     Collider* b;
     Kind kind;
+    bool tested;  // by TestPair, a's shape first, at these versions
+    uint32_t firstVersion, secondVersion;
   };
   // An ended contact on its way out: it holds its colliders itself.
   struct Ended {
@@ -120,7 +127,11 @@ class PhysicsWorld {
   static uint64_t PairKey(uint32_t a, uint32_t b) {
     return a < b ? (uint64_t{a} << 32) | b : (uint64_t{b} << 32) | a;
   }
+  Contact* LiveContact(uint64_t key);  // the pair's live contact, or null
   void Touch(const Body& a, const Body& b);
+  // Touch with the pair's contact looked up already (null: none live); tested: a's shape was
+  // tested first against b's.
+  void Touch(const Body& a, const Body& b, uint64_t key, Contact* c, bool tested);
   void TouchStill();
   void Deliver(const Event& e, const std::vector<Ended>& switched, uint64_t endingsAtPairs);
   void DeliverEnded(const Ended& e);

@@ -63,6 +63,40 @@ std::vector<std::string> EventsOf(const std::string& who) {
     if (s.rfind(who + " ", 0) == 0) out.push_back(s);
   return out;
 }
+
+// Overlapping pairs (into a list of colliders), and whether each is a trigger contact.
+using Contacts = std::map<std::pair<size_t, size_t>, bool>;
+
+// The calls a step owes, sorted, from the overlaps before and after it: a pair with a collider
+// that left and came back in the step ends and begins again.
+template <class C>
+std::vector<std::string> CallsOwed(const std::vector<C*>& all, const Contacts& before, const Contacts& now,
+                                   const std::set<size_t>& rejoined = {}) {
+  std::vector<std::string> expected;
+  auto calls = [&](size_t i, size_t j, bool trigger, const char* phase) {
+    const std::string kind = std::string(trigger ? "Trigger" : "Collision") + phase;
+    expected.push_back(all[i]->name() + " " + kind + " " + all[j]->name());
+    expected.push_back(all[j]->name() + " " + kind + " " + all[i]->name());
+  };
+  auto left = [&](const std::pair<size_t, size_t>& p) { return rejoined.count(p.first) || rejoined.count(p.second); };
+  for (const auto& [pair, trigger] : before)
+    if (auto it = now.find(pair); left(pair) || it == now.end() || it->second != trigger)
+      calls(pair.first, pair.second, trigger, "Exit");
+  for (const auto& [pair, trigger] : now) {
+    auto it = before.find(pair);
+    calls(pair.first, pair.second, trigger, !left(pair) && it != before.end() && it->second == trigger ? "Stay" : "Enter");
+  }
+  std::sort(expected.begin(), expected.end());
+  return expected;
+}
+
+// The calls logged, without their step numbers, sorted.
+std::vector<std::string> CallsMade() {
+  std::vector<std::string> got;
+  for (const auto& line : g_events) got.push_back(line.substr(0, line.find('@')));
+  std::sort(got.begin(), got.end());
+  return got;
+}
 }  // namespace
 
 TEST(Physics, TriggerEnterStayExitForTwoMoversCrossing) {
@@ -409,7 +443,6 @@ TEST(Physics, StillContactsTakeTheirCallsWhileOthersComeAndGo) {
                       {1, 1, 1}, 0, (i / 2) % 2 == 0));
   BoxCollider* walker = Box("W", {-3, 0, 0}, {0.8f, 1, 0.8f}, 0, true);
   all.push_back(walker);
-  using Contacts = std::map<std::pair<size_t, size_t>, bool>;  // the pair, and whether a trigger one
   auto overlapping = [&] {
     Contacts now;
     for (size_t i = 0; i < all.size(); ++i)
@@ -440,23 +473,7 @@ TEST(Physics, StillContactsTakeTheirCallsWhileOthersComeAndGo) {
     walker->transform()->SetPosition({-3 + static_cast<float>(step % 40) * 0.5f, 0, 0});
     e.Frame(0.02);
     const Contacts now = overlapping();
-    std::vector<std::string> expected;
-    auto calls = [&](size_t i, size_t j, bool trigger, const char* phase) {
-      const std::string kind = std::string(trigger ? "Trigger" : "Collision") + phase;
-      expected.push_back(all[i]->name() + " " + kind + " " + all[j]->name());
-      expected.push_back(all[j]->name() + " " + kind + " " + all[i]->name());
-    };
-    for (const auto& [pair, trigger] : before)
-      if (auto it = now.find(pair); it == now.end() || it->second != trigger) calls(pair.first, pair.second, trigger, "Exit");
-    for (const auto& [pair, trigger] : now) {
-      auto it = before.find(pair);
-      calls(pair.first, pair.second, trigger, it != before.end() && it->second == trigger ? "Stay" : "Enter");
-    }
-    std::vector<std::string> got;
-    for (const auto& line : g_events) got.push_back(line.substr(0, line.find('@')));
-    std::sort(expected.begin(), expected.end());
-    std::sort(got.begin(), got.end());
-    ASSERT_EQ(got, expected) << "step " << step << " (" << what << ")";
+    ASSERT_EQ(CallsMade(), CallsOwed(all, before, now)) << "step " << step << " (" << what << ")";
     before = now;
   }
 }
@@ -536,4 +553,86 @@ TEST(Physics, ReceiversAddedOrRemovedTakeTheNextStepsCalls) {
   e.Frame(0.02);
   EXPECT_TRUE(EventsOf("Bare").empty());
   EXPECT_EQ(EventsOf("Other"), (std::vector<std::string>{"Other TriggerStay Bare@6"}));
+}
+
+// People stop and walk on, and colliders change shape where they stand: a pair whose shapes did
+// not change keeps its last answer, so every change of shape (moved, turned, resized, centred
+// elsewhere, scaled) and every change in the order the pair is met (a collider leaves and comes
+// back) must still give the calls the overlaps read by brute force say.
+TEST(Physics, PausingAndReshapingCollidersTakeTheCallsTheirOverlapsSay) {
+  g_events.clear();
+  Engine e;
+  Random rng(11);
+  std::vector<Collider*> all;
+  for (int i = 0; i < 48; ++i) {
+    const std::string name = "P" + std::to_string(i);
+    const Vector3 at{rng.Range(-5.0f, 5.0f), 0, rng.Range(-5.0f, 5.0f)};
+    if (i % 4 == 3) {
+      GameObject* go = GameObject::Create(name);
+      go->transform()->SetPosition(at);
+      auto* s = go->AddComponent<SphereCollider>();
+      s->radius = rng.Range(0.3f, 1.0f);
+      s->isTrigger = i % 8 == 3;
+      go->AddComponent<Listener>();
+      all.push_back(s);
+    } else {
+      BoxCollider* b = Box(name.c_str(), at, {rng.Range(0.4f, 2.0f), 1, rng.Range(0.4f, 2.0f)}, 0, i % 2 == 0);
+      b->transform()->SetRotation(Euler(0, rng.Range(0.0f, 90.0f), 0));
+      all.push_back(b);
+    }
+  }
+  // Each collider keeps still for a while (some long enough to settle), then changes once.
+  std::vector<int> still(all.size());
+  for (int& s : still) s = rng.Range(1, 70);
+  std::set<size_t> rejoined;  // this step: their contacts ended with them and begin again
+  auto change = [&](size_t i) {
+    Collider* c = all[i];
+    Transform* t = c->transform();
+    auto* box = dynamic_cast<BoxCollider*>(c);
+    auto* sphere = dynamic_cast<SphereCollider*>(c);
+    switch (rng.Range(0, 8)) {
+      case 0: t->Translate({rng.Range(-0.4f, 0.4f), 0, rng.Range(-0.4f, 0.4f)}, true); break;
+      case 1: t->Rotate({0, rng.Range(-30.0f, 30.0f), 0}, true); break;
+      case 2:
+        if (box) box->size = {rng.Range(0.4f, 2.0f), 1, rng.Range(0.4f, 2.0f)};
+        if (sphere) sphere->radius = rng.Range(0.3f, 1.0f);
+        break;
+      case 3:
+        if (box) box->center = {rng.Range(-0.5f, 0.5f), 0, rng.Range(-0.5f, 0.5f)};
+        if (sphere) sphere->center = {rng.Range(-0.5f, 0.5f), 0, rng.Range(-0.5f, 0.5f)};
+        break;
+      case 4: t->SetLocalScale({rng.Range(0.7f, 1.3f), 1, rng.Range(0.7f, 1.3f)}); break;
+      case 5:
+        // Leaves and comes back at once: the registration order, and so the order pairs are met
+        // in, changes while the shape stays.
+        c->SetEnabled(false);
+        c->SetEnabled(true);
+        rejoined.insert(i);
+        break;
+      case 6: c->isTrigger = !c->isTrigger; break;
+      default: t->SetPosition(t->position()); break;  // marked moved, the same pose
+    }
+  };
+  auto overlapping = [&] {
+    Contacts now;
+    for (size_t i = 0; i < all.size(); ++i)
+      for (size_t j = i + 1; j < all.size(); ++j)
+        if (all[i]->worldShape().Overlaps(all[j]->worldShape())) now[{i, j}] = all[i]->isTrigger || all[j]->isTrigger;
+    return now;
+  };
+  Contacts before;
+  for (int step = 1; step <= 300; ++step) {
+    g_events.clear();
+    rejoined.clear();
+    for (size_t i = 0; i < all.size(); ++i)
+      if (--still[i] <= 0) {
+        change(i);
+        still[i] = rng.Range(1, 70);
+      }
+    e.Frame(0.02);
+    const Contacts now = overlapping();
+    ASSERT_EQ(CallsMade(), CallsOwed(all, before, now, rejoined)) << "step " << step;
+    before = now;
+  }
+  EXPECT_GT(before.size(), 10u);
 }
