@@ -36,29 +36,10 @@ class Collider : public Behaviour {
 
  private:
   friend class PhysicsWorld;
-  // What each step reads of every collider, still ones too, sits together first: a still one
-  // costs a few cache lines, not the whole object.
-  uint32_t bodyId_ = 0;       // while registered; 0 = not
-  // The broad phase's view: steps the shape has kept still, where it sits this step and in
-  // the still set (SIZE_MAX: not there), and the layer it had when it joined that set.
-  uint32_t stillSteps_ = 0;
-  uint32_t seenVersion_ = 0;
-  mutable uint32_t shapeVersion_ = 0;
-  int64_t stepSeen_ = -1;
-  uint32_t stepIndex_ = 0;
-  int stillLayer_ = 0;
-  size_t stillIndex_ = SIZE_MAX;
-  // What CachedShape() compares, and the bounds it hands out; the shape itself is further down.
-  mutable uint64_t cachedStamp_ = 0;
-  mutable float cachedParams_[6] = {};
-  mutable Aabb cachedBounds_;
-  mutable bool cacheValid_ = false;
   // Which contact calls its object takes, and for each kind its one receiver (count 1) or how
-  // many it has (up to 2), as read from its components at receiversVersion_.
-  uint8_t receivers_ = 0;
-  uint8_t receiverCount_[2] = {0, 0};
+  // many it has (up to 2), as read from its components at receiversVersion_ (which shares a
+  // cache line with the flags every step reads, as the rest below does).
   uint64_t receiversVersion_ = UINT64_MAX;
-  Behaviour* firstReceiver_[2] = {nullptr, nullptr};
   size_t worldIndex_ = SIZE_MAX;
   // The still set's candidates near it (into that set), kept while the set and the cells the
   // collider covers in its grids stay the same.
@@ -71,6 +52,26 @@ class Collider : public Behaviour {
   // What the shape was built from besides the matrix: a move alone leaves the rest of it as is.
   mutable Vector3 cachedLossy_{0, 0, 0};
   mutable Quaternion cachedRotation_{};
+  Behaviour* firstReceiver_[2] = {nullptr, nullptr};
+  // What each step reads of every collider, still ones too, comes last, next to the shape's own
+  // values in the types below: a still one costs a few cache lines, not the whole object.
+  uint8_t receivers_ = 0;
+  uint8_t receiverCount_[2] = {0, 0};
+  mutable bool cacheValid_ = false;
+  uint32_t bodyId_ = 0;  // while registered; 0 = not
+  // The broad phase's view: steps the shape has kept still, where it sits this step and in
+  // the still set (SIZE_MAX: not there), and the layer it had when it joined that set.
+  uint32_t stillSteps_ = 0;
+  uint32_t seenVersion_ = 0;
+  mutable uint32_t shapeVersion_ = 0;
+  int64_t stepSeen_ = -1;
+  uint32_t stepIndex_ = 0;
+  int stillLayer_ = 0;
+  size_t stillIndex_ = SIZE_MAX;
+  // What CachedShape() compares, and the bounds it hands out; the shape itself is further up.
+  mutable uint64_t cachedStamp_ = 0;
+  mutable float cachedParams_[6] = {};
+  mutable Aabb cachedBounds_;
 };
 
 }  // namespace engine
