@@ -604,7 +604,7 @@ void Engine::DestroyComponentImmediate(Component* c) {
   auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });
   if (it != comps.end()) {
     comps.erase(it);
-    ++go->componentsVersion_;
+    go->ComponentsChanged();
   }
 }
 

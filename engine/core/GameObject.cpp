@@ -61,7 +61,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
   raw->gameObject_ = this;
   raw->ownerActive_ = &activeInHierarchy_;
   components_.push_back(std::move(c));
-  ++componentsVersion_;
+  ComponentsChanged();
   Engine::Get().OnComponentAdded(raw);
   return raw;
 }
@@ -86,7 +86,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
   transform_ = t.get();
   old->MarkDead();
   components_[0] = std::move(t);
-  ++componentsVersion_;
+  ComponentsChanged();
   transform_->MarkDirty();
 }
 

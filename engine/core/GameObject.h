@@ -57,12 +57,18 @@ class GameObject final : public Object {
   // Changes whenever a component is added or removed: what is read from the list can be kept
   // while it stays the same.
   uint64_t componentsVersion() const { return componentsVersion_; }
+  // The same for every object at once: while it stays the same, so does each one's list.
+  static uint64_t anyComponentsVersion() { return anyComponentsVersion_; }
 
  private:
   friend class Engine;
   friend class Transform;
   GameObject() = default;
   void ReplaceTransform(std::unique_ptr<Transform> t);
+  void ComponentsChanged() {
+    ++componentsVersion_;
+    ++anyComponentsVersion_;
+  }
   template <class Fn> bool VisitDepthFirst(bool includeInactive, Fn&& fn) const;
   // Every object the Find functions see, until `fn` returns true.
   template <class Fn> static bool VisitAll(bool includeInactive, Fn&& fn);
@@ -91,6 +97,7 @@ class GameObject final : public Object {
   size_t storeIndex_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
   uint64_t componentsVersion_ = 0;
+  static inline uint64_t anyComponentsVersion_ = 0;
 };
 
 // Destroys an object or component at the end of this frame (or after `delay` seconds of scaled

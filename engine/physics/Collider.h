@@ -64,7 +64,7 @@ class Collider : public Behaviour {
   uint32_t stillSteps_ = 0;
   uint32_t seenVersion_ = 0;
   mutable uint32_t shapeVersion_ = 0;
-  int64_t stepSeen_ = -1;
+  uint64_t receiversAll_ = UINT64_MAX;  // GameObject::anyComponentsVersion() when receivers_ was last known right
   uint32_t stepIndex_ = 0;
   int stillLayer_ = 0;
   size_t stillIndex_ = SIZE_MAX;

@@ -164,7 +164,6 @@ void PhysicsWorld::Step() {
       if (++c->stillSteps_ == kSettleSteps && c->stillIndex_ == SIZE_MAX) ++settledWaiting_;
     }
     if (c->stillIndex_ != SIZE_MAX && (c->stillSteps_ == 0 || layer != c->stillLayer_)) Evict(c);
-    c->stepSeen_ = step_;
     c->stepIndex_ = static_cast<uint32_t>(bodies_.size());
     if (c->stillIndex_ < stillBodies_.size()) stillBodies_[c->stillIndex_] = c->stepIndex_;
     bodies_.push_back(Body{c, c->bodyId_, layer, c->isTrigger, &s, c->CachedBounds()});
@@ -612,6 +611,9 @@ bool PhysicsWorld::Receives(Collider* c, Kind kind) {
 // Which contact calls the behaviours on the collider's object take: most objects take none,
 // and a delivery to them would only walk their components.
 uint8_t PhysicsWorld::ReceiversOf(Collider* c) {
+  // Most steps change no object's components: its own object need not be looked at.
+  if (c->receiversAll_ == GameObject::anyComponentsVersion()) return c->receivers_;
+  c->receiversAll_ = GameObject::anyComponentsVersion();
   const GameObject* go = c->gameObject();
   if (c->receiversVersion_ == go->componentsVersion()) return c->receivers_;
   c->receiversVersion_ = go->componentsVersion();
