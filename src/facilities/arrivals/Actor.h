@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "core/Listed.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "facilities/arrivals/ActorCar.h"
@@ -25,7 +26,7 @@ class Image;
 }  // namespace engine
 // ActorCar is a field of the template, so its type is needed whole.
 
-class Actor : public ActorData {
+class Actor : public ActorData, public Listed<Actor> {
  public:
   std::unique_ptr<ActorModel> actorModel;
   ActorState actorState = ActorState::Drive;
