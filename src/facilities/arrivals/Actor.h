@@ -118,9 +118,10 @@ class Actor : public ActorData, public Listed<Actor> {
 
  private:
   // A car driving straight and a bubble under a still camera would be given the same rotation
-  // again every frame.
+  // again every frame, and a bubble over a standing mover the same place.
   TurnMemo<engine::Quaternion> carTurn_;
   TurnMemo<engine::Vector3> bubbleTurn_;
+  PlaceMemo bubblePlace_;
   void Move();
   // car->SetPositionAndRotation(self's position, self's rotation), writing the rotation only
   // when it would change.
