@@ -32,6 +32,38 @@ class Listed {
     return found;
   }
 
+  // What engine::GameObject::FindObjectsOfType<T>() answers, in the walk's order, from the
+  // instances' places in the tree instead of a walk over every object of every scene.
+  static std::vector<T*> FindAllLive() {
+    static_assert(std::is_base_of_v<Listed<T>, T>);
+    engine::Engine* current = engine::Engine::TryGet();
+    const auto& all = live();
+    for (const Listed* l : all)
+      if (l->engine_ != current) return engine::GameObject::FindObjectsOfType<T>();
+    std::vector<engine::Scene*> scenes = current ? current->loadedScenes() : std::vector<engine::Scene*>{};
+    if (current) scenes.push_back(current->persistentScene());
+    // The walk's order is the order of these paths: the scene, the root, each child's index plus
+    // one, then 0 and the component's index (an object's own components come before its children).
+    std::vector<std::pair<std::vector<size_t>, T*>> placed;
+    for (Listed* l : all) {
+      std::vector<size_t> path;
+      if (!l->Place(scenes, path)) continue;
+      T* t = static_cast<T*>(l);
+      const auto& components = t->gameObject()->components();
+      for (size_t i = 0; i < components.size(); ++i)
+        if (components[i].get() == static_cast<const engine::Component*>(t)) path.insert(path.end(), {0, i});
+      placed.emplace_back(std::move(path), t);
+    }
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<T*> found;
+    found.reserve(placed.size());
+    for (auto& p : placed) found.push_back(p.second);
+#ifdef SW_VERIFY_FIND
+    if (found != engine::GameObject::FindObjectsOfType<T>()) std::abort();
+#endif
+    return found;
+  }
+
  protected:
   Listed() : engine_(engine::Engine::TryGet()) { live().push_back(this); }
   Listed(const Listed&) : Listed() {}
@@ -59,6 +91,25 @@ class Listed {
     while (top->parent()) top = top->parent();
     const auto& roots = go->scene()->GetRootGameObjects();
     return std::find(roots.begin(), roots.end(), top->gameObject()) != roots.end();
+  }
+
+  // Its path for FindAllLive up to the component, if the walk finds it: the index of its
+  // scene among `scenes`, of its root, then of each child plus one.
+  bool Place(const std::vector<engine::Scene*>& scenes, std::vector<size_t>& path) const {
+    if (!Searchable(false)) return false;
+    const engine::GameObject* go = static_cast<const T*>(this)->gameObject();
+    const auto scene = std::find(scenes.begin(), scenes.end(), go->scene());
+    if (scene == scenes.end()) return false;
+    const engine::Transform* t = go->transform();
+    for (; const engine::Transform* up = t->parent(); t = up) {
+      const auto& siblings = up->children();
+      path.push_back(static_cast<size_t>(std::find(siblings.begin(), siblings.end(), t) - siblings.begin()) + 1);
+    }
+    const auto& roots = go->scene()->GetRootGameObjects();
+    path.push_back(static_cast<size_t>(std::find(roots.begin(), roots.end(), t->gameObject()) - roots.begin()));
+    path.push_back(static_cast<size_t>(scene - scenes.begin()));
+    std::reverse(path.begin(), path.end());
+    return true;
   }
 
   engine::Engine* engine_;

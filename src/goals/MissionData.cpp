@@ -188,20 +188,30 @@ void MissionSaveData::ClearMissionData() {
 }
 
 std::string MissionSaveData::ToJsonText() {
-  auto list = [](std::vector<MissionSave>& saves) {
-    nlohmann::ordered_json a = nlohmann::ordered_json::array();
-    for (MissionSave& s : saves) {
+  // Written every few seconds of play: the text the JSON library's compact dump gives, without
+  // building its tree. The state names are plain identifiers, so no character needs escaping.
+  std::string out = "{";
+  auto list = [&out](const char* key, std::vector<MissionSave>& saves) {
+    out += '"';
+    out += key;
+    out += "\":[";
+    for (size_t i = 0; i < saves.size(); ++i) {
+      MissionSave& s = saves[i];
       s.missionStateStr = std::string(MissionStateName(s.m_missionState));
-      nlohmann::ordered_json r;
-      r["missionID"] = s.missionID;
-      r["progressValue"] = s.progressValue;
-      r["missionStateStr"] = s.missionStateStr;
-      a.push_back(std::move(r));
+      if (i) out += ',';
+      out += "{\"missionID\":";
+      out += std::to_string(s.missionID);
+      out += ",\"progressValue\":";
+      out += std::to_string(s.progressValue);
+      out += ",\"missionStateStr\":\"";
+      out += s.missionStateStr;
+      out += "\"}";
     }
-    return a;
+    out += ']';
   };
-  nlohmann::ordered_json j;
-  j["batchMissionSaves"] = list(batchMissionSaves);
-  j["missionSaves"] = list(missionSaves);
-  return j.dump();
+  list("batchMissionSaves", batchMissionSaves);
+  out += ',';
+  list("missionSaves", missionSaves);
+  out += '}';
+  return out;
 }

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/Listed.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -22,7 +23,7 @@
 
 class Actor;
 
-class HandBookCtrl : public engine::Behaviour {
+class HandBookCtrl : public engine::Behaviour, public Listed<HandBookCtrl> {
  public:
   static constexpr const char* ResPath = "Model/NewCustomer/";
   static constexpr float kFollowSize = 20;       // orthographic size while following

@@ -92,4 +92,67 @@ TEST(Listed, AnswersWhatTheSceneWalkAnswersInEveryState) {
   EXPECT_EQ(Lot::FindLive(), lot);
 }
 
+// Every listed instance in the walk's order, whatever the tree did: the list sorts what the walk
+// would meet first.
+TEST(Listed, ListsAllInTheOrderOfTheSceneWalk) {
+  engine::Engine e;
+  using engine::GameObject;
+  auto expectAsTheWalk = [](const char* what) {
+    EXPECT_EQ(Lot::FindAllLive(), GameObject::FindObjectsOfType<Lot>()) << what;
+  };
+  expectAsTheWalk("none yet");
+  GameObject* a = GameObject::Create("A");
+  GameObject* b = GameObject::Create("B");
+  GameObject* a1 = GameObject::Create("A1", a->transform());
+  GameObject* a2 = GameObject::Create("A2", a->transform());
+  GameObject* a21 = GameObject::Create("A21", a2->transform());
+  GameObject* b1 = GameObject::Create("B1", b->transform());
+  Lot* onB = b->AddComponent<Lot>();
+  a21->AddComponent<Lot>();
+  a1->AddComponent<BigLot>();
+  a2->AddComponent<Asker>();
+  a2->AddComponent<Lot>();
+  Lot* second = a2->AddComponent<BigLot>();
+  b1->AddComponent<Lot>();
+  a->AddComponent<Lot>();
+  ASSERT_EQ(Lot::FindAllLive().size(), 7u);
+  engine::Scene* other = nullptr;
+
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+  };
+  const Step steps[] = {
+      {"as built", [] {}},
+      {"a child moved to the front", [&] { a2->transform()->SetAsFirstSibling(); }},
+      {"a subtree moved under another root", [&] { a2->transform()->SetParent(b1->transform()); }},
+      {"a subtree moved to the roots", [&] { a21->transform()->SetParent(nullptr); }},
+      {"a root moved to the front", [&] { a21->transform()->SetAsFirstSibling(); }},
+      {"an inactive parent hides its subtree", [&] { b1->SetActive(false); }},
+      {"active again", [&] { b1->SetActive(true); }},
+      {"a component asked to go", [&] { engine::Destroy(second); }},
+      {"an object asked to go, its children stay", [&] { engine::Destroy(b); }},
+      {"after the frame", [&] { e.Frame(0.02); }},
+      {"one in the persistent scene", [&] { e.DontDestroyOnLoad(a); }},
+      {"another scene, active, with its own", [&] {
+         other = e.CreateScene("Other");
+         e.SetActiveScene(other);
+         GameObject* c = GameObject::Create("C");
+         c->AddComponent<Lot>();
+         GameObject::Create("C1", c->transform())->AddComponent<BigLot>();
+       }},
+      {"a child made a root of the persistent scene", [&] { a1->transform()->SetParent(nullptr); }},
+  };
+  for (const Step& s : steps) {
+    s.act();
+    expectAsTheWalk(s.what);
+  }
+  (void)onB;
+  {
+    engine::Engine inner;
+    EXPECT_EQ(Lot::FindAllLive(), GameObject::FindObjectsOfType<Lot>()) << "another engine";
+  }
+  expectAsTheWalk("back");
+}
+
 }  // namespace

@@ -2,6 +2,10 @@
 // save's separate worlds.
 #include <gtest/gtest.h>
 
+#include <climits>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/data/Record.h"
 #include "goals/Mission.h"
 #include "offers/AdsItems.h"
@@ -63,6 +67,55 @@ TEST(MissionTable, ASaveRebuildsItsArraysAndKeepsTheRecordShape) {
   EXPECT_FALSE(save.IsEmpty());
   save.ClearMissionData();
   EXPECT_TRUE(save.IsEmpty());
+}
+
+// The save text is the JSON library's compact dump of the two arrays, in every shape a save
+// takes: empty arrays, either one alone, every state, a state outside the names, extreme numbers.
+TEST(MissionTable, ASaveWritesWhatTheJsonLibraryDumps) {
+  auto dumped = [](MissionSaveData& save) {
+    auto list = [](const std::vector<MissionSave>& saves) {
+      nlohmann::ordered_json a = nlohmann::ordered_json::array();
+      for (const MissionSave& s : saves) {
+        nlohmann::ordered_json r;
+        r["missionID"] = s.missionID;
+        r["progressValue"] = s.progressValue;
+        r["missionStateStr"] = std::string(MissionStateName(s.m_missionState));
+        a.push_back(std::move(r));
+      }
+      return a;
+    };
+    nlohmann::ordered_json j;
+    j["batchMissionSaves"] = list(save.batchMissionSaves);
+    j["missionSaves"] = list(save.missionSaves);
+    return j.dump();
+  };
+  struct Case {
+    const char* what;
+    std::vector<MissionSave> batches, missions;
+  };
+  const Case cases[] = {
+      {"nothing saved", {}, {}},
+      {"batches only", {{1, 0, MissionState::NotAccept}, {2, 0, MissionState::HasGotRewards}}, {}},
+      {"missions only", {}, {{101, 7, MissionState::HasAccepedButNoFinish}}},
+      {"every state",
+       {{1, 0, MissionState::NotUnLock}},
+       {{1, 0, MissionState::NotUnLock},
+        {2, 1, MissionState::NotAccept},
+        {3, 2, MissionState::HasAccepedButNoFinish},
+        {4, 3, MissionState::HasFinishedButNoGetRewards},
+        {5, 4, MissionState::HasGotRewards}}},
+      {"a state outside the names", {}, {{9, 1, static_cast<MissionState>(17)}}},
+      {"extreme numbers", {{INT_MIN, INT_MAX, MissionState::NotAccept}}, {{-1, INT_MIN, MissionState::NotUnLock}, {0, -250, MissionState::HasGotRewards}}},
+  };
+  for (const Case& c : cases) {
+    MissionSaveData save;
+    save.batchMissionSaves = c.batches;
+    save.missionSaves = c.missions;
+    const std::string expected = dumped(save);
+    EXPECT_EQ(save.ToJsonText(), expected) << c.what;
+    for (const MissionSave& s : save.missionSaves)
+      EXPECT_EQ(s.missionStateStr, MissionStateName(s.m_missionState)) << c.what << ": the record keeps its state's name";
+  }
 }
 
 TEST(MissionTable, OffersNameTheirPlacements) {

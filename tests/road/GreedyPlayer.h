@@ -552,7 +552,7 @@ class Player {
     if (!Free()) return;
     if (hub->playUI && Press(hub->playUI->newGuest)) ++tally_.guestTaps;
     std::vector<Actor*> customers;
-    for (Actor* a : engine::GameObject::FindObjectsOfType<Actor>())
+    for (Actor* a : Actor::FindAllLive())
       if (a->gameObject()->name().rfind("Visitor_", 0) == 0 && a->gameObject()->activeInHierarchy()) customers.push_back(a);
     if (!customers.empty() && camera) {
       Actor* pick = customers[std::uniform_int_distribution<size_t>(0, customers.size() - 1)(rng_)];
@@ -562,7 +562,7 @@ class Player {
       ++tally_.customerTaps;
       DeclineOthers();
     }
-    for (Prop* prop : engine::GameObject::FindObjectsOfType<Prop>())
+    for (Prop* prop : Prop::FindAllLive())
       if (prop->gameObject()->activeInHierarchy()) {
         prop->TriggerEffect();
         ++tally_.propTaps;
@@ -578,7 +578,7 @@ class Player {
   // Ages of the customers on site: a customer much older than a visit takes is stuck.
   void WatchCustomers() {
     std::set<uint64_t> now;
-    for (Actor* a : engine::GameObject::FindObjectsOfType<Actor>())
+    for (Actor* a : Actor::FindAllLive())
       if (a->gameObject()->name().rfind("Visitor_", 0) == 0) now.insert(a->gameObject()->instanceId());
     for (auto it = firstSeen_.begin(); it != firstSeen_.end();)
       it = now.contains(it->first) ? std::next(it) : firstSeen_.erase(it);

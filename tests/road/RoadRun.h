@@ -155,11 +155,11 @@ class Road {
   // Customers whose family leader is still in the scene, and the road's counters.
   static int Alive() {
     int n = 0;
-    for (Actor* a : engine::GameObject::FindObjectsOfType<Actor>())
+    for (Actor* a : Actor::FindAllLive())
       if (a->gameObject()->name().rfind("Visitor_", 0) == 0) ++n;
     return n;
   }
-  static int People() { return static_cast<int>(engine::GameObject::FindObjectsOfType<Actor>().size()); }
+  static int People() { return static_cast<int>(Actor::FindAllLive().size()); }
   static int64_t Count(const char* name) { return Counters::Get(name); }
 
  private:

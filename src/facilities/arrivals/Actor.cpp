@@ -37,7 +37,7 @@ void Actor::Awake() {
 
 void Actor::Update() {
   Move();
-  CarryBubble(emoji.get(), bubbleTurn_, emojiPosition);
+  CarryBubble(emoji.get(), bubbleTurn_, bubblePlace_, emojiPosition);
 }
 
 void Actor::Move() {

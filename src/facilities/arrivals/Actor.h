@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "core/Listed.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "facilities/arrivals/ActorCar.h"
@@ -25,7 +26,7 @@ class Image;
 }  // namespace engine
 // ActorCar is a field of the template, so its type is needed whole.
 
-class Actor : public ActorData {
+class Actor : public ActorData, public Listed<Actor> {
  public:
   std::unique_ptr<ActorModel> actorModel;
   ActorState actorState = ActorState::Drive;
@@ -117,9 +118,10 @@ class Actor : public ActorData {
 
  private:
   // A car driving straight and a bubble under a still camera would be given the same rotation
-  // again every frame.
+  // again every frame, and a bubble over a standing mover the same place.
   TurnMemo<engine::Quaternion> carTurn_;
   TurnMemo<engine::Vector3> bubbleTurn_;
+  PlaceMemo bubblePlace_;
   void Move();
   // car->SetPositionAndRotation(self's position, self's rotation), writing the rotation only
   // when it would change.

@@ -42,12 +42,16 @@ void ActorData::SetMoverLayer(int layer) {
   gameObject()->SetLayer(layer);
 }
 
-void ActorData::CarryBubble(engine::GameObject* bubble, TurnMemo<engine::Vector3>& turn, const engine::Vector3& offset) {
+void ActorData::CarryBubble(engine::GameObject* bubble, TurnMemo<engine::Vector3>& turn, PlaceMemo& place,
+                            const engine::Vector3& offset) {
   if (!bubble || !bubble->activeSelf()) return;
   engine::Transform* t = bubble->transform();
   if (auto forward = UIServices::Current().CameraForward(); forward && !turn.Holds(*t, *forward)) {
     t->SetForward(*forward);
     turn.Wrote(*t, *forward);
   }
-  t->SetPosition(self->position() + offset);
+  const engine::Vector3 at = self->position() + offset;
+  if (place.Holds(*t, at)) return;
+  t->SetPosition(at);
+  place.Wrote(*t, at);
 }

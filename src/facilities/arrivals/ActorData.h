@@ -64,5 +64,6 @@ class ActorData : public engine::Behaviour {
   // Puts the mover's object on a layer of movers and makes sure the quiet layer meets nobody.
   void SetMoverLayer(int layer);
   // Keeps a shown bubble `offset` above the mover, facing the camera.
-  void CarryBubble(engine::GameObject* bubble, TurnMemo<engine::Vector3>& turn, const engine::Vector3& offset);
+  void CarryBubble(engine::GameObject* bubble, TurnMemo<engine::Vector3>& turn, PlaceMemo& place,
+                   const engine::Vector3& offset);
 };

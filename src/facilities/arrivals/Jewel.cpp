@@ -166,7 +166,7 @@ void Jewel::GetNoteReward(int listid, engine::GameObject* obj) {
   const std::string model = first ? first->name() : std::string();
   engine::Destroy(obj);
   const int id = HandBookPanel::GetID(model);
-  if (HandBookCtrl* book = engine::GameObject::FindObjectOfType<HandBookCtrl>(true)) book->NewUnlock("Relics", id);
+  if (HandBookCtrl* book = HandBookCtrl::FindLive(true)) book->NewUnlock("Relics", id);
   if (id == 0) {
     Log::Warn("Jewel: no relic row for the model " + model);
   } else {

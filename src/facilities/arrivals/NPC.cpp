@@ -54,7 +54,7 @@ void NPC::Update() {
       });
     }
   }
-  CarryBubble(emoji.get(), bubbleTurn_, emojiPosition);
+  CarryBubble(emoji.get(), bubbleTurn_, bubblePlace_, emojiPosition);
 }
 
 void NPC::Move() {

@@ -94,8 +94,10 @@ class NPC : public ActorData {
   void OnTriggerStay(engine::Collider* other) override;
 
  private:
-  // A bubble under a still camera would be given the same rotation again every frame.
+  // A bubble under a still camera would be given the same rotation again every frame, and over
+  // a standing mover the same place.
   TurnMemo<engine::Vector3> bubbleTurn_;
+  PlaceMemo bubblePlace_;
   void Move();
   engine::Routine Clicked_();
   engine::Routine Ramp(float from, float to);

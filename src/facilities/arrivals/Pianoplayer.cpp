@@ -174,7 +174,7 @@ void Pianoplayer::GetNoteReward(engine::GameObject* note) {
     Log::Warn("Pianoplayer: a note without a pool number: " + note->name());
     note->SetActive(false);
   }
-  const Vault* vault = engine::GameObject::FindObjectOfType<Vault>(true);
+  const Vault* vault = Vault::FindLive(true);
   const int reward = PianoplayerCharge(vault ? static_cast<int>(vault->GetACustomerTip()) : 0);
   if (AudioManager* audio = AudioManager::instance.get()) audio->Money();
   UIServices::Current().AddMoney(reward, ResourcesChannel::ChurchNote, true);

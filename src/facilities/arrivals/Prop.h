@@ -3,12 +3,13 @@
 // the tap whom the pick-up is for.
 #include <string>
 
+#include "core/Listed.h"
 #include "engine/core/Component.h"
 #include "engine/scene/ComponentRegistry.h"
 
 enum class PropType { PianoNote = 0, Jewel = 1 };
 
-class Prop : public engine::Behaviour {
+class Prop : public engine::Behaviour, public Listed<Prop> {
  public:
   PropType propType = PropType::PianoNote;
 

@@ -102,7 +102,7 @@ bool Reception::ApplyIntoReception(engine::Transform* seat, Actor* actor) {
   actor->SetPath(step, false, false, true);
   if (actor->actorModel) actor->actorModel->FamilyFollow(step, false, true);
   if (actor->isNewVisitor) {
-    if (HandBookCtrl* book = engine::GameObject::FindObjectOfType<HandBookCtrl>(true)) {
+    if (HandBookCtrl* book = HandBookCtrl::FindLive(true)) {
       std::string look = actor->actorModel && actor->actorModel->characterModel
                              ? actor->actorModel->characterModel->gameObject()->name()
                              : std::string();

@@ -8,14 +8,22 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
+namespace memo {
+// Bit for bit: a written -0 or NaN is told from 0 or another NaN.
+template <class V>
+bool Same(const V& a, const V& b) {
+  return std::memcmp(&a, &b, sizeof(V)) == 0;
+}
+}  // namespace memo
+
 // Key: what the rotation is computed from (a rotation, or a forward for SetForward).
 template <class Key>
 class TurnMemo {
  public:
   bool Holds(const engine::Transform& t, const Key& key) const {
     const engine::Transform* parent = t.parent();
-    return written_ && underParent_ == (parent != nullptr) && Same(key_, key) &&
-           Same(parentRotation_, ParentRotation(parent)) && Same(stored_, t.localRotation());
+    return written_ && underParent_ == (parent != nullptr) && memo::Same(key_, key) &&
+           memo::Same(parentRotation_, ParentRotation(parent)) && memo::Same(stored_, t.localRotation());
   }
   void Wrote(const engine::Transform& t, const Key& key) {
     written_ = true;
@@ -26,10 +34,6 @@ class TurnMemo {
   }
 
  private:
-  template <class V>
-  static bool Same(const V& a, const V& b) {
-    return std::memcmp(&a, &b, sizeof(V)) == 0;
-  }
   static engine::Quaternion ParentRotation(const engine::Transform* parent) {
     return parent ? parent->rotation() : engine::Quaternion(1, 0, 0, 0);
   }
@@ -38,4 +42,36 @@ class TurnMemo {
   bool underParent_ = false;
   Key key_{};
   engine::Quaternion parentRotation_{1, 0, 0, 0}, stored_{1, 0, 0, 0};
+};
+
+// Tells a position write that would store what a transform holds already. SetPosition(p) stores
+// a function of p and of the parent's world matrix alone (or p itself without a parent); with
+// those unchanged and the transform still holding the last result, the write would change only
+// its caches, to what they are again. The bubble over a standing mover repeats it every frame.
+class PlaceMemo {
+ public:
+  bool Holds(const engine::Transform& t, const engine::Vector3& p) const {
+    const engine::Transform* parent = t.parent();
+    return written_ && id_ == t.instanceId() && parent_ == parent && memo::Same(p_, p) && memo::Same(stored_, t.localPosition()) &&
+           memo::Same(parentWorld_, ParentWorld(parent));
+  }
+  void Wrote(const engine::Transform& t, const engine::Vector3& p) {
+    written_ = true;
+    id_ = t.instanceId();
+    parent_ = t.parent();
+    p_ = p;
+    stored_ = t.localPosition();
+    parentWorld_ = ParentWorld(parent_);
+  }
+
+ private:
+  static engine::Matrix4x4 ParentWorld(const engine::Transform* parent) {
+    return parent ? parent->localToWorldMatrix() : engine::Matrix4x4(1.0f);
+  }
+
+  bool written_ = false;
+  uint64_t id_ = 0;
+  const engine::Transform* parent_ = nullptr;
+  engine::Vector3 p_{0, 0, 0}, stored_{0, 0, 0};
+  engine::Matrix4x4 parentWorld_{1.0f};
 };

@@ -21,7 +21,7 @@ void BuildWing(bool init) {
 }
 
 void TestHandBook(const std::string& word, int level) {
-  if (HandBookCtrl* book = engine::GameObject::FindObjectOfType<HandBookCtrl>()) book->TestConditions(word, level);
+  if (HandBookCtrl* book = HandBookCtrl::FindLive()) book->TestConditions(word, level);
 }
 
 void ShowWingMarkers(bool show) {
