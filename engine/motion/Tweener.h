@@ -46,16 +46,39 @@ struct TweenValue<Color> {
 // eases, incremental loops).
 template <>
 struct TweenValue<Quaternion> {
-  static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t) {
-    Quaternion rel = glm::normalize(glm::inverse(a) * b);
-    if (rel.w < 0) rel = -rel;
-    float angle = 2.0f * std::acos(std::fmin(1.0f, rel.w));
-    float s = std::sqrt(std::fmax(0.0f, 1.0f - rel.w * rel.w));
-    if (angle < 1e-6f || s < 1e-6f) return b;
-    Vector3 axis(rel.x / s, rel.y / s, rel.z / s);
-    return glm::normalize(a * glm::angleAxis(angle * t, axis));
-  }
+  // The turn from one end to the other, worked out from the ends alone.
+  struct Path {
+    Vector3 axis{0, 0, 0};
+    float angle = 0;
+    bool direct = true;  // no turn worth the name: the end value at once
+    Path() = default;
+    Path(const Quaternion& a, const Quaternion& b) {
+      Quaternion rel = glm::normalize(glm::inverse(a) * b);
+      if (rel.w < 0) rel = -rel;
+      angle = 2.0f * std::acos(std::fmin(1.0f, rel.w));
+      float s = std::sqrt(std::fmax(0.0f, 1.0f - rel.w * rel.w));
+      direct = angle < 1e-6f || s < 1e-6f;
+      if (!direct) axis = Vector3(rel.x / s, rel.y / s, rel.z / s);
+    }
+    Quaternion At(const Quaternion& a, const Quaternion& b, float t) const {
+      return direct ? b : glm::normalize(a * glm::angleAxis(angle * t, axis));
+    }
+  };
+  static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t) { return Path(a, b).At(a, b, t); }
   static float Distance(const Quaternion& a, const Quaternion& b) { return Angle(a, b); }
+};
+
+// What a tween keeps of its two ends once it starts: for a rotation the turn between them, which
+// every frame would otherwise work out again (the same numbers); other types need nothing.
+template <class T>
+struct TweenPath {
+  TweenPath() = default;
+  TweenPath(const T&, const T&) {}
+  T At(const T& a, const T& b, float t) const { return TweenValue<T>::Lerp(a, b, t); }
+};
+template <>
+struct TweenPath<Quaternion> : TweenValue<Quaternion>::Path {
+  using Path::Path;
 };
 
 // A tween of one value of type T, read and written through a getter and a setter. Both are only
@@ -82,13 +105,14 @@ class Tweener final : public Tween {
     start_ = getter_();
     if (endFromStart_) end_ = endFromStart_(start_);
     if (speedBased_) duration_ = speed_ > 0 ? TweenValue<T>::Distance(start_, end_) / speed_ : 0.0;
+    path_ = TweenPath<T>(start_, end_);
     return true;
   }
 
   bool Render(int loop, double t, bool) override {
     float e = duration_ > 0 ? Easing::Evaluate(ease_, static_cast<float>(t / duration_)) : 1.0f;
     float x = loopType_ == LoopType::Incremental ? static_cast<float>(loop) + e : e;
-    setter_(TweenValue<T>::Lerp(start_, end_, x));
+    setter_(path_.At(start_, end_, x));
     return true;
   }
 
@@ -98,6 +122,7 @@ class Tweener final : public Tween {
   EndFromStart endFromStart_;
   T start_{};
   T end_;
+  TweenPath<T> path_;
 };
 
 }  // namespace engine

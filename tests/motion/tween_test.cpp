@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -273,6 +274,58 @@ TEST(Tweens, RotationModesAndLookAt) {
   Frames(e, 5);
   EXPECT_NEAR(shortWay->localEulerAngles().z, 270.0f, 1e-2f);
   EXPECT_NEAR(Angle(fullTurn->localRotation(), Quaternion()), 0.0f, 1e-2f);
+}
+
+// The turn between a rotation tween's ends is worked out once, when it starts; every frame must
+// show what working it out from the ends then and there gives, bit for bit.
+Quaternion PlainTurn(const Quaternion& a, const Quaternion& b, float x) {
+  Quaternion rel = glm::normalize(glm::inverse(a) * b);
+  if (rel.w < 0) rel = -rel;
+  float angle = 2.0f * std::acos(std::fmin(1.0f, rel.w));
+  float s = std::sqrt(std::fmax(0.0f, 1.0f - rel.w * rel.w));
+  if (angle < 1e-6f || s < 1e-6f) return b;
+  Vector3 axis(rel.x / s, rel.y / s, rel.z / s);
+  return glm::normalize(a * glm::angleAxis(angle * x, axis));
+}
+
+TEST(Tweens, RotationsShowTheTurnBetweenTheirEndsEveryFrame) {
+  struct Case {
+    const char* what;
+    Vector3 from, to;  // Euler degrees
+    Ease ease;
+    int loops;
+    LoopType type;
+    bool lookAt;  // the end is worked out when the tween starts
+  };
+  const Case cases[] = {
+      {"a quarter turn", {0, 0, 0}, {0, 90, 0}, Ease::Linear, 1, LoopType::Restart, false},
+      {"almost half a turn about a tilted axis", {10, 20, 30}, {-60, 200, 5}, Ease::InOutSine, 1, LoopType::Restart, false},
+      {"no turn at all", {0, 45, 0}, {0, 45, 0}, Ease::Linear, 1, LoopType::Restart, false},
+      {"an overshooting ease", {0, 0, 0}, {0, 0, 120}, Ease::OutBack, 1, LoopType::Restart, false},
+      {"restarting loops", {5, 0, 0}, {5, 70, 0}, Ease::InQuad, 3, LoopType::Restart, false},
+      {"incremental loops turn on past the end", {0, 0, 0}, {30, 0, 0}, Ease::Linear, 3, LoopType::Incremental, false},
+      {"a look-at", {0, 10, 0}, {4, 0, -3}, Ease::OutQuad, 1, LoopType::Restart, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine e;
+    Transform* t = Make("Turner");
+    Transform* plain = Make("Plain");
+    t->SetLocalRotation(Euler(c.from));
+    const Quaternion a = t->localRotation();
+    const Quaternion b = c.lookAt ? LookRotation(c.to - t->position()) : Euler(c.to);
+    TweenPtr tw = c.lookAt ? Tweens::LookAt(t, c.to, 1.0f) : Tweens::LocalRotate(t, b, 1.0f);
+    tw->SetEase(c.ease).SetLoops(c.loops, c.type);
+    for (int frame = 0; frame < 10 * c.loops + 2; ++frame) {
+      e.Frame(kDt);
+      const float inLoop = tw->Elapsed(false);
+      const long loop = std::lround(tw->Elapsed(true) - inLoop);
+      const float eased = Easing::Evaluate(c.ease, inLoop);
+      plain->SetLocalRotation(PlainTurn(a, b, c.type == LoopType::Incremental ? static_cast<float>(loop) + eased : eased));
+      const Quaternion got = t->localRotation(), want = plain->localRotation();
+      EXPECT_TRUE(got.x == want.x && got.y == want.y && got.z == want.z && got.w == want.w) << "frame " << frame;
+    }
+  }
 }
 
 TEST(Tweens, StartInTheirFrameAndCountFromTheNext) {
