@@ -37,8 +37,7 @@ class Collider : public Behaviour {
  private:
   friend class PhysicsWorld;
   // Which contact calls its object takes, and for each kind its one receiver (count 1) or how
-  // many it has (up to 2), as read from its components at receiversVersion_ (which shares a
-  // cache line with the flags every step reads, as the rest below does).
+  // many it has (up to 2), as read from its components at receiversVersion_.
   uint64_t receiversVersion_ = UINT64_MAX;
   size_t worldIndex_ = SIZE_MAX;
   // The still set's candidates near it (into that set), kept while the set and the cells the

@@ -83,21 +83,28 @@ class Listed {
   // ones count), not being destroyed.
   // An object whose scene is being unloaded is already out of its scene's roots.
   bool Searchable(bool includeInactive) const {
-    const auto* self = static_cast<const T*>(this);
-    engine::GameObject* go = self->gameObject();
-    if (!go || self->destroyRequested() || go->destroyRequested() || !go->scene()) return false;
-    if (!includeInactive && !go->activeInHierarchy()) return false;
-    engine::Transform* top = go->transform();
+    const engine::GameObject* go = Candidate(includeInactive);
+    if (!go) return false;
+    const engine::Transform* top = go->transform();
     while (top->parent()) top = top->parent();
     const auto& roots = go->scene()->GetRootGameObjects();
     return std::find(roots.begin(), roots.end(), top->gameObject()) != roots.end();
   }
 
+  // Its object, if nothing but its place in the tree keeps the walk from finding it.
+  engine::GameObject* Candidate(bool includeInactive) const {
+    const auto* self = static_cast<const T*>(this);
+    engine::GameObject* go = self->gameObject();
+    if (!go || self->destroyRequested() || go->destroyRequested() || !go->scene()) return nullptr;
+    if (!includeInactive && !go->activeInHierarchy()) return nullptr;
+    return go;
+  }
+
   // Its path for FindAllLive up to the component, if the walk finds it: the index of its
   // scene among `scenes`, of its root, then of each child plus one.
   bool Place(const std::vector<engine::Scene*>& scenes, std::vector<size_t>& path) const {
-    if (!Searchable(false)) return false;
-    const engine::GameObject* go = static_cast<const T*>(this)->gameObject();
+    const engine::GameObject* go = Candidate(false);
+    if (!go) return false;
     const auto scene = std::find(scenes.begin(), scenes.end(), go->scene());
     if (scene == scenes.end()) return false;
     const engine::Transform* t = go->transform();
@@ -106,7 +113,9 @@ class Listed {
       path.push_back(static_cast<size_t>(std::find(siblings.begin(), siblings.end(), t) - siblings.begin()) + 1);
     }
     const auto& roots = go->scene()->GetRootGameObjects();
-    path.push_back(static_cast<size_t>(std::find(roots.begin(), roots.end(), t->gameObject()) - roots.begin()));
+    const auto root = std::find(roots.begin(), roots.end(), t->gameObject());
+    if (root == roots.end()) return false;
+    path.push_back(static_cast<size_t>(root - roots.begin()));
     path.push_back(static_cast<size_t>(scene - scenes.begin()));
     std::reverse(path.begin(), path.end());
     return true;
