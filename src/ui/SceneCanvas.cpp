@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include <fmt/format.h>
+#include <string>
 
 #include "config/G.h"
 #include "engine/core/Engine.h"
@@ -162,7 +162,15 @@ std::string SceneCanvas::FormatCountdown(float second) {
   // Rounded to whole seconds first, so that 59.6 s reads one minute, never "00:00:60".
   const double rounded = std::floor(static_cast<double>(second) + 0.5);
   const long long total = rounded > 1e12 ? 1000000000000LL : static_cast<long long>(rounded);
-  return fmt::format("{:02}:{:02}:{:02}", total / 3600, total % 3600 / 60, total % 60);
+  // Written by hand: the boards tick every second, and formatting showed in the profile.
+  const long long hours = total / 3600;
+  std::string out = hours < 10 ? "0" + std::to_string(hours) : std::to_string(hours);
+  for (const long long part : {total % 3600 / 60, total % 60}) {
+    out += ':';
+    out += static_cast<char>('0' + part / 10);
+    out += static_cast<char>('0' + part % 10);
+  }
+  return out;
 }
 
 int SceneCanvas::SkipCost(float second, float timeMax, int originalCost, bool isFive) {

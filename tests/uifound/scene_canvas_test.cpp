@@ -1,3 +1,7 @@
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
 #include "UiFoundSupport.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
@@ -44,6 +48,18 @@ TEST(SceneCanvasFormat, CountdownInWholeSecondsAsHoursMinutesSeconds) {
       {3599.5f, "01:00:00"}, {0, "00:00:00"},   {-1, "00:00:00"},
   };
   for (auto [seconds, text] : cases) EXPECT_EQ(SceneCanvas::FormatCountdown(seconds), text) << seconds;
+  // Every whole second of the first days and a long way beyond, against the zero-padded fields.
+  auto expected = [](long long t) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", t / 3600, t % 3600 / 60, t % 60);
+    return std::string(buf);
+  };
+  for (long long t = 0; t < 400000; t += 1) ASSERT_EQ(SceneCanvas::FormatCountdown(static_cast<float>(t)), expected(t)) << t;
+  for (float f : {35999.6f, 360000.0f, 3.6e9f, 1e12f, 1e13f, std::numeric_limits<float>::infinity()}) {
+    const double r = std::floor(static_cast<double>(f) + 0.5);
+    EXPECT_EQ(SceneCanvas::FormatCountdown(f), expected(r > 1e12 ? 1000000000000LL : static_cast<long long>(r))) << f;
+  }
+  EXPECT_EQ(SceneCanvas::FormatCountdown(std::numeric_limits<float>::quiet_NaN()), "00:00:00");
 }
 
 TEST(SceneCanvasFormat, PriceStepsByTenthsOfTheDurationInSinglePrecision) {

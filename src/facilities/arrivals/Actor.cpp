@@ -56,7 +56,7 @@ void Actor::Move() {
   moveDistance = glm::length(ahead);
   const float step = Speed() * engine::Time::deltaTime();
   if (moveDistance <= step) {
-    self->SetPosition(target);
+    memo::SetPosition(*self, target);
     pathNode.pop_front();
     if (!pathNode.empty()) {
       moveDirction = Toward(target, pathNode.front());
@@ -64,7 +64,7 @@ void Actor::Move() {
     }
   } else {
     moveDirction = engine::Vec3::Normalized(ahead, moveDistance);
-    self->SetPosition(position + moveDirction * step);
+    memo::SetPosition(*self, position + moveDirction * step);
   }
   if (actorState == ActorState::Drive)
     if (engine::Transform* car = actorModel->car.get()) CarFollows(car);
@@ -74,7 +74,7 @@ void Actor::CarFollows(engine::Transform* car) {
   const engine::Vector3 position = self->position();
   const engine::Quaternion rotation = self->rotation();
   if (carTurn_.Holds(*car, rotation)) {
-    car->SetPosition(position);
+    memo::SetPosition(*car, position);
     return;
   }
   car->SetPositionAndRotation(position, rotation);

@@ -66,7 +66,7 @@ void NPC::Move() {
   moveDistance = engine::Vec3::Distance(position, pathNode.front());
   const float step = Speed() * engine::Time::deltaTime();
   if (moveDistance <= step) {
-    self->SetPosition(pathNode.front());
+    memo::SetPosition(*self, pathNode.front());
     const engine::Vector3 reached = pathNode.front();
     pathNode.pop_front();
     if (!pathNode.empty()) {
@@ -75,7 +75,7 @@ void NPC::Move() {
     }
   } else {
     // Workers keep the heading they took at the last point.
-    self->SetPosition(position + moveDirction * step);
+    memo::SetPosition(*self, position + moveDirction * step);
   }
   if (engine::Animator* anim = animator.get()) anim->SetSpeed(AnimatorSpeed());
 }

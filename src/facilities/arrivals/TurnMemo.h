@@ -14,6 +14,16 @@ template <class V>
 bool Same(const V& a, const V& b) {
   return std::memcmp(&a, &b, sizeof(V)) == 0;
 }
+
+// Transform::SetPosition(p), skipped when the local position it would store is the one held to
+// the bit: then it would only mark the subtree dirty, to be composed again to the same values. A
+// mover held up on its path writes where it stands every frame, and so does its car.
+inline void SetPosition(engine::Transform& t, const engine::Vector3& p) {
+  const engine::Transform* parent = t.parent();
+  const engine::Vector3 local = parent ? parent->InverseTransformPoint(p) : p;
+  if (Same(local, t.localPosition())) return;
+  t.SetLocalPosition(local);
+}
 }  // namespace memo
 
 // Key: what the rotation is computed from (a rotation, or a forward for SetForward).

@@ -2,6 +2,7 @@
 // write would store what the transform holds, SetPosition leaves the transform as it is.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -75,6 +76,51 @@ TEST(PlaceMemo, HoldsOnlyWhenTheWriteWouldStoreWhatIsThere) {
     }
     memo.Wrote(*bubble, at);
   }
+}
+
+// The skipping write against the plain one, on twin trees: every step leaves both holding the
+// same positions to the bit, and it skips only where the plain write stores what is there.
+TEST(PlaceMemo, SkippedPositionWriteLeavesWhatThePlainOneLeaves) {
+  engine::Engine e;
+  struct Tree {
+    engine::Transform* parent;
+    engine::Transform* mover;
+    engine::Transform* model;
+  };
+  auto make = [] {
+    engine::Transform* parent = engine::GameObject::Create("Road")->transform();
+    parent->SetPosition({3.1f, 0.2f, -7.3f});
+    parent->SetLocalEulerAngles({0, 37.5f, 0});
+    parent->SetLocalScale({1.3f, 1, 0.7f});
+    engine::Transform* mover = engine::GameObject::Create("Mover", parent)->transform();
+    engine::Transform* model = engine::GameObject::Create("Model", mover)->transform();
+    model->SetLocalPosition({0, 0.5f, 0});
+    return Tree{parent, mover, model};
+  };
+  const Tree plain = make(), skip = make();
+  engine::Vector3 at{1.37f, 0, -2.9f};
+  const engine::Vector3 dir = engine::Vec3::Normalized(engine::Vector3{0.3f, 0, -1});
+  int skipped = 0;
+  for (int i = 0; i < 400; ++i) {
+    // Walks, stands still a while (steps of zero), walks on; the parent moves now and then.
+    const float step = (i / 40) % 2 == 0 ? 0.013f * static_cast<float>(i % 7) : 0.0f;
+    if (i % 97 == 0)
+      for (const Tree* t : {&plain, &skip}) t->parent->SetPosition(t->parent->position() + engine::Vector3{0.01f, 0, 0});
+    at = plain.mover->position() + dir * step;
+    const engine::Vector3 before = skip.mover->localPosition();
+    plain.mover->SetPosition(at);
+    memo::SetPosition(*skip.mover, at);
+    if (SameBits(skip.mover->localPosition(), before)) ++skipped;
+    ASSERT_TRUE(SameBits(plain.mover->localPosition(), skip.mover->localPosition())) << i;
+    ASSERT_TRUE(SameBits(plain.mover->position(), skip.mover->position())) << i;
+    ASSERT_TRUE(SameBits(plain.model->position(), skip.model->position())) << i;
+  }
+  EXPECT_GT(skipped, 100);
+  // A root stores the point itself: -0 is not taken for 0.
+  engine::Transform* root = engine::GameObject::Create("Root")->transform();
+  root->SetPosition({0, 0, 0});
+  memo::SetPosition(*root, {-0.0f, 0, 0});
+  EXPECT_TRUE(std::signbit(root->localPosition().x));
 }
 
 }  // namespace
