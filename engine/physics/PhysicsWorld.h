@@ -184,8 +184,9 @@ class PhysicsWorld {
   template <class F> static void PairsInCells(const Grid& g, const std::vector<CellSpan>& spans, F& f);
   static int64_t CellKey(int32_t x, int32_t z) { return (static_cast<int64_t>(x) << 32) ^ static_cast<uint32_t>(z); }
   static CellSpan SpanOf(const Aabb& box, float inv, int64_t maxCells);
-  static void Prefetch(Collider* const* all, size_t k, size_t count);
-  void PrefetchCalls(const std::vector<Event>& events, size_t k) const;
+  // Inlined: a call of its own would be dropped, as it has no effect the compiler can see.
+  [[gnu::always_inline]] static inline void Prefetch(Collider* const* all, size_t k, size_t count);
+  [[gnu::always_inline]] inline void PrefetchCalls(const std::vector<Event>& events, size_t k) const;
   void FindPairs();
   void SweepMoving();
   void RebuildStatic();
