@@ -26,6 +26,7 @@ void PhysicsWorld::Register(Collider* c) {
   c->bodyId_ = nextBodyId_++;
   c->worldIndex_ = colliders_.size();
   colliders_.push_back(c);
+  lines_.push_back(Lines{c->gameObject(), c->gameObject()->transform()});
 }
 
 void PhysicsWorld::Unregister(Collider* c) {
@@ -35,6 +36,8 @@ void PhysicsWorld::Unregister(Collider* c) {
     colliders_[i] = colliders_.back();
     colliders_[i]->worldIndex_ = i;
     colliders_.pop_back();
+    lines_[i] = lines_.back();
+    lines_.pop_back();
   }
   const uint32_t id = c->bodyId_;
   c->bodyId_ = 0;
@@ -147,34 +150,30 @@ uint64_t Mix(int64_t key) {
 }  // namespace
 
 // The loop over the colliders waits on memory, mostly on still ones that did not change: the
-// lines it will read a few colliders on are asked for early, the collider's own first, then its
-// object's and transform's through the pointers it holds. Only hints: nothing read here decides
-// anything.
-void PhysicsWorld::Prefetch(Collider* const* all, size_t k, size_t count) {
-  constexpr size_t kOwn = 8, kObject = 4, kTransform = 2;
-  if (k + kOwn < count) {
-    const char* c = reinterpret_cast<const char*>(all[k + kOwn]);
-    __builtin_prefetch(c);
-    // The object's flags and the enabled flag sit in the next two lines.
-    __builtin_prefetch(c + 64);
-    __builtin_prefetch(c + 127);
-    __builtin_prefetch(reinterpret_cast<const char*>(&all[k + kOwn]->receivers_));
-    __builtin_prefetch(reinterpret_cast<const char*>(&all[k + kOwn]->cachedStamp_));
-    // The shape's own values follow the collider's.
-    __builtin_prefetch(c + sizeof(Collider) + 16);
-  }
-  if (k + kObject < count) {
-    // An object's flags, layer and transform sit in its last line or two.
-    const char* go = reinterpret_cast<const char*>(all[k + kObject]->gameObject());
-    __builtin_prefetch(go + sizeof(GameObject) - 64);
-    __builtin_prefetch(go + sizeof(GameObject) - 1);
-  }
-  if (k + kTransform < count) {
-    // Its dirty flags and stamp, just after the parent link.
-    const char* t = reinterpret_cast<const char*>(all[k + kTransform]->gameObject()->transform());
-    __builtin_prefetch(t + sizeof(Component) + sizeof(Transform*));
-    __builtin_prefetch(t + sizeof(Component) + sizeof(Transform*) + 23);
-  }
+// lines it will read a few colliders on are asked for early, the collider's own and, through the
+// pointers kept beside it, its object's and transform's. Only hints: nothing read here decides
+// anything, and a stale pointer only brings in a line for nothing.
+void PhysicsWorld::Prefetch(Collider* const* all, const Lines* lines, size_t k, size_t count) {
+  constexpr size_t kAhead = 6;
+  if (k + kAhead >= count) return;
+  Collider* const c = all[k + kAhead];
+  const char* own = reinterpret_cast<const char*>(c);
+  __builtin_prefetch(own);
+  // The object's flags and the enabled flag sit in the next two lines.
+  __builtin_prefetch(own + 64);
+  __builtin_prefetch(own + 127);
+  __builtin_prefetch(&c->receivers_);
+  __builtin_prefetch(&c->cachedStamp_);
+  // The shape's own values follow the collider's.
+  __builtin_prefetch(own + sizeof(Collider) + 16);
+  // An object's flags, layer and transform sit in its last line or two.
+  const char* go = reinterpret_cast<const char*>(lines[k + kAhead].object);
+  __builtin_prefetch(go + sizeof(GameObject) - 64);
+  __builtin_prefetch(go + sizeof(GameObject) - 1);
+  // A transform's dirty flags and stamp, just after its parent link.
+  const char* t = reinterpret_cast<const char*>(lines[k + kAhead].transform);
+  __builtin_prefetch(t + sizeof(Component) + sizeof(Transform*));
+  __builtin_prefetch(t + sizeof(Component) + sizeof(Transform*) + 23);
 }
 
 // A call waits on the colliders, the receiver and the life blocks their handles test: those of
@@ -217,9 +216,12 @@ void PhysicsWorld::Step() {
   movingBodies_.clear();
   const size_t count = colliders_.size();
   Collider* const* all = colliders_.data();
+  Lines* lines = lines_.data();
   for (size_t k = 0; k < count; ++k) {
-    Prefetch(all, k, count);
+    Prefetch(all, lines, k, count);
     Collider* c = all[k];
+    // An object's transform is replaced when it takes a type of its own.
+    lines[k].transform = c->gameObject()->transform();
     if (!c->isActiveAndEnabled() || c->destroyRequested()) {
       Evict(c);
       continue;
