@@ -7,7 +7,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineLocal.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Log.h"
 
@@ -26,7 +25,6 @@ void PhysicsWorld::Register(Collider* c) {
   c->bodyId_ = nextBodyId_++;
   c->worldIndex_ = colliders_.size();
   colliders_.push_back(c);
-  lines_.push_back(Lines{c->gameObject(), c->gameObject()->transform()});
 }
 
 void PhysicsWorld::Unregister(Collider* c) {
@@ -36,8 +34,6 @@ void PhysicsWorld::Unregister(Collider* c) {
     colliders_[i] = colliders_.back();
     colliders_[i]->worldIndex_ = i;
     colliders_.pop_back();
-    lines_[i] = lines_.back();
-    lines_.pop_back();
   }
   const uint32_t id = c->bodyId_;
   c->bodyId_ = 0;
@@ -149,64 +145,6 @@ uint64_t Mix(int64_t key) {
 }
 }  // namespace
 
-// The loop over the colliders waits on memory, mostly on still ones that did not change: the
-// lines it will read a few colliders on are asked for early, the collider's own and, through the
-// pointers kept beside it, its object's and transform's. Only hints: nothing read here decides
-// anything, and a stale pointer only brings in a line for nothing.
-void PhysicsWorld::Prefetch(Collider* const* all, const Lines* lines, size_t k, size_t count) {
-  constexpr size_t kAhead = 6;
-  if (k + kAhead >= count) return;
-  Collider* const c = all[k + kAhead];
-  const char* own = reinterpret_cast<const char*>(c);
-  __builtin_prefetch(own);
-  // The object's flags and the enabled flag sit in the next two lines.
-  __builtin_prefetch(own + 64);
-  __builtin_prefetch(own + 127);
-  __builtin_prefetch(&c->receivers_);
-  __builtin_prefetch(&c->cachedStamp_);
-  // The shape's own values follow the collider's.
-  __builtin_prefetch(own + sizeof(Collider) + 16);
-  // An object's flags, layer and transform sit in its last line or two.
-  const char* go = reinterpret_cast<const char*>(lines[k + kAhead].object);
-  __builtin_prefetch(go + sizeof(GameObject) - 64);
-  __builtin_prefetch(go + sizeof(GameObject) - 1);
-  // A transform's dirty flags and stamp, just after its parent link.
-  const char* t = reinterpret_cast<const char*>(lines[k + kAhead].transform);
-  __builtin_prefetch(t + sizeof(Component) + sizeof(Transform*));
-  __builtin_prefetch(t + sizeof(Component) + sizeof(Transform*) + 23);
-}
-
-// A call waits on the colliders, the receiver and the life blocks their handles test: those of
-// the calls two and one on are asked for early, each stage through what the one before brought.
-void PhysicsWorld::PrefetchCalls(const std::vector<Event>& events, size_t k) const {
-  const size_t k2 = k + 2, k1 = k + 1;
-  if (k2 < events.size() && events[k2].phase != Phase::Exit) {
-    const Contact& c = contacts_[events[k2].at];
-    for (const Collider* x : {c.pa, c.pb}) {
-      __builtin_prefetch(x);
-      __builtin_prefetch(&x->firstReceiver_);
-      __builtin_prefetch(&x->receiversAll_);
-    }
-  }
-  if (k1 < events.size() && events[k1].phase != Phase::Exit) {
-    const Event& e = events[k1];
-    const Contact& c = contacts_[e.at];
-    const int kind = e.kind == Kind::Trigger ? 0 : 1;
-    const uint64_t fresh = GameObject::anyComponentsVersion();
-    for (const Collider* x : {c.pa, c.pb}) {
-      __builtin_prefetch(x->life().get());
-      // Its receiver is known right only while no object's components changed.
-      if (x->receiversAll_ != fresh) continue;
-      if (const Behaviour* r = x->firstReceiver_[kind]) {
-        const char* b = reinterpret_cast<const char*>(r);
-        __builtin_prefetch(b);
-        __builtin_prefetch(b + 64);
-        __builtin_prefetch(b + 127);
-      }
-    }
-  }
-}
-
 void PhysicsWorld::Step() {
   using Wall = std::chrono::steady_clock;
   const bool outermost = delivering_ == 0;
@@ -214,14 +152,7 @@ void PhysicsWorld::Step() {
   ++step_;
   bodies_.clear();
   movingBodies_.clear();
-  const size_t count = colliders_.size();
-  Collider* const* all = colliders_.data();
-  Lines* lines = lines_.data();
-  for (size_t k = 0; k < count; ++k) {
-    Prefetch(all, lines, k, count);
-    Collider* c = all[k];
-    // An object's transform is replaced when it takes a type of its own.
-    lines[k].transform = c->gameObject()->transform();
+  for (Collider* c : colliders_) {
     if (!c->isActiveAndEnabled() || c->destroyRequested()) {
       Evict(c);
       continue;
@@ -267,11 +198,7 @@ void PhysicsWorld::Step() {
   const Wall::time_point t1 = outermost ? Wall::now() : Wall::time_point{};
   ++delivering_;
   for (const Ended& e : exits) DeliverEnded(e);
-  for (size_t k = 0; k < events.size(); ++k) {
-    // While nothing ended, the colliders of the events to come stand where they were found.
-    if (endings_ == endingsAtPairs) PrefetchCalls(events, k);
-    Deliver(events[k], switched, endingsAtPairs);
-  }
+  for (const Event& e : events) Deliver(e, switched, endingsAtPairs);
   --delivering_;
   if (outermost) {
     const Wall::time_point t2 = Wall::now();

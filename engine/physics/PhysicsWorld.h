@@ -184,14 +184,6 @@ class PhysicsWorld {
   template <class F> static void PairsInCells(const Grid& g, const std::vector<CellSpan>& spans, F& f);
   static int64_t CellKey(int32_t x, int32_t z) { return (static_cast<int64_t>(x) << 32) ^ static_cast<uint32_t>(z); }
   static CellSpan SpanOf(const Aabb& box, float inv, int64_t maxCells);
-  // Inlined: a call of its own would be dropped, as it has no effect the compiler can see.
-  // Where a collider's object and transform were, for prefetching.
-  struct Lines {
-    const void* object;
-    const void* transform;
-  };
-  [[gnu::always_inline]] static inline void Prefetch(Collider* const* all, const Lines* lines, size_t k, size_t count);
-  [[gnu::always_inline]] inline void PrefetchCalls(const std::vector<Event>& events, size_t k) const;
   void FindPairs();
   void SweepMoving();
   void RebuildStatic();
@@ -200,7 +192,6 @@ class PhysicsWorld {
   const std::vector<uint32_t>& StillNear(Collider* c, const Aabb& box);
 
   std::vector<Collider*> colliders_;
-  std::vector<Lines> lines_;  // beside colliders_
   std::vector<Body> bodies_;
   // Colliders that have kept still for a while sit in a broad phase built once, with their
   // pairs among themselves; one that moves, changes layer or leaves only leaves a hole there. It
