@@ -145,6 +145,37 @@ uint64_t Mix(int64_t key) {
 }
 }  // namespace
 
+// A call waits on the colliders, the receiver and the life blocks their handles test: those of
+// the calls two and one on are asked for early, each stage through what the one before brought.
+void PhysicsWorld::PrefetchCalls(const std::vector<Event>& events, size_t k) const {
+  const size_t k2 = k + 2, k1 = k + 1;
+  if (k2 < events.size() && events[k2].phase != Phase::Exit) {
+    const Contact& c = contacts_[events[k2].at];
+    for (const Collider* x : {c.pa, c.pb}) {
+      __builtin_prefetch(x);
+      __builtin_prefetch(&x->firstReceiver_);
+      __builtin_prefetch(&x->receiversAll_);
+    }
+  }
+  if (k1 < events.size() && events[k1].phase != Phase::Exit) {
+    const Event& e = events[k1];
+    const Contact& c = contacts_[e.at];
+    const int kind = e.kind == Kind::Trigger ? 0 : 1;
+    const uint64_t fresh = GameObject::anyComponentsVersion();
+    for (const Collider* x : {c.pa, c.pb}) {
+      __builtin_prefetch(x->life().get());
+      // Its receiver is known right only while no object's components changed.
+      if (x->receiversAll_ != fresh) continue;
+      if (const Behaviour* r = x->firstReceiver_[kind]) {
+        const char* b = reinterpret_cast<const char*>(r);
+        __builtin_prefetch(b);
+        __builtin_prefetch(b + 64);
+        __builtin_prefetch(b + 127);
+      }
+    }
+  }
+}
+
 void PhysicsWorld::Step() {
   using Wall = std::chrono::steady_clock;
   const bool outermost = delivering_ == 0;
@@ -198,7 +229,11 @@ void PhysicsWorld::Step() {
   const Wall::time_point t1 = outermost ? Wall::now() : Wall::time_point{};
   ++delivering_;
   for (const Ended& e : exits) DeliverEnded(e);
-  for (const Event& e : events) Deliver(e, switched, endingsAtPairs);
+  for (size_t k = 0; k < events.size(); ++k) {
+    // While nothing ended, the colliders of the events to come stand where they were found.
+    if (endings_ == endingsAtPairs) PrefetchCalls(events, k);
+    Deliver(events[k], switched, endingsAtPairs);
+  }
   --delivering_;
   if (outermost) {
     const Wall::time_point t2 = Wall::now();

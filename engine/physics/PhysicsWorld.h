@@ -184,6 +184,8 @@ class PhysicsWorld {
   template <class F> static void PairsInCells(const Grid& g, const std::vector<CellSpan>& spans, F& f);
   static int64_t CellKey(int32_t x, int32_t z) { return (static_cast<int64_t>(x) << 32) ^ static_cast<uint32_t>(z); }
   static CellSpan SpanOf(const Aabb& box, float inv, int64_t maxCells);
+  // Inlined: a call of its own would be dropped, as it has no effect the compiler can see.
+  [[gnu::always_inline]] inline void PrefetchCalls(const std::vector<Event>& events, size_t k) const;
   void FindPairs();
   void SweepMoving();
   void RebuildStatic();
