@@ -43,6 +43,7 @@ void PhysicsWorld::Unregister(Collider* c) {
   // Bodies of this step that point at it are skipped from now on.
   for (Body& b : bodies_)
     if (b.collider == c) b.collider = nullptr;
+  std::replace(sweepOrder_.begin(), sweepOrder_.end(), static_cast<const Collider*>(c), static_cast<const Collider*>(nullptr));
 
   std::vector<Ended> exits;
   for (Contact& ct : contacts_)
@@ -144,12 +145,44 @@ uint64_t Mix(int64_t key) {
 }
 }  // namespace
 
+// A call waits on the colliders, the receiver and the life blocks their handles test: those of
+// the calls two and one on are asked for early, each stage through what the one before brought.
+void PhysicsWorld::PrefetchCalls(const std::vector<Event>& events, size_t k) const {
+  const size_t k2 = k + 2, k1 = k + 1;
+  if (k2 < events.size() && events[k2].phase != Phase::Exit) {
+    const Contact& c = contacts_[events[k2].at];
+    for (const Collider* x : {c.pa, c.pb}) {
+      __builtin_prefetch(x);
+      __builtin_prefetch(&x->firstReceiver_);
+      __builtin_prefetch(&x->receiversAll_);
+    }
+  }
+  if (k1 < events.size() && events[k1].phase != Phase::Exit) {
+    const Event& e = events[k1];
+    const Contact& c = contacts_[e.at];
+    const int kind = e.kind == Kind::Trigger ? 0 : 1;
+    const uint64_t fresh = GameObject::anyComponentsVersion();
+    for (const Collider* x : {c.pa, c.pb}) {
+      __builtin_prefetch(x->life().get());
+      // Its receiver is known right only while no object's components changed.
+      if (x->receiversAll_ != fresh) continue;
+      if (const Behaviour* r = x->firstReceiver_[kind]) {
+        const char* b = reinterpret_cast<const char*>(r);
+        __builtin_prefetch(b);
+        __builtin_prefetch(b + 64);
+        __builtin_prefetch(b + 127);
+      }
+    }
+  }
+}
+
 void PhysicsWorld::Step() {
   using Wall = std::chrono::steady_clock;
   const bool outermost = delivering_ == 0;
   const Wall::time_point t0 = outermost ? Wall::now() : Wall::time_point{};
   ++step_;
   bodies_.clear();
+  movingBodies_.clear();
   for (Collider* c : colliders_) {
     if (!c->isActiveAndEnabled() || c->destroyRequested()) {
       Evict(c);
@@ -166,6 +199,7 @@ void PhysicsWorld::Step() {
     if (c->stillIndex_ != SIZE_MAX && (c->stillSteps_ == 0 || layer != c->stillLayer_)) Evict(c);
     c->stepIndex_ = static_cast<uint32_t>(bodies_.size());
     if (c->stillIndex_ < stillBodies_.size()) stillBodies_[c->stillIndex_] = c->stepIndex_;
+    if (c->stillIndex_ == SIZE_MAX) movingBodies_.push_back(c->stepIndex_);
     bodies_.push_back(Body{c, c->bodyId_, layer, c->isTrigger, &s, c->CachedBounds()});
   }
   // Settling alone waits for a few more to join, so a queue of people halting one by one does
@@ -195,7 +229,11 @@ void PhysicsWorld::Step() {
   const Wall::time_point t1 = outermost ? Wall::now() : Wall::time_point{};
   ++delivering_;
   for (const Ended& e : exits) DeliverEnded(e);
-  for (const Event& e : events) Deliver(e, switched, endingsAtPairs);
+  for (size_t k = 0; k < events.size(); ++k) {
+    // While nothing ended, the colliders of the events to come stand where they were found.
+    if (endings_ == endingsAtPairs) PrefetchCalls(events, k);
+    Deliver(events[k], switched, endingsAtPairs);
+  }
   --delivering_;
   if (outermost) {
     const Wall::time_point t2 = Wall::now();
@@ -417,6 +455,8 @@ void PhysicsWorld::RebuildStatic() {
     boxes_.push_back(b.box);
   }
   still_.Build(boxes_);
+  // The bodies that joined the set no longer move.
+  std::erase_if(movingBodies_, [this](uint32_t i) { return bodies_[i].collider->stillIndex_ != SIZE_MAX; });
   // Still pairs stay what they are until the next rebuild: test their shapes once.
   stillPairs_.clear();
   still_.Pairs([this](uint32_t i, uint32_t j) {
@@ -431,9 +471,6 @@ void PhysicsWorld::RebuildStatic() {
 }
 
 void PhysicsWorld::FindPairs() {
-  movingBodies_.clear();
-  for (uint32_t i = 0; i < bodies_.size(); ++i)
-    if (bodies_[i].collider->stillIndex_ == SIZE_MAX) movingBodies_.push_back(i);
   SweepMoving();
   for (const uint32_t m : movingBodies_)
     for (const uint32_t k : StillNear(bodies_[m].collider, bodies_[m].box)) {
@@ -470,25 +507,52 @@ void PhysicsWorld::TouchStill() {
 // The moving ones are few and spread out: sorted along the ground axis they spread over most,
 // each meets those whose range on it begins within its own. A box with no number for a bound
 // meets nothing.
+//
+// Which pairs that finds does not hang on the order of boxes with equal starts, so the boxes are
+// laid out in last step's order (the new ones after) and insertion-sorted: from one step to the
+// next few swap places.
 void PhysicsWorld::SweepMoving() {
   sweep_.clear();
+  // Per body: 1 to be swept, 2 laid out already.
+  sweepState_.assign(bodies_.size(), 0);
   float lo[2] = {INFINITY, INFINITY}, hi[2] = {-INFINITY, -INFINITY};
   for (const uint32_t i : movingBodies_) {
     const Aabb& b = bodies_[i].box;
     if (!(b.min.x <= b.max.x && b.min.z <= b.max.z)) continue;
-    sweep_.push_back(SweepEntry{b.min.x, b.max.x, b.min.z, b.max.z, i});
+    sweepState_[i] = 1;
     lo[0] = std::min(lo[0], b.min.x);
     hi[0] = std::max(hi[0], b.max.x);
     lo[1] = std::min(lo[1], b.min.z);
     hi[1] = std::max(hi[1], b.max.z);
   }
+  auto add = [this](uint32_t i) {
+    sweepState_[i] = 2;
+    const Aabb& b = bodies_[i].box;
+    sweep_.push_back(SweepEntry{b.min.x, b.max.x, b.min.z, b.max.z, i});
+  };
+  for (const Collider* c : sweepOrder_) {
+    // One that did not take part in this step (or left) has a stale place.
+    if (!c) continue;
+    const uint32_t i = c->stepIndex_;
+    if (i < bodies_.size() && bodies_[i].collider == c && sweepState_[i] == 1) add(i);
+  }
+  for (const uint32_t i : movingBodies_)
+    if (sweepState_[i] == 1) add(i);
   if (hi[1] - lo[1] > hi[0] - lo[0])
     for (SweepEntry& e : sweep_) {
       std::swap(e.a0, e.b0);
       std::swap(e.a1, e.b1);
     }
-  std::sort(sweep_.begin(), sweep_.end(), [](const SweepEntry& x, const SweepEntry& y) { return x.a0 < y.a0; });
   const size_t n = sweep_.size();
+  for (size_t k = 1; k < n; ++k) {
+    if (!(sweep_[k].a0 < sweep_[k - 1].a0)) continue;
+    const SweepEntry e = sweep_[k];
+    size_t l = k;
+    for (; l > 0 && e.a0 < sweep_[l - 1].a0; --l) sweep_[l] = sweep_[l - 1];
+    sweep_[l] = e;
+  }
+  sweepOrder_.resize(n);
+  for (size_t k = 0; k < n; ++k) sweepOrder_[k] = bodies_[sweep_[k].body].collider;
   for (size_t k = 0; k < n; ++k) {
     const SweepEntry& e = sweep_[k];
     for (size_t l = k + 1; l < n && sweep_[l].a0 <= e.a1; ++l) {

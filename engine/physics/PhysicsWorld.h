@@ -184,6 +184,8 @@ class PhysicsWorld {
   template <class F> static void PairsInCells(const Grid& g, const std::vector<CellSpan>& spans, F& f);
   static int64_t CellKey(int32_t x, int32_t z) { return (static_cast<int64_t>(x) << 32) ^ static_cast<uint32_t>(z); }
   static CellSpan SpanOf(const Aabb& box, float inv, int64_t maxCells);
+  // Inlined: a call of its own would be dropped, as it has no effect the compiler can see.
+  [[gnu::always_inline]] inline void PrefetchCalls(const std::vector<Event>& events, size_t k) const;
   void FindPairs();
   void SweepMoving();
   void RebuildStatic();
@@ -207,7 +209,7 @@ class PhysicsWorld {
     uint32_t at;
   };
   std::vector<StillPair> stillPairs_;
-  std::vector<uint32_t> movingBodies_;                     // into bodies_
+  std::vector<uint32_t> movingBodies_;  // into bodies_, found with them
   std::vector<Aabb> boxes_;
   // A moving box's range along the axis swept (a) and the other ground axis (b).
   struct SweepEntry {
@@ -215,6 +217,8 @@ class PhysicsWorld {
     uint32_t body;
   };
   std::vector<SweepEntry> sweep_;
+  std::vector<const Collider*> sweepOrder_;  // last step's sweep, by collider; null: left
+  std::vector<uint8_t> sweepState_;          // per body, while sweeping
   bool stillDirty_ = true;
   uint64_t stillBuilds_ = 0;
   size_t settledWaiting_ = 0;

@@ -636,3 +636,84 @@ TEST(Physics, PausingAndReshapingCollidersTakeTheCallsTheirOverlapsSay) {
   }
   EXPECT_GT(before.size(), 10u);
 }
+
+// The walkers are swept in the order they had last step: people overtaking one another, the
+// crowd turning from a row along x to one along z, some leaving for a while, some gone for good
+// and newcomers must still take the calls the overlaps read by brute force say.
+TEST(Physics, WalkersPassingOneAnotherTakeTheCallsTheirOverlapsSay) {
+  g_events.clear();
+  Engine e;
+  Random rng(5);
+  std::vector<BoxCollider*> all;
+  // Names outlive the colliders that go.
+  struct Named {
+    std::string n;
+    const std::string& name() const { return n; }
+  };
+  std::vector<Named> names;
+  names.reserve(64);  // the pointers below stay good
+  std::vector<Named*> named;
+  std::vector<Vector3> speed;
+  auto add = [&] {
+    const size_t i = all.size();
+    names.push_back(Named{"M" + std::to_string(i)});
+    named.clear();
+    for (Named& n : names) named.push_back(&n);
+    all.push_back(Box(names.back().n.c_str(), {rng.Range(-20.0f, 20.0f), 0, rng.Range(-2.0f, 2.0f)},
+                      {rng.Range(0.5f, 1.5f), 1, rng.Range(0.5f, 1.5f)}, 0, i % 3 == 0));
+    speed.push_back({rng.Range(-0.6f, 0.6f), 0, rng.Range(-0.1f, 0.1f)});
+  };
+  for (int i = 0; i < 40; ++i) add();
+  std::vector<bool> gone(all.size(), false);
+  auto overlapping = [&] {
+    Contacts now;
+    for (size_t i = 0; i < all.size(); ++i)
+      for (size_t j = i + 1; j < all.size(); ++j)
+        if (!gone[i] && !gone[j] && all[i]->isActiveAndEnabled() && all[j]->isActiveAndEnabled() &&
+            all[i]->worldShape().Overlaps(all[j]->worldShape()))
+          now[{i, j}] = all[i]->isTrigger || all[j]->isTrigger;
+    return now;
+  };
+  Contacts before;
+  size_t turns = 0;
+  for (int step = 1; step <= 240; ++step) {
+    g_events.clear();
+    if (step == 100) {
+      // The row turns: from now on they spread along z.
+      for (size_t i = 0; i < all.size(); ++i) {
+        if (gone[i]) continue;
+        const Vector3 p = all[i]->transform()->position();
+        all[i]->transform()->SetPosition({p.z, 0, p.x});
+        speed[i] = {speed[i].z, 0, speed[i].x};
+      }
+    }
+    for (size_t i = 0; i < all.size(); ++i) {
+      if (gone[i]) continue;
+      const int roll = rng.Range(0, 60);
+      if (roll == 0) {
+        all[i]->SetEnabled(!all[i]->enabled());
+      } else if (roll == 1 && i % 5 == 0) {
+        // Gone for good, with a newcomer in its place in the step after.
+        Destroy(all[i]->gameObject());
+        gone[i] = true;
+        continue;
+      }
+      Vector3 p = all[i]->transform()->position() + speed[i];
+      // Back and forth within the row, overtaking those that turn later.
+      if (std::abs(p.x) > 20 || std::abs(p.z) > 20) {
+        speed[i] = -speed[i];
+        ++turns;
+      }
+      all[i]->transform()->SetPosition(p);
+    }
+    e.Frame(0.02);
+    const Contacts now = overlapping();
+    ASSERT_EQ(CallsMade(), CallsOwed(named, before, now)) << "step " << step;
+    before = now;
+    if (step % 20 == 0) {
+      add();
+      gone.push_back(false);
+    }
+  }
+  EXPECT_GT(turns, 20u);
+}
