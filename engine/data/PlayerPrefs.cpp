@@ -43,7 +43,7 @@ int PlayerPrefs::AddInt(std::string_view key, int delta, int def) {
 void PlayerPrefs::SetInt(std::string_view key, int value) { Store().Set(key, value); }
 void PlayerPrefs::SetFloat(std::string_view key, float value) { Store().Set(key, value); }
 void PlayerPrefs::SetInt(const PrefsKey& key, int value) { Store().Set(key, value); }
-void PlayerPrefs::SetFloat(const PrefsKey& key, float value) { Store().Set(key, value); }
+void PlayerPrefs::SetFloat(const PrefsKey& key, float value) { Store().SetFloat(key, value); }
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
   Store().Set(key, std::string(value));
 }

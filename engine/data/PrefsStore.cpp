@@ -40,6 +40,10 @@ const PrefsStore::Value* PrefsStore::Find(const PrefsKey& key) const {
 void PrefsStore::Change(std::string_view key, PrefsSlot& slot, Value&& v) {
   if (slot.value == v) return;
   slot.value = std::move(v);
+  Changed(key, slot);
+}
+
+void PrefsStore::Changed(std::string_view key, PrefsSlot& slot) {
   // A key set every frame is already listed: don't look it up in the list to find that out.
   if (slot.listedIn != round_) {
     if (changed_.find(key) == changed_.end()) changed_.emplace(key);
@@ -66,6 +70,18 @@ void PrefsStore::Set(const PrefsKey& key, Value v) {
     return;
   }
   Set(std::string_view(key.name_), std::move(v));
+}
+
+void PrefsStore::SetFloat(const PrefsKey& key, float v) {
+  PrefsSlot* slot = SlotOf(key);
+  float* held = slot ? std::get_if<float>(&slot->value) : nullptr;
+  if (!held) {
+    Set(key, v);
+    return;
+  }
+  if (*held == v) return;
+  *held = v;
+  Changed(key.name_, *slot);
 }
 
 void PrefsStore::Delete(std::string_view key) {

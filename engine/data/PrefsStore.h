@@ -31,6 +31,9 @@ class PrefsStore {
   const Value* Find(const PrefsKey& key) const;
   void Set(std::string_view key, Value v);
   void Set(const PrefsKey& key, Value v);
+  // Set(key, v) for a float, as a countdown writes it every frame: a float over a float is
+  // compared and stored without going through the variant.
+  void SetFloat(const PrefsKey& key, float v);
   bool Has(std::string_view key) const { return Find(key) != nullptr; }
   void Delete(std::string_view key);
   void DeleteAll();
@@ -70,6 +73,8 @@ class PrefsStore {
  private:
   PrefsSlot* SlotOf(const PrefsKey& key) const;
   void Change(std::string_view key, PrefsSlot& slot, Value&& v);
+  // Lists a key whose value just changed.
+  void Changed(std::string_view key, PrefsSlot& slot);
   // A new layout: every PrefsKey looks its entry up again.
   void Relayout();
 

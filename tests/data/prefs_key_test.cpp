@@ -94,6 +94,12 @@ TEST(PrefsKey, WritesThroughARememberingKeyAreThoseOfThePlainKey) {
           if (rng() % 4 == 0) plain.DeleteAll(), keyed.DeleteAll();
           break;
         case 3: plain.Set(names[k], v), keyed.Set(names[k], v); break;  // the plain key on the keyed store too
+        case 4:
+        case 5:
+          plain.Set(names[k], v);
+          if (const float* f = std::get_if<float>(&v)) keyed.SetFloat(keys[k], *f);
+          else keyed.Set(keys[k], v);
+          break;
         default: plain.Set(names[k], v), keyed.Set(keys[k], v); break;
       }
       ASSERT_EQ(plain.dirty, keyed.dirty()) << step;
