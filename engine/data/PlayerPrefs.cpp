@@ -9,14 +9,19 @@
 
 namespace engine {
 
-int PlayerPrefs::GetInt(std::string_view key, int def) {
-  const auto* v = Store().Find(key);
-  return v && std::holds_alternative<int>(*v) ? std::get<int>(*v) : def;
+namespace {
+// A value of type T, or `def` if the key is missing or holds another type.
+template <class T, class Key>
+T Read(const PrefsStore& store, const Key& key, T def) {
+  const auto* v = store.Find(key);
+  return v && std::holds_alternative<T>(*v) ? std::get<T>(*v) : def;
 }
-float PlayerPrefs::GetFloat(std::string_view key, float def) {
-  const auto* v = Store().Find(key);
-  return v && std::holds_alternative<float>(*v) ? std::get<float>(*v) : def;
-}
+}  // namespace
+
+int PlayerPrefs::GetInt(std::string_view key, int def) { return Read(Store(), key, def); }
+float PlayerPrefs::GetFloat(std::string_view key, float def) { return Read(Store(), key, def); }
+int PlayerPrefs::GetInt(const PrefsKey& key, int def) { return Read(Store(), key, def); }
+float PlayerPrefs::GetFloat(const PrefsKey& key, float def) { return Read(Store(), key, def); }
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view def) {
   const auto* v = Store().Find(key);
   return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : std::string(def);
@@ -37,6 +42,8 @@ int PlayerPrefs::AddInt(std::string_view key, int delta, int def) {
 }
 void PlayerPrefs::SetInt(std::string_view key, int value) { Store().Set(key, value); }
 void PlayerPrefs::SetFloat(std::string_view key, float value) { Store().Set(key, value); }
+void PlayerPrefs::SetInt(const PrefsKey& key, int value) { Store().Set(key, value); }
+void PlayerPrefs::SetFloat(const PrefsKey& key, float value) { Store().SetFloat(key, value); }
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
   Store().Set(key, std::string(value));
 }

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/data/PrefsKey.h"
+
 namespace engine {
 
 class PrefsStore;
@@ -23,6 +25,11 @@ class PlayerPrefs {
   static void SetInt(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
+  // The same through a key that remembers its entry: for values read or written every frame.
+  static int GetInt(const PrefsKey& key, int defaultValue = 0);
+  static float GetFloat(const PrefsKey& key, float defaultValue = 0.0f);
+  static void SetInt(const PrefsKey& key, int value);
+  static void SetFloat(const PrefsKey& key, float value);
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();

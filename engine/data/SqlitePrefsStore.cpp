@@ -103,7 +103,7 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& dataDir
                s->file_.string(), why);
     return s;
   }
-  s->values_.clear();
+  s->Forget();
   std::error_code ec;
   if (!fs::exists(s->file_, ec)) {
     Log::Error("Preference store {} can't be created ({}); this session keeps its values in memory only",
@@ -118,10 +118,10 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& dataDir
     if (r == Failure::None) {
       Log::Error("Preference store {} can't be written ({}); its {} values are used in memory and "
                  "this session's changes are not saved; the file is left as it is",
-                 s->file_.string(), why, s->values_.size());
+                 s->file_.string(), why, s->size());
       return s;
     }
-    s->values_.clear();
+    s->Forget();
     if (r != Failure::Corrupt) {
       Log::Error("Preference store {} can't be opened ({}; read-only: {}); the file is left as it is "
                  "and this session keeps its values in memory only",
@@ -141,7 +141,7 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& dataDir
   std::string again;
   if (s->OpenAndLoad(again, false) != Failure::None) {
     s->Close();
-    s->values_.clear();
+    s->Forget();
     Log::Error("Preference store {} can't be created ({}); this session keeps its values in "
                "memory only",
                s->file_.string(), again);
@@ -272,11 +272,11 @@ SqlitePrefsStore::Failure SqlitePrefsStore::OpenAndLoad(std::string& why, bool r
     if (type == "int" && storage == SQLITE_INTEGER) {
       sqlite3_int64 i = sqlite3_column_int64(st, 2);
       if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max()) {
-        values_.emplace(std::move(key), static_cast<int>(i));
+        Load(std::move(key), static_cast<int>(i));
         continue;
       }
     } else if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-      values_.emplace(std::move(key), static_cast<float>(sqlite3_column_double(st, 2)));
+      Load(std::move(key), static_cast<float>(sqlite3_column_double(st, 2)));
       continue;
     } else if (type == "float" && storage == SQLITE_TEXT) {
       // NaN and infinities are kept as text: SQLite would turn them into NULL.
@@ -287,14 +287,14 @@ SqlitePrefsStore::Failure SqlitePrefsStore::OpenAndLoad(std::string& why, bool r
                 : text == "-inf" ? -std::numeric_limits<float>::infinity()
                                  : 0.0f;
       if (text == "nan" || text == "inf" || text == "-inf") {
-        values_.emplace(std::move(key), f);
+        Load(std::move(key), f);
         continue;
       }
     } else if (type == "string" && (storage == SQLITE_TEXT || storage == SQLITE_BLOB)) {
       const void* p = storage == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(st, 2))
                                              : sqlite3_column_blob(st, 2);
       int n = sqlite3_column_bytes(st, 2);
-      values_.emplace(std::move(key), std::string(static_cast<const char*>(p ? p : ""), static_cast<size_t>(n)));
+      Load(std::move(key), std::string(static_cast<const char*>(p ? p : ""), static_cast<size_t>(n)));
       continue;
     }
     // A value the game can't read is left in the file and reads as missing.
@@ -376,23 +376,23 @@ bool SqlitePrefsStore::Commit() {
   if (ok && cleared_) ok = step(removeAll_);
   for (auto it = changed_.begin(); ok && it != changed_.end(); ++it) {
     const std::string& key = *it;
-    auto v = values_.find(key);
-    if (v == values_.end()) {
+    auto v = values().find(key);
+    if (v == values().end()) {
       sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
       ok = step(remove_);
       continue;
     }
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_text(upsert_, 2, TypeName(v->second), -1, SQLITE_STATIC);
-    if (const int* i = std::get_if<int>(&v->second)) {
+    sqlite3_bind_text(upsert_, 2, TypeName(v->second.value), -1, SQLITE_STATIC);
+    if (const int* i = std::get_if<int>(&v->second.value)) {
       sqlite3_bind_int(upsert_, 3, *i);
-    } else if (const float* f = std::get_if<float>(&v->second)) {
+    } else if (const float* f = std::get_if<float>(&v->second.value)) {
       if (std::isfinite(*f))
         sqlite3_bind_double(upsert_, 3, static_cast<double>(*f));
       else
         sqlite3_bind_text(upsert_, 3, std::isnan(*f) ? "nan" : (*f > 0 ? "inf" : "-inf"), -1, SQLITE_STATIC);
     } else {
-      const std::string& s = std::get<std::string>(v->second);
+      const std::string& s = std::get<std::string>(v->second.value);
       sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
     }
     ok = step(upsert_);

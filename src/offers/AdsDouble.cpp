@@ -28,7 +28,7 @@ std::string AdsDouble::Key(const char* name) {
 
 const AdsDouble::UnlockKeys& AdsDouble::FrameKeys() {
   if (const int world = UIServices::Current().WorldID(); world != unlockKeys_.world) {
-    unlockKeys_ = {world, Key(Data_DiamonsUnlock), Key(Data_DiamonsUnlockTime)};
+    unlockKeys_ = {world, engine::PrefsKey(Key(Data_DiamonsUnlock)), engine::PrefsKey(Key(Data_DiamonsUnlockTime))};
   }
   return unlockKeys_;
 }

@@ -73,7 +73,7 @@ class AdsDouble : public AdsItems {
   // The unlock countdown reads and writes two keys every frame: built once per world.
   struct UnlockKeys {
     int world = -1;
-    std::string flag, time;
+    engine::PrefsKey flag, time;
   };
   UnlockKeys unlockKeys_;
   const UnlockKeys& FrameKeys();

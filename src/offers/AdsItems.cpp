@@ -56,19 +56,19 @@ std::string AdsItems::DefaultNumber(float v) {
 
 void AdsItems::RefreshKeys() const {
   const int world = UIServices::Current().WorldID();
-  if (world == keysWorld_ && Ads_tag == keysTag_ && !enableKey_.empty()) return;
+  if (world == keysWorld_ && Ads_tag == keysTag_ && !enableKey_.name().empty()) return;
   keysWorld_ = world;
   keysTag_ = Ads_tag;
-  enableKey_ = WorldPrefix() + ADSTagName(Ads_tag) + EnableData;
-  recordKey_ = WorldPrefix() + ADSTagName(Ads_tag) + RecordData;
+  enableKey_ = engine::PrefsKey(WorldPrefix() + ADSTagName(Ads_tag) + EnableData);
+  recordKey_ = engine::PrefsKey(WorldPrefix() + ADSTagName(Ads_tag) + RecordData);
 }
 
-const std::string& AdsItems::EnableKey() const {
+const engine::PrefsKey& AdsItems::EnableKey() const {
   RefreshKeys();
   return enableKey_;
 }
 
-const std::string& AdsItems::RecordKey() const {
+const engine::PrefsKey& AdsItems::RecordKey() const {
   RefreshKeys();
   return recordKey_;
 }

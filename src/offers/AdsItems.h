@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/data/PrefsKey.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -71,8 +72,8 @@ class AdsItems : public engine::Behaviour {
   static std::string DefaultNumber(float v);
 
   // Per-world preference keys of this offer.
-  const std::string& EnableKey() const;
-  const std::string& RecordKey() const;
+  const engine::PrefsKey& EnableKey() const;
+  const engine::PrefsKey& RecordKey() const;
   int TodayCount() const;
   // Cooldown rule at load: the saved elapsed time plus the time away, from 0 past the length.
   void LoadCooldown();
@@ -100,7 +101,7 @@ class AdsItems : public engine::Behaviour {
   // The countdown writes its key every frame: the keys are built once per world and tag.
   void RefreshKeys() const;
   bool wired_ = false;
-  mutable std::string enableKey_, recordKey_;
+  mutable engine::PrefsKey enableKey_, recordKey_;
   mutable int keysWorld_ = -1;
   mutable ADSTag keysTag_{};
 };
