@@ -88,20 +88,8 @@ void UISystem::RebuildImmediate(RectTransform* root) {
   rebuilding_ = false;
 }
 
-namespace {
-void PrefetchLines(const void* p, size_t lines) {
-  for (size_t line = 0; line < lines; ++line) __builtin_prefetch(static_cast<const char*>(p) + 64 * line);
-}
-}  // namespace
-
 void UISystem::UpdateCanvases() {
-  // Most canvases only read their flags and their object's to learn there is nothing to do:
-  // ask for those lines a few canvases ahead (their own first, their object's once those are in).
-  for (size_t i = 0; i < canvases_.size(); ++i) {
-    if (i + 4 < canvases_.size()) PrefetchLines(canvases_[i + 4], 3);
-    if (i + 2 < canvases_.size()) PrefetchLines(canvases_[i + 2]->gameObject(), 4);
-    canvases_[i]->UpdateScreenLayout();
-  }
+  for (size_t i = 0; i < canvases_.size(); ++i) canvases_[i]->UpdateScreenLayout();
   FlushLayout();
 }
 
