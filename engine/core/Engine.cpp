@@ -196,7 +196,6 @@ void Engine::Deliver(Component* c, bool nowActive) {
                 (!b || b->enabled_);
     if (want && !c->enabledDelivered_) {
       c->enabledDelivered_ = true;
-      if (b) NoteRunnable(b);
       c->OnEnable();
       if (b && !b->started_ && !b->startQueued_) {
         b->startQueued_ = true;
@@ -205,7 +204,6 @@ void Engine::Deliver(Component* c, bool nowActive) {
     }
   } else if (c->enabledDelivered_) {
     c->enabledDelivered_ = false;
-    if (b) NoteRunnable(b);
     c->OnDisable();
   }
 }
@@ -324,10 +322,8 @@ void Engine::MergeNewBehaviours() {
         if (!(b->phases_ & (1 << p))) continue;
         auto& list = phaseLists_[p];
         const auto pat = std::upper_bound(list.begin(), list.end(), b, less);
-        const size_t place = static_cast<size_t>(pat - list.begin());
-        fromPhase[p] = std::min(fromPhase[p], place);
+        fromPhase[p] = std::min(fromPhase[p], static_cast<size_t>(pat - list.begin()));
         list.insert(pat, b);
-        phaseRun_[p].insert(phaseRun_[p].begin() + static_cast<std::ptrdiff_t>(place), Runnable(b));
       }
     }
     newBehaviours_.clear();
@@ -347,7 +343,6 @@ void Engine::MergeNewBehaviours() {
 
 void Engine::RebuildPhaseLists() {
   for (auto& l : phaseLists_) l.clear();
-  for (auto& r : phaseRun_) r.clear();
   for (size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
     b->listIndex_ = i;
@@ -355,7 +350,6 @@ void Engine::RebuildPhaseLists() {
       if (b->phases_ & (1 << p)) {
         b->phaseIndex_[p] = phaseLists_[p].size();
         phaseLists_[p].push_back(b);
-        phaseRun_[p].push_back(Runnable(b));
       } else {
         b->phaseIndex_[p] = SIZE_MAX;
       }
@@ -366,20 +360,12 @@ void Engine::RebuildPhaseLists() {
 namespace {
 // Drops the nulls, keeping the order, and renumbers from the first one on.
 template <class Index>
-void CloseHolesOf(std::vector<Behaviour*>& list, Index index, std::vector<uint8_t>* run = nullptr) {
+void CloseHolesOf(std::vector<Behaviour*>& list, Index index) {
   const auto first = std::find(list.begin(), list.end(), nullptr);
   if (first == list.end()) return;
   const size_t from = static_cast<size_t>(first - list.begin());
-  size_t to = from;
-  for (size_t i = from; i < list.size(); ++i) {
-    if (!list[i]) continue;
-    list[to] = list[i];
-    if (run) (*run)[to] = (*run)[i];
-    index(list[to]) = to;
-    ++to;
-  }
-  list.resize(to);
-  if (run) run->resize(to);
+  list.erase(std::remove(first, list.end(), nullptr), list.end());
+  for (size_t i = from; i < list.size(); ++i) index(list[i]) = i;
 }
 }  // namespace
 
@@ -388,33 +374,21 @@ void CloseHolesOf(std::vector<Behaviour*>& list, Index index, std::vector<uint8_
 void Engine::CloseHoles() {
   CloseHolesOf(behaviours_, [](Behaviour* b) -> size_t& { return b->listIndex_; });
   for (int p = 0; p < 3; ++p)
-    CloseHolesOf(phaseLists_[p], [p](Behaviour* b) -> size_t& { return b->phaseIndex_[p]; }, &phaseRun_[p]);
+    CloseHolesOf(phaseLists_[p], [p](Behaviour* b) -> size_t& { return b->phaseIndex_[p]; });
   behavioursHaveHoles_ = false;
 }
 
 template <class Fn>
 void Engine::ForEachInPhase(int phase, Fn&& fn) {
   const auto& list = phaseLists_[phase];
-  const auto& run = phaseRun_[phase];
   const size_t n = list.size();
   // A call may shorten the list (Quit or a focus change merging with holes): never read past it.
   for (size_t i = 0; i < n && i < list.size(); ++i) {
     // The flags of behaviours scattered over the heap are what the loop waits on: ask for a few
-    // ahead, the line of the vtable and the one of the start flag, of those that will run.
-    if (i + kPrefetchAhead < list.size() && run[i + kPrefetchAhead]) PrefetchFlags(list[i + kPrefetchAhead]);
-    if (!run[i]) continue;
+    // ahead, the line of the vtable and the one of the start flag.
+    if (i + kPrefetchAhead < list.size()) PrefetchFlags(list[i + kPrefetchAhead]);
     Behaviour* b = list[i];
     if (b && b->started_ && b->enabledDelivered_) fn(b);
-  }
-}
-
-bool Engine::Runnable(const Behaviour* b) { return b->started_ && b->enabledDelivered_; }
-
-void Engine::NoteRunnable(Behaviour* b) {
-  const uint8_t run = Runnable(b);
-  for (int p = 0; p < 3; ++p) {
-    const size_t i = b->phaseIndex_[p];
-    if (i < phaseLists_[p].size() && phaseLists_[p][i] == b) phaseRun_[p][i] = run;
   }
 }
 
@@ -430,10 +404,8 @@ void Engine::RemoveBehaviour(Behaviour* b) {
     behaviours_[b->listIndex_] = nullptr;
     behavioursHaveHoles_ = true;
     for (int p = 0; p < 3; ++p)
-      if (b->phaseIndex_[p] < phaseLists_[p].size() && phaseLists_[p][b->phaseIndex_[p]] == b) {
+      if (b->phaseIndex_[p] < phaseLists_[p].size() && phaseLists_[p][b->phaseIndex_[p]] == b)
         phaseLists_[p][b->phaseIndex_[p]] = nullptr;
-        phaseRun_[p][b->phaseIndex_[p]] = 0;
-      }
   } else {
     newBehaviours_.erase(std::remove(newBehaviours_.begin(), newBehaviours_.end(), b),
                          newBehaviours_.end());
@@ -457,7 +429,6 @@ void Engine::FlushStarts() {
       b->startQueued_ = false;
       if (b->started_ || !b->enabledDelivered_) continue;
       b->started_ = true;
-      NoteRunnable(b);
       b->Start();
     }
   }
@@ -626,7 +597,6 @@ void Engine::DestroyComponentImmediate(Component* c) {
   GameObject* go = c->gameObject_;
   if (c->enabledDelivered_) {
     c->enabledDelivered_ = false;
-    if (Behaviour* b = c->AsBehaviour()) NoteRunnable(b);
     c->OnDisable();
   }
   if (c->awoken_) c->OnDestroy();
@@ -662,7 +632,6 @@ void Engine::DestroyImmediate(GameObject* root) {
       Component* c = go->components_[i].get();
       if (c->enabledDelivered_) {
         c->enabledDelivered_ = false;
-        if (Behaviour* b = c->AsBehaviour()) NoteRunnable(b);
         c->OnDisable();
       }
     }

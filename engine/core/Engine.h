@@ -191,8 +191,6 @@ class Engine {
   void CloseHoles();
   static constexpr size_t kPrefetchAhead = 4;
   static void PrefetchFlags(const Behaviour* b);
-  static bool Runnable(const Behaviour* b);
-  void NoteRunnable(Behaviour* b);
   void FixedStep();
   void StepRoutines(WaitKind phaseKind);
   void ResumeRoutine(RoutineState& st, Routine::Handle inner);
@@ -233,9 +231,6 @@ class Engine {
   std::vector<Behaviour*> newBehaviours_;
   bool behavioursHaveHoles_ = false;
   std::vector<Behaviour*> phaseLists_[3];  // fixed, update, late: the behaviours that use each
-  // Beside each phase list, whether its behaviour is started and enabled: the loops pass over
-  // the idle ones without reading them from the heap. Kept with every change of the two flags.
-  std::vector<uint8_t> phaseRun_[3];
   std::vector<Ref<Behaviour>> pendingStart_;
   uint64_t nextSeq_ = 1;
 
