@@ -186,7 +186,7 @@ size_t Engine::behaviourCount() const {
 // ---- life cycle -----------------------------------------------------------------------------
 
 void Engine::Deliver(Component* c, bool nowActive) {
-  auto* b = dynamic_cast<Behaviour*>(c);
+  Behaviour* b = c->AsBehaviour();
   if (nowActive) {
     if (!c->awoken_) {
       c->awoken_ = true;
@@ -210,7 +210,7 @@ void Engine::Deliver(Component* c, bool nowActive) {
 
 void Engine::OnComponentAdded(Component* c) {
   c->seq_ = nextSeq_++;
-  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+  if (Behaviour* b = c->AsBehaviour()) {
     b->order_ = b->executionOrder();
     newBehaviours_.push_back(b);
   }
@@ -235,7 +235,7 @@ void Engine::EndActivationBatch() {
   auto pending = std::move(batchPending_);
   batchPending_.clear();
   auto orderOf = [](const Component* c) {
-    auto* b = dynamic_cast<const Behaviour*>(c);
+    const Behaviour* b = c->AsBehaviour();
     return b ? b->order_ : 0;
   };
   std::stable_sort(pending.begin(), pending.end(), [&](const Ref<Component>& a, const Ref<Component>& b) {
@@ -253,36 +253,42 @@ void Engine::EndActivationBatch() {
   }
 }
 
-void Engine::SetActiveRecursive(GameObject* go, bool parentActive, std::vector<Component*>& awake,
-                                std::vector<Component*>& enable, std::vector<Component*>& disable) {
+void Engine::SetActiveRecursive(GameObject* go, bool parentActive, std::vector<Component*>& enable,
+                                std::vector<Component*>& disable) {
   bool now = parentActive && go->activeSelf_;
   if (now != go->activeInHierarchy_) {
     go->activeInHierarchy_ = now;
     for (auto& c : go->components_) (now ? enable : disable).push_back(c.get());
   }
-  (void)awake;
   for (Transform* child : go->transform_->children_)
-    SetActiveRecursive(child->gameObject(), now, awake, enable, disable);
+    SetActiveRecursive(child->gameObject(), now, enable, disable);
 }
 
 void Engine::OnActiveChanged(GameObject* go) {
   Transform* p = go->transform_->parent_;
   bool parentActive = p ? p->gameObject()->activeInHierarchy_ : go->scene_ != nullptr;
-  std::vector<Component*> awake, enable, disable;
-  SetActiveRecursive(go, parentActive, awake, enable, disable);
-  for (Component* c : disable) {
+  // The lists are kept between calls so a toggle allocates nothing. A callback below may toggle
+  // another object: its call works past this one's end and cuts back to it, so read by index.
+  const size_t disableFrom = disableScratch_.size(), enableFrom = enableScratch_.size();
+  SetActiveRecursive(go, parentActive, enableScratch_, disableScratch_);
+  const size_t disableTo = disableScratch_.size(), enableTo = enableScratch_.size();
+  for (size_t i = disableFrom; i < disableTo; ++i) {
+    Component* c = disableScratch_[i];
     Deliver(c, false);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (Behaviour* b = c->AsBehaviour()) {
       KillRoutinesOf(b);
       CancelInvoke(b, nullptr);
     }
   }
-  for (Component* c : enable) {
+  for (size_t i = enableFrom; i < enableTo; ++i) {
+    Component* c = enableScratch_[i];
     if (activationBatch_ > 0 && !c->awoken_)
       batchPending_.emplace_back(c);
     else
       Deliver(c, true);
   }
+  disableScratch_.resize(disableFrom);
+  enableScratch_.resize(enableFrom);
 }
 
 // ---- per-frame ------------------------------------------------------------------------------
@@ -594,7 +600,7 @@ void Engine::DestroyComponentImmediate(Component* c) {
     c->OnDisable();
   }
   if (c->awoken_) c->OnDestroy();
-  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+  if (Behaviour* b = c->AsBehaviour()) {
     RemoveBehaviour(b);
     KillRoutinesOf(b);
     CancelInvoke(b, nullptr);
@@ -634,7 +640,7 @@ void Engine::DestroyImmediate(GameObject* root) {
     for (size_t i = 0; i < go->components_.size(); ++i) {
       Component* c = go->components_[i].get();
       if (c->awoken_ && c != go->transform_) c->OnDestroy();
-      if (auto* b = dynamic_cast<Behaviour*>(c)) {
+      if (Behaviour* b = c->AsBehaviour()) {
         RemoveBehaviour(b);
         KillRoutinesOf(b);
         CancelInvoke(b, nullptr);

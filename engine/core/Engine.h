@@ -200,8 +200,8 @@ class Engine {
   void ProcessDestroys();
   void DestroyImmediate(GameObject* go);
   void DestroyComponentImmediate(Component* c);
-  void SetActiveRecursive(GameObject* go, bool parentActive, std::vector<Component*>& awake,
-                          std::vector<Component*>& enable, std::vector<Component*>& disable);
+  void SetActiveRecursive(GameObject* go, bool parentActive, std::vector<Component*>& enable,
+                          std::vector<Component*>& disable);
   void Deliver(Component* c, bool nowActive);
   void RemoveBehaviour(Behaviour* b);
   void KillRoutinesOf(Behaviour* b);
@@ -253,6 +253,8 @@ class Engine {
 
   int activationBatch_ = 0;
   std::vector<Ref<Component>> batchPending_;
+  // What OnActiveChanged delivers; nested calls use the part past their caller's.
+  std::vector<Component*> enableScratch_, disableScratch_;
 
   bool focused_ = true;
   bool paused_ = false;

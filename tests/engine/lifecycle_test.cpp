@@ -341,3 +341,94 @@ TEST(Lifecycle, AnUpdateThatShortensTheListsUpdatesEveryOtherOnce) {
   e.Frame(0.02);
   EXPECT_EQ(g_log, (std::vector<std::string>{"A", "B", "C", "N"}));
 }
+
+// Objects switched on and off, behaviours enabled, disabled and destroyed at random between
+// frames: every frame the fixed, update and late calls reach exactly the live ones that are
+// active and enabled, in creation order, as a walk over all of them says.
+TEST(Lifecycle, CallsFollowEveryChangeOfActiveAndEnabled) {
+  g_log.clear();
+  Engine e;
+  std::vector<GameObject*> parents;
+  for (int i = 0; i < 4; ++i) parents.push_back(GameObject::Create("P" + std::to_string(i)));
+  std::vector<Ref<Recorder>> all;  // weak: destroyed ones read as gone
+  int made = 0;
+  auto make = [&] {
+    GameObject* parent = parents[static_cast<size_t>(made) % parents.size()];
+    GameObject* go = GameObject::Create("R" + std::to_string(made), parent->transform());
+    auto* r = go->AddComponent<Recorder>("R" + std::to_string(made));
+    ++made;
+    all.push_back(r);
+  };
+  for (int i = 0; i < 24; ++i) make();
+  uint32_t seed = 12345;
+  auto next = [&](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  e.Frame(0.02);
+  for (int frame = 0; frame < 300; ++frame) {
+    for (int k = 0; k < 3; ++k) {
+      const uint32_t op = next(6);
+      if (op == 5) {
+        make();
+        continue;
+      }
+      if (op == 4) {
+        GameObject* p = parents[next(static_cast<uint32_t>(parents.size()))];
+        p->SetActive(!p->activeSelf());
+        continue;
+      }
+      Recorder* r = all[next(static_cast<uint32_t>(all.size()))].get();
+      if (!Alive(r)) continue;
+      if (op == 0) r->SetEnabled(!r->enabled());
+      if (op == 1) r->gameObject()->SetActive(!r->gameObject()->activeSelf());
+      if (op == 2 && next(8) == 0) Destroy(r);
+      if (op == 3 && next(8) == 0) Destroy(r->gameObject());
+    }
+    // Read before the frame: destroyed ones still play the frame out and go at its end.
+    std::vector<std::string> fixed, update, late;
+    for (const Ref<Recorder>& ref : all) {
+      Recorder* r = ref.get();
+      if (!r || !r->isActiveAndEnabled()) continue;
+      fixed.push_back(r->id + ".Fixed");
+      update.push_back(r->id + ".Update");
+      late.push_back(r->id + ".Late");
+    }
+    g_log.clear();
+    e.Frame(0.02);
+    std::vector<std::string> calls;
+    for (const std::string& s : g_log)
+      if (s.ends_with(".Fixed") || s.ends_with(".Update") || s.ends_with(".Late")) calls.push_back(s);
+    std::vector<std::string> want = fixed;
+    want.insert(want.end(), update.begin(), update.end());
+    want.insert(want.end(), late.begin(), late.end());
+    ASSERT_EQ(calls, want) << "frame " << frame;
+  }
+}
+
+// A change made by an Update counts at once for the behaviours after it in the same loop.
+TEST(Lifecycle, AnUpdateThatTogglesOthersCountsForTheRestOfTheLoop) {
+  g_log.clear();
+  Engine e;
+  auto* b = GameObject::Create("B")->AddComponent<Counted>("B");
+  auto* a = GameObject::Create("A")->AddComponent<Counted>("A");
+  auto* c = GameObject::Create("C")->AddComponent<Counted>("C");
+  auto* d = GameObject::Create("D")->AddComponent<Counted>("D");
+  e.Frame(0.02);
+  b->SetEnabled(false);
+  d->gameObject()->SetActive(false);
+  g_log.clear();
+  e.Frame(0.02);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"A", "C"}));
+  a->once = [&] {
+    b->SetEnabled(true);
+    c->SetEnabled(false);
+    d->gameObject()->SetActive(true);
+  };
+  g_log.clear();
+  e.Frame(0.02);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"A", "D"}));
+  g_log.clear();
+  e.Frame(0.02);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"B", "A", "D"}));
+}
