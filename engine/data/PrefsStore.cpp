@@ -58,10 +58,9 @@ void PrefsStore::Set(std::string_view key, Value v) {
     Change(key, it->second, std::move(v));
     return;
   }
-  values_.emplace(std::string(key), PrefsSlot{std::move(v), round_});
-  if (changed_.find(key) == changed_.end()) changed_.emplace(key);
+  auto added = values_.emplace(std::string(key), PrefsSlot{std::move(v), 0}).first;
   Relayout();
-  dirty_ = true;
+  Changed(key, added->second);
 }
 
 void PrefsStore::Set(const PrefsKey& key, Value v) {
