@@ -157,7 +157,8 @@ void Transform::DetachChildren() {
 void Transform::MarkDirty() {
   dirty_ = true;
   rotationDirty_ = true;
-  OnTransformChanged();
+  // Only a type that said it overrides the call takes it: the others skip a virtual call.
+  if (notifies_) OnTransformChanged();
   // Moved again before anything read it: every child is dirty already.
   if (childrenDirty_ && notifiersBelow_ == int{notifies_}) return;
   // A dirty child's subtree is dirty already; only a notifying transform in it needs the call.

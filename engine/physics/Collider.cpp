@@ -27,7 +27,8 @@ bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) {
 }  // namespace
 
 const WorldShape& Collider::CachedShape() const {
-  const Transform* t = transform();
+  // Through the object inline: Component::transform() is a call into another unit.
+  const Transform* t = gameObject()->transform();
   const Matrix4x4& m = t->localToWorldMatrix();
   float params[6] = {};
   ShapeParams(params);

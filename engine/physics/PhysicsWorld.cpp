@@ -189,7 +189,8 @@ void PhysicsWorld::Step() {
       continue;
     }
     const WorldShape& s = c->CachedShape();
-    int layer = std::clamp(c->layer(), 0, kLayers - 1);
+    const GameObject* go = c->gameObject();
+    int layer = std::clamp(go->layer(), 0, kLayers - 1);
     if (c->shapeVersion_ != c->seenVersion_) {
       c->seenVersion_ = c->shapeVersion_;
       c->stillSteps_ = 0;
@@ -200,7 +201,7 @@ void PhysicsWorld::Step() {
     c->stepIndex_ = static_cast<uint32_t>(bodies_.size());
     if (c->stillIndex_ < stillBodies_.size()) stillBodies_[c->stillIndex_] = c->stepIndex_;
     if (c->stillIndex_ == SIZE_MAX) movingBodies_.push_back(c->stepIndex_);
-    bodies_.push_back(Body{c, c->bodyId_, layer, c->isTrigger, &s, c->CachedBounds()});
+    bodies_.push_back(Body{c, go, c->bodyId_, layer, c->isTrigger, c->shapeVersion_, &s, c->CachedBounds()});
   }
   // Settling alone waits for a few more to join, so a queue of people halting one by one does
   // not rebuild on every step.
@@ -460,11 +461,11 @@ void PhysicsWorld::RebuildStatic() {
   // Still pairs stay what they are until the next rebuild: test their shapes once.
   stillPairs_.clear();
   still_.Pairs([this](uint32_t i, uint32_t j) {
-    const Body& a = bodies_[stillColliders_[i]->stepIndex_];
-    const Body& b = bodies_[stillColliders_[j]->stepIndex_];
+    const Body& a = bodies_[stillBodies_[i]];
+    const Body& b = bodies_[stillBodies_[j]];
     if (!(layerMasks_[a.layer] & (1u << b.layer))) return;
     if (!a.box.Overlaps(b.box)) return;
-    if (a.collider->gameObject() == b.collider->gameObject()) return;
+    if (a.object == b.object) return;
     if (!a.shape->Overlaps(*b.shape)) return;
     stillPairs_.push_back(StillPair{i, j, PairKey(a.id, b.id), UINT32_MAX});
   });
@@ -474,9 +475,9 @@ void PhysicsWorld::FindPairs() {
   SweepMoving();
   for (const uint32_t m : movingBodies_)
     for (const uint32_t k : StillNear(bodies_[m].collider, bodies_[m].box)) {
-      const Collider* still = stillColliders_[k];
-      if (!still) continue;
-      const uint32_t s = still->stepIndex_;
+      // Its place this step is in the dense list: no hop to the collider.
+      if (!stillColliders_[k]) continue;
+      const uint32_t s = stillBodies_[k];
       TestPair(std::min(m, s), std::max(m, s));
     }
   TouchStill();
@@ -588,13 +589,13 @@ void PhysicsWorld::TestPair(uint32_t i, uint32_t j) {
   const Body& b = bodies_[j];
   if (!(layerMasks_[a.layer] & (1u << b.layer))) return;
   if (!a.box.Overlaps(b.box)) return;
-  if (a.collider->gameObject() == b.collider->gameObject()) return;
+  if (a.object == b.object) return;
   const uint64_t key = PairKey(a.id, b.id);
   Contact* c = LiveContact(key);
   // A third of these tests are between shapes that did not change since their last one: the same
   // test in the same order gives the same answer.
   const bool retest = c && c->tested && c->aFirst == (c->pa == a.collider) &&
-                      c->firstVersion == a.collider->shapeVersion_ && c->secondVersion == b.collider->shapeVersion_;
+                      c->firstVersion == a.version && c->secondVersion == b.version;
   if (!retest && !a.shape->Overlaps(*b.shape)) return;
   Touch(a, b, key, c, true);
 }
@@ -611,7 +612,7 @@ void PhysicsWorld::Touch(const Body& a, const Body& b) {
 
 void PhysicsWorld::Touch(const Body& a, const Body& b, uint64_t key, Contact* c, bool tested) {
   const Kind kind = (a.trigger || b.trigger) ? Kind::Trigger : Kind::Collision;
-  const uint32_t va = a.collider->shapeVersion_, vb = b.collider->shapeVersion_;
+  const uint32_t va = a.version, vb = b.version;
   if (c && c->kind == kind) {
     c->seenStep = step_;
     if (tested) {

@@ -13,6 +13,7 @@ namespace engine {
 class Behaviour;
 class Collider;
 class Engine;
+class GameObject;
 
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
@@ -58,11 +59,15 @@ class PhysicsWorld {
  private:
   enum class Kind : uint8_t { Trigger, Collision };
   enum class Phase : uint8_t { Enter, Stay, Exit };
+  // What the pair tests read of a collider, so that a candidate pair costs no hop to the
+  // colliders or their objects.
   struct Body {
     Collider* collider;
+    const GameObject* object;
     uint32_t id;
     int layer;
     bool trigger;
+    uint32_t version;         // the collider's shapeVersion_ this step
     const WorldShape* shape;  // the collider's cached one: nothing recomputes it before the pairs are found
     Aabb box;
   };
