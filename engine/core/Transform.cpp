@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -210,9 +211,30 @@ Matrix4x4 ComposeAffine(const Matrix4x4& p, const Matrix4x4& l) {
 }  // namespace
 
 void Transform::ComputeWorld() const {
-  const Matrix4x4 local = ComposeTRS(localPosition_, localRotation_, localScale_);
-  world_ = parent_ ? ComposeAffine(parent_->localToWorldMatrix(), local) : local;
-  lossy_ = parent_ ? parent_->lossy_ * localScale_ : localScale_;
+  const Matrix4x4* parentWorld = parent_ ? &parent_->localToWorldMatrix() : nullptr;
+  const uint64_t parentStamp = parent_ ? parent_->worldStamp_ : 0;
+  if (composedValid_ && parentStamp == composedParentStamp_ &&
+      std::memcmp(&localRotation_, &composedRotation_, sizeof localRotation_) == 0 &&
+      std::memcmp(&localScale_, &composedScale_, sizeof localScale_) == 0) {
+    // Only moved: the same translation column the full products below give, to the bit; the
+    // rest of the matrix and the lossy scale stand.
+    const Vector3& t = localPosition_;
+    if (parentWorld) {
+      const Matrix4x4& p = *parentWorld;
+      world_[3] = p[0] * t.x + p[1] * t.y + p[2] * t.z + p[3];
+      world_[3][3] = 1.0f;
+    } else {
+      world_[3] = glm::vec4(t, 1.0f);
+    }
+  } else {
+    const Matrix4x4 local = ComposeTRS(localPosition_, localRotation_, localScale_);
+    world_ = parentWorld ? ComposeAffine(*parentWorld, local) : local;
+    lossy_ = parent_ ? parent_->lossy_ * localScale_ : localScale_;
+    composedRotation_ = localRotation_;
+    composedScale_ = localScale_;
+    composedParentStamp_ = parentStamp;
+    composedValid_ = true;
+  }
   dirty_ = false;
   childrenDirty_ = false;
   static uint64_t stamps = 0;

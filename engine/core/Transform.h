@@ -117,6 +117,12 @@ class Transform : public Component {
   mutable Matrix4x4 world_{1.0f};
   mutable Quaternion worldRotation_{};
   mutable Vector3 lossy_{1, 1, 1};  // computed with world_
+  // What world_'s first three columns were composed from: while these stay, a move changes only
+  // its translation (zero parent stamp: composed as a root).
+  mutable Quaternion composedRotation_{};
+  mutable Vector3 composedScale_{0, 0, 0};
+  mutable uint64_t composedParentStamp_ = 0;
+  mutable bool composedValid_ = false;
   mutable uint64_t inverseStamp_ = 0;
   mutable Matrix4x4 inverse_{1.0f};  // of world_, valid while inverseStamp_ == worldStamp_
 };

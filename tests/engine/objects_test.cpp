@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -200,6 +201,67 @@ TEST(Objects, ChildrenFollowAParentMovedAgainWhateverWasReadBetween) {
       rot = rot * t->localRotation();
       EXPECT_TRUE(Near(t->position(), Vector3(world[3]))) << r.name << ": " << t->gameObject()->name();
       EXPECT_LT(Angle(t->rotation(), rot), 0.01f) << r.name << ": " << t->gameObject()->name();
+    }
+  }
+}
+
+// A move that keeps the rotation, scale and parent recomputes only the translation: every
+// matrix must still hold the bits the whole product gives, through random moves, turns, scalings,
+// reparentings and reads in between.
+TEST(Objects, WorldMatricesHoldTheBitsOfTheFullProductThroughRandomChanges) {
+  Engine e;
+  // The plain walk: local TRS composed with the parent's matrix, the same float operations.
+  std::function<Matrix4x4(const Transform*)> reference = [&](const Transform* t) {
+    const glm::mat3 rot = glm::mat3_cast(t->localRotation());
+    Matrix4x4 l(1.0f);
+    for (int c = 0; c < 3; ++c) l[c] = glm::vec4(rot[c] * t->localScale()[c], 0.0f);
+    l[3] = glm::vec4(t->localPosition(), 1.0f);
+    if (!t->parent()) return l;
+    const Matrix4x4 p = reference(t->parent());
+    Matrix4x4 m;
+    for (int c = 0; c < 3; ++c) {
+      m[c] = p[0] * l[c][0] + p[1] * l[c][1] + p[2] * l[c][2];
+      m[c][3] = 0.0f;
+    }
+    m[3] = p[0] * l[3][0] + p[1] * l[3][1] + p[2] * l[3][2] + p[3];
+    m[3][3] = 1.0f;
+    return m;
+  };
+  std::vector<Transform*> ts;
+  for (int i = 0; i < 7; ++i) ts.push_back(GameObject::Create("T" + std::to_string(i))->transform());
+  uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+  };
+  auto uniform = [&](float lo, float hi) { return lo + (hi - lo) * static_cast<float>(next() % 10000) / 10000.0f; };
+  auto any = [&] { return ts[next() % ts.size()]; };
+  for (int round = 0; round < 3000; ++round) {
+    Transform* t = any();
+    const Vector3 v(uniform(-5, 5), uniform(-5, 5), uniform(-5, 5));
+    switch (next() % 9) {
+      case 0:
+      case 1:
+      case 2: t->SetLocalPosition(v); break;
+      case 3: t->SetPosition(v); break;
+      case 4: t->SetLocalEulerAngles(v * 30.0f); break;
+      case 5: t->SetLocalScale({uniform(0.5f, 2), uniform(0.5f, 2), uniform(0.5f, 2)}); break;
+      case 6: {
+        Transform* p = next() % 3 == 0 ? nullptr : any();
+        if (!p || !p->IsChildOf(t)) t->SetParent(p, next() % 2 == 0);
+        break;
+      }
+      case 7: t->Translate(v * 0.1f, next() % 2 == 0); break;
+      default:
+        // Reads, so that some matrices are clean before the next change and some are not.
+        (void)any()->rotation();
+        (void)any()->position();
+        break;
+    }
+    if (next() % 4 != 0) continue;
+    for (const Transform* x : ts) {
+      const Matrix4x4 want = reference(x);
+      ASSERT_EQ(std::memcmp(&x->localToWorldMatrix(), &want, sizeof want), 0) << "round " << round << ": " << x->gameObject()->name();
     }
   }
 }
