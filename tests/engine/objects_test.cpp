@@ -206,7 +206,7 @@ TEST(Objects, ChildrenFollowAParentMovedAgainWhateverWasReadBetween) {
 }
 
 // A move that keeps the rotation, scale and parent recomputes only the translation: every
-// matrix must still hold the bits the whole product gives, through random moves, turns, scalings,
+// matrix (and world rotation) must still hold the bits the whole product gives, through random moves, turns, scalings,
 // reparentings and reads in between.
 TEST(Objects, WorldMatricesHoldTheBitsOfTheFullProductThroughRandomChanges) {
   Engine e;
@@ -226,6 +226,9 @@ TEST(Objects, WorldMatricesHoldTheBitsOfTheFullProductThroughRandomChanges) {
     m[3] = p[0] * l[3][0] + p[1] * l[3][1] + p[2] * l[3][2] + p[3];
     m[3][3] = 1.0f;
     return m;
+  };
+  std::function<Quaternion(const Transform*)> rotationOf = [&](const Transform* t) {
+    return t->parent() ? rotationOf(t->parent()) * t->localRotation() : t->localRotation();
   };
   std::vector<Transform*> ts;
   for (int i = 0; i < 7; ++i) ts.push_back(GameObject::Create("T" + std::to_string(i))->transform());
@@ -262,6 +265,9 @@ TEST(Objects, WorldMatricesHoldTheBitsOfTheFullProductThroughRandomChanges) {
     for (const Transform* x : ts) {
       const Matrix4x4 want = reference(x);
       ASSERT_EQ(std::memcmp(&x->localToWorldMatrix(), &want, sizeof want), 0) << "round " << round << ": " << x->gameObject()->name();
+      const Quaternion wantRotation = rotationOf(x);
+      const Quaternion rotation = x->rotation();
+      ASSERT_EQ(std::memcmp(&rotation, &wantRotation, sizeof rotation), 0) << "round " << round << ": " << x->gameObject()->name();
     }
   }
 }
