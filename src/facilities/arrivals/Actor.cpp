@@ -165,7 +165,7 @@ void Actor::FixedUpdate() {
 
 void Actor::OnTriggerStay(engine::Collider* other) {
   if (meetWeight < 0 || (stopMove && cueDazeTime <= dazeTime * 0.5f)) return;
-  Actor* o = metActors_.Of(*other);
+  Actor* o = other->gameObject()->GetComponent<Actor>();
   if (!o || o->meetWeight < 0) return;
   // A driving mover carries its car's weight on top, so cars give way to people on foot.
   if (!(o->meetWeight + o->carWight < meetWeight + carWight)) return;

@@ -15,7 +15,6 @@
 #include "facilities/arrivals/ActorData.h"
 #include "facilities/arrivals/ActorModel.h"
 #include "facilities/arrivals/ActorType.h"
-#include "facilities/arrivals/ComponentMemo.h"
 #include "facilities/arrivals/TurnMemo.h"
 #include "ui/EmojiType.h"
 
@@ -123,7 +122,6 @@ class Actor : public ActorData, public Listed<Actor> {
   TurnMemo<engine::Quaternion> carTurn_;
   TurnMemo<engine::Vector3> bubbleTurn_;
   PlaceMemo bubblePlace_;
-  ComponentMemo<Actor> metActors_;  // the movers of the colliders this one touches
   void Move();
   // car->SetPositionAndRotation(self's position, self's rotation), writing the rotation only
   // when it would change.
