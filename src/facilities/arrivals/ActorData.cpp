@@ -1,23 +1,14 @@
 #include "facilities/arrivals/ActorData.h"
 
-#include "core/SpeedManager.h"
 #include "core/UIServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/motion/Tweens.h"
 #include "engine/physics/PhysicsWorld.h"
 
-float ActorData::Speed() const { return speed * SpeedManager::ActorSpeed; }
-float ActorData::AnimatorSpeed() const { return animatorSpeed * SpeedManager::ActorSpeed; }
-float ActorData::RotateSpeedRatio() const {
-  // A frozen world turns nobody (the ratio is then "infinitely slow", read as not positive).
-  return SpeedManager::ActorSpeed > 0 ? rotateTime / SpeedManager::ActorSpeed : 0.0f;
-}
-
 void ActorData::Awake() { self = transform(); }
 
-void ActorData::FireArrival() {
-  if (action.empty()) return;
+void ActorData::FirePending() {
   for (auto& a : action) nowAction.push_back(std::move(a));
   action.clear();
   // nowAction is ours for the call: a callback that appends goes to `action`.

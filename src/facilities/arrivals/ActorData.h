@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "core/SpeedManager.h"
 #include "engine/core/Math.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "facilities/arrivals/TurnMemo.h"
@@ -41,10 +42,14 @@ class ActorData : public engine::Behaviour {
   float runSpeed = 5;
   float clickSpeed = 6;
 
-  float Speed() const;
-  float AnimatorSpeed() const;
+  // Read by every mover every frame: inline, not a call.
+  float Speed() const { return speed * SpeedManager::ActorSpeed; }
+  float AnimatorSpeed() const { return animatorSpeed * SpeedManager::ActorSpeed; }
   void SetAnimatorSpeed(float value) { animatorSpeed = value; }
-  float RotateSpeedRatio() const;
+  float RotateSpeedRatio() const {
+    // A frozen world turns nobody (the ratio is then "infinitely slow", read as not positive).
+    return SpeedManager::ActorSpeed > 0 ? rotateTime / SpeedManager::ActorSpeed : 0.0f;
+  }
 
   // The fields a mover template may carry, for the field lists of Actor and NPC.
   template <class T>
@@ -57,8 +62,11 @@ class ActorData : public engine::Behaviour {
  protected:
   void Awake() override;
   // Fires the pending callbacks once the queue is empty; a callback may append more, which then
-  // wait for the end of whatever path it queued.
-  void FireArrival();
+  // wait for the end of whatever path it queued. Asked every frame by every standing mover,
+  // mostly with nothing pending: the test is inline.
+  void FireArrival() {
+    if (!action.empty()) FirePending();
+  }
   // Turns toward a point with a look-at tween of rotateTime (when turning is not frozen).
   void TurnToward(const engine::Vector3& point);
   // Puts the mover's object on a layer of movers and makes sure the quiet layer meets nobody.
@@ -66,4 +74,7 @@ class ActorData : public engine::Behaviour {
   // Keeps a shown bubble `offset` above the mover, facing the camera.
   void CarryBubble(engine::GameObject* bubble, TurnMemo<engine::Vector3>& turn, PlaceMemo& place,
                    const engine::Vector3& offset);
+
+ private:
+  void FirePending();
 };
