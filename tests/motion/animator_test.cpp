@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -287,6 +289,91 @@ TEST(Animator, AnimatorsLeaveAndRejoinTheLoopWhicheverWayTheyGo) {
   EXPECT_NEAR(toggled->normalizedTime(), 1.4f, 1e-4f);
   EXPECT_NEAR(late->normalizedTime(), 0.5f, 1e-4f);
   EXPECT_EQ(calls, 2);
+}
+
+// The loop trusts its list: an animator on it is taken to be enabled on an active object. Under
+// random activation, enabling, parenting, destroying and adding, between frames and from an
+// event in the middle of the loop, each animator must advance exactly in the frames where a
+// plain walk would find it active and enabled from the loop's start to its turn.
+TEST(Animator, ListedAnimatorsAdvanceExactlyWhenActiveAndEnabled) {
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    Engine e(Config());
+    std::mt19937 rng(seed);
+    auto pick = [&](size_t n) { return static_cast<size_t>(rng() % n); };
+    // First in the list, never touched: its event runs at the head of every frame's loop.
+    Animator* driver = MakeAnimator("person");
+    driver->SetSpeed(10);  // a whole loop per 0.1 s frame, so IdleEnd fires once a frame
+    // Refs: a destroyed parent takes its children with it.
+    std::vector<Ref<GameObject>> objects;
+    struct Tracked {
+      Ref<Animator> a;
+      int advances;
+    };
+    std::vector<Tracked> tracked;
+    auto addAnimator = [&](GameObject* go) {
+      Animator* a = go->AddComponent<Animator>();
+      a->Play("Loop");
+      tracked.push_back({a, 0});
+    };
+    for (int i = 0; i < 24; ++i) {
+      Transform* parent = i < 4 || pick(3) == 0 ? nullptr : objects[pick(objects.size())]->transform();
+      objects.push_back(GameObject::Create("Node" + std::to_string(i), parent));
+      if (pick(4) != 0) addAnimator(objects.back().get());
+    }
+    auto descends = [](Transform* t, Transform* from) {
+      for (; t; t = t->parent())
+        if (t == from) return true;
+      return false;
+    };
+    auto randomOp = [&] {
+      GameObject* go = objects[pick(objects.size())].get();
+      if (!go) return;
+      switch (pick(10)) {
+        case 0: case 1: case 2: go->SetActive(!go->activeSelf()); break;
+        case 3: case 4: case 5: {
+          if (Animator* a = tracked[pick(tracked.size())].a.get()) a->SetEnabled(!a->enabled());
+          break;
+        }
+        case 6: case 7: {
+          GameObject* to = objects[pick(objects.size())].get();
+          Transform* parent = pick(4) == 0 || !to || descends(to->transform(), go->transform())
+                                  ? nullptr
+                                  : to->transform();
+          go->transform()->SetParent(parent);
+          break;
+        }
+        case 8: if (pick(6) == 0) Destroy(go); break;
+        default: addAnimator(go); break;
+      }
+    };
+    std::vector<Animator*> running;  // active and enabled since the loop began
+    auto keepRunning = [&] {
+      std::erase_if(running, [](Animator* a) { return !a->isActiveAndEnabled(); });
+    };
+    driver->AddEventHandler("IdleEnd", [&](const AnimationEventArgs&) {
+      running.clear();
+      for (const Tracked& t : tracked)
+        if (t.a->isActiveAndEnabled()) running.push_back(t.a.get());
+      for (size_t k = pick(4); k > 0; --k) {
+        randomOp();
+        keepRunning();
+      }
+    });
+    for (int frame = 0; frame < 80; ++frame) {
+      for (size_t k = pick(3); k > 0; --k) randomOp();
+      running.clear();
+      e.Frame(0.1);
+      std::erase_if(tracked, [](const Tracked& t) { return !t.a; });
+      std::erase_if(objects, [](const Ref<GameObject>& go) { return !go; });
+      for (Tracked& t : tracked)
+        if (std::find(running.begin(), running.end(), t.a.get()) != running.end()) ++t.advances;
+      if (objects.empty() || tracked.empty()) break;
+      for (const Tracked& t : tracked)
+        ASSERT_NEAR(t.a->normalizedTime(), 0.1f * static_cast<float>(t.advances), 1e-3f)
+            << "seed " << seed << ", frame " << frame << ", " << t.a->gameObject()->name();
+    }
+    EXPECT_NEAR(driver->normalizedTime(), 80.0f, 1e-2f);
+  }
 }
 
 TEST(Animator, HandlersOfDestroyedOwnersAreDropped) {
