@@ -3,13 +3,13 @@
 #include <cmath>
 #include <algorithm>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "motion/ShakenTree.h"
 
 using namespace engine;
 
@@ -298,76 +298,36 @@ TEST(Animator, AnimatorsLeaveAndRejoinTheLoopWhicheverWayTheyGo) {
 TEST(Animator, ListedAnimatorsAdvanceExactlyWhenActiveAndEnabled) {
   for (unsigned seed = 1; seed <= 12; ++seed) {
     Engine e(Config());
-    std::mt19937 rng(seed);
-    auto pick = [&](size_t n) { return static_cast<size_t>(rng() % n); };
     // First in the list, never touched: its event runs at the head of every frame's loop.
     Animator* driver = MakeAnimator("person");
     driver->SetSpeed(10);  // a whole loop per 0.1 s frame, so IdleEnd fires once a frame
-    // Refs: a destroyed parent takes its children with it.
-    std::vector<Ref<GameObject>> objects;
     struct Tracked {
       Ref<Animator> a;
       int advances;
     };
     std::vector<Tracked> tracked;
-    auto addAnimator = [&](GameObject* go) {
-      Animator* a = go->AddComponent<Animator>();
+    ShakenTree<Animator> tree(seed, [&](Animator* a) {
       a->Play("Loop");
       tracked.push_back({a, 0});
-    };
-    for (int i = 0; i < 24; ++i) {
-      Transform* parent = i < 4 || pick(3) == 0 ? nullptr : objects[pick(objects.size())]->transform();
-      objects.push_back(GameObject::Create("Node" + std::to_string(i), parent));
-      if (pick(4) != 0) addAnimator(objects.back().get());
-    }
-    auto descends = [](Transform* t, Transform* from) {
-      for (; t; t = t->parent())
-        if (t == from) return true;
-      return false;
-    };
-    auto randomOp = [&] {
-      GameObject* go = objects[pick(objects.size())].get();
-      if (!go) return;
-      switch (pick(10)) {
-        case 0: case 1: case 2: go->SetActive(!go->activeSelf()); break;
-        case 3: case 4: case 5: {
-          if (Animator* a = tracked[pick(tracked.size())].a.get()) a->SetEnabled(!a->enabled());
-          break;
-        }
-        case 6: case 7: {
-          GameObject* to = objects[pick(objects.size())].get();
-          Transform* parent = pick(4) == 0 || !to || descends(to->transform(), go->transform())
-                                  ? nullptr
-                                  : to->transform();
-          go->transform()->SetParent(parent);
-          break;
-        }
-        case 8: if (pick(6) == 0) Destroy(go); break;
-        default: addAnimator(go); break;
-      }
-    };
+    });
     std::vector<Animator*> running;  // active and enabled since the loop began
-    auto keepRunning = [&] {
-      std::erase_if(running, [](Animator* a) { return !a->isActiveAndEnabled(); });
-    };
     driver->AddEventHandler("IdleEnd", [&](const AnimationEventArgs&) {
       running.clear();
       for (const Tracked& t : tracked)
         if (t.a->isActiveAndEnabled()) running.push_back(t.a.get());
-      for (size_t k = pick(4); k > 0; --k) {
-        randomOp();
-        keepRunning();
+      for (size_t k = tree.Pick(4); k > 0; --k) {
+        tree.Shake();
+        std::erase_if(running, [](Animator* a) { return !a->isActiveAndEnabled(); });
       }
     });
     for (int frame = 0; frame < 80; ++frame) {
-      for (size_t k = pick(3); k > 0; --k) randomOp();
+      for (size_t k = tree.Pick(3); k > 0; --k) tree.Shake();
       running.clear();
       e.Frame(0.1);
       std::erase_if(tracked, [](const Tracked& t) { return !t.a; });
-      std::erase_if(objects, [](const Ref<GameObject>& go) { return !go; });
       for (Tracked& t : tracked)
         if (std::find(running.begin(), running.end(), t.a.get()) != running.end()) ++t.advances;
-      if (objects.empty() || tracked.empty()) break;
+      if (!tree.Prune()) break;
       for (const Tracked& t : tracked)
         ASSERT_NEAR(t.a->normalizedTime(), 0.1f * static_cast<float>(t.advances), 1e-3f)
             << "seed " << seed << ", frame " << frame << ", " << t.a->gameObject()->name();

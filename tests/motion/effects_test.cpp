@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <random>
-#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/TrailRenderer.h"
+#include "motion/ShakenTree.h"
 
 using namespace engine;
 
@@ -142,63 +141,31 @@ TEST(Particles, SeedsSpaceAndTimeModes) {
 TEST(Particles, ListedSystemsStepExactlyWhenActiveAndEnabled) {
   for (unsigned seed = 1; seed <= 12; ++seed) {
     Engine e;
-    std::mt19937 rng(seed);
-    auto pick = [&](size_t n) { return static_cast<size_t>(rng() % n); };
-    std::vector<Ref<GameObject>> objects;  // a destroyed parent takes its children with it
     struct Tracked {
       Ref<ParticleSystem> p;
       int steps = 0;
       bool was = true;
     };
     std::vector<Tracked> tracked;
-    auto addSystem = [&](GameObject* go) {
-      auto* p = go->AddComponent<ParticleSystem>();
+    ShakenTree<ParticleSystem> tree(seed, [&](ParticleSystem* p) {
       p->rateOverTime = 0;
       p->duration = 1e6f;  // the time never wraps
       tracked.push_back({p, 0, p->isActiveAndEnabled()});
-    };
-    for (int i = 0; i < 24; ++i) {
-      Transform* parent = i < 4 || pick(3) == 0 ? nullptr : objects[pick(objects.size())]->transform();
-      objects.push_back(GameObject::Create("Node" + std::to_string(i), parent));
-      if (pick(4) != 0) addSystem(objects.back().get());
-    }
-    auto descends = [](Transform* t, Transform* from) {
-      for (; t; t = t->parent())
-        if (t == from) return true;
-      return false;
-    };
-    auto randomOp = [&] {
-      GameObject* go = objects[pick(objects.size())].get();
-      if (!go) return;
-      switch (pick(10)) {
-        case 0: case 1: case 2: go->SetActive(!go->activeSelf()); break;
-        case 3: case 4: case 5:
-          if (ParticleSystem* p = tracked[pick(tracked.size())].p.get()) p->SetEnabled(!p->enabled());
-          break;
-        case 6: case 7: {
-          GameObject* to = objects[pick(objects.size())].get();
-          go->transform()->SetParent(pick(4) == 0 || !to || descends(to->transform(), go->transform())
-                                         ? nullptr
-                                         : to->transform());
-          break;
-        }
-        case 8: if (pick(6) == 0) Destroy(go); break;
-        default: addSystem(go); break;
-      }
-      for (Tracked& t : tracked) {
-        const bool now = t.p && t.p->isActiveAndEnabled();
-        if (now && !t.was) t.steps = 0;  // enabled again: it plays from the start
-        t.was = now;
-      }
-    };
+    });
     for (int frame = 0; frame < 80; ++frame) {
-      for (size_t k = pick(4); k > 0; --k) randomOp();
+      for (size_t k = tree.Pick(4); k > 0; --k) {
+        tree.Shake();
+        for (Tracked& t : tracked) {
+          const bool now = t.p && t.p->isActiveAndEnabled();
+          if (now && !t.was) t.steps = 0;  // enabled again: it plays from the start
+          t.was = now;
+        }
+      }
       for (Tracked& t : tracked)
         if (t.p->isActiveAndEnabled()) ++t.steps;
       e.Frame(0.1);
       std::erase_if(tracked, [](const Tracked& t) { return !t.p; });
-      std::erase_if(objects, [](const Ref<GameObject>& go) { return !go; });
-      if (objects.empty() || tracked.empty()) break;
+      if (!tree.Prune()) break;
       for (const Tracked& t : tracked)
         ASSERT_NEAR(t.p->time(), 0.1f * static_cast<float>(t.steps), 1e-3f)
             << "seed " << seed << ", frame " << frame << ", " << t.p->gameObject()->name();
