@@ -125,14 +125,9 @@ class Animator : public Behaviour {
 
   friend class AnimatorSystem;
   // What every frame reads and writes comes first, next to the component's own flags, so a
-  // quiet animator's frame touches as few cache lines as it can.
+  // quiet animator's frame touches as few cache lines as it can: the controller beside the
+  // flags, the state's time and facts with its name on the next line, the slots on the one after.
   std::shared_ptr<const AnimatorController> controller_;
-  // Names the controller knows live in its slots; others (and all without a controller) by name.
-  // A few slots sit in place (the game's controllers have four), more in the vector.
-  static constexpr size_t kInlineSlots = 4;
-  Param& Slot(int i) { return (slots_.empty() ? inlineSlots_.data() : slots_.data())[i]; }
-  const Param& Slot(int i) const { return (slots_.empty() ? inlineSlots_.data() : slots_.data())[i]; }
-  std::vector<Param> slots_;
   double stateTime_ = 0;  // seconds into the state (loops add up)
   int stateIndex_ = -1;   // in the controller; -1 for state-only
   float speed_ = 1;
@@ -146,8 +141,19 @@ class Animator : public Behaviour {
   float stateSpeed_ = 1;
   float stateLength_ = 0;
   float firstExit_ = std::numeric_limits<float>::infinity();
-  std::array<Param, kInlineSlots> inlineSlots_{};
   std::string stateName_;
+  // Names the controller knows live in its slots; others (and all without a controller) by name.
+  // A few slots sit in place (the game's controllers have four), more in the vector, which is
+  // filled only for a controller with more: its slot count says which, so a frame that sets a
+  // flag does not read the vector.
+  static constexpr size_t kInlineSlots = 4;
+  bool SlotsInVector() const { return controller_->slotCount() > static_cast<int>(kInlineSlots); }
+  Param* SlotBase() { return SlotsInVector() ? slots_.data() : inlineSlots_.data(); }
+  const Param* SlotBase() const { return SlotsInVector() ? slots_.data() : inlineSlots_.data(); }
+  Param& Slot(int i) { return SlotBase()[i]; }
+  const Param& Slot(int i) const { return SlotBase()[i]; }
+  std::array<Param, kInlineSlots> inlineSlots_{};
+  std::vector<Param> slots_;
 
   AnimatorSystem* system_ = nullptr;  // the one whose list holds this animator while enabled
   std::string controllerName_;

@@ -46,10 +46,12 @@ void AnimatorSystem::Remove(Animator* a) {
     }
 }
 
-void AnimatorSystem::Prefetch(const Animator* a, int stage) {
+void AnimatorSystem::Prefetch(const Animator* a) {
   if (!a) return;
-  const char* p = stage == 0 ? reinterpret_cast<const char*>(a) : reinterpret_cast<const char*>(a->gameObject());
-  for (size_t line = 0; line < 4; ++line) __builtin_prefetch(p + 64 * line);
+  // The lines of the controller and the state's time and name (Animator keeps them together).
+  const char* p = reinterpret_cast<const char*>(a);
+  __builtin_prefetch(p + 64);
+  __builtin_prefetch(p + 128);
 }
 
 void AnimatorSystem::Update() {
@@ -57,16 +59,18 @@ void AnimatorSystem::Update() {
   // Animators enabled by a callback during this loop wait for the next frame.
   const size_t n = animators_.size();
   for (size_t i = 0; i < n; ++i) {
-    // Most animators only add to their time, so the loop waits on memory: ask for the lines a
-    // few animators ahead (their own first, their object's active flag once those are in).
-    if (i + 4 < n) Prefetch(animators_[i + 4], 0);
-    if (i + 2 < n) Prefetch(animators_[i + 2], 1);
+    // Most animators only add to their time, so the loop waits on memory: ask for the lines of
+    // an animator a few ahead.
+    if (i + 4 < n) Prefetch(animators_[i + 4]);
     Animator* a = animators_[i];
     if (!a) {
       holes_ = true;
       continue;
     }
-    if (a->isActiveAndEnabled()) a->Advance(dt);
+    // A listed animator is enabled on an active object: the engine delivers OnDisable, which
+    // takes it off the list, before a frame can see either flag cleared. So its object is not
+    // read here.
+    a->Advance(dt);
   }
   if (holes_) {
     animators_.erase(std::remove(animators_.begin(), animators_.end(), nullptr), animators_.end());

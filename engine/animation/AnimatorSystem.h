@@ -31,7 +31,7 @@ class AnimatorSystem {
   void Update();
 
  private:
-  static void Prefetch(const Animator* a, int stage);
+  static void Prefetch(const Animator* a);
 
   Engine& engine_;
   // Plain pointers: an animator is here from OnEnable to OnDisable (it keeps which system took

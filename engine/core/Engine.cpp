@@ -448,9 +448,14 @@ void Engine::RunSystems(FramePhase p) {
   // A system may add or remove systems (its own included) while it runs: additions wait until
   // the pass is over and removals only mark, so the running function is never moved or freed.
   ++systemsRunning_;
+  // The list is sorted by phase and keeps its length through a pass: walk only this phase's run.
   const size_t n = systems_.size();
-  for (size_t i = 0; i < n; ++i)
-    if (systems_[i].phase == p && !systems_[i].removed) systems_[i].fn();
+  size_t i = static_cast<size_t>(
+      std::lower_bound(systems_.begin(), systems_.end(), p,
+                       [](const System& s, FramePhase phase) { return s.phase < phase; }) -
+      systems_.begin());
+  for (; i < n && systems_[i].phase == p; ++i)
+    if (!systems_[i].removed) systems_[i].fn();
   --systemsRunning_;
   if (systemsRunning_ == 0 && !pendingSystems_.empty()) {
     auto pending = std::move(pendingSystems_);

@@ -33,8 +33,10 @@ void EffectsSystem::RemoveFrom(std::vector<Ref<T>>& list, T* item) {
 template <class T, class Fn>
 void EffectsSystem::StepAll(std::vector<Ref<T>>& list, Fn&& step) {
   const size_t n = list.size();  // added during the loop: next frame
+  // A listed effect is enabled on an active object: OnDisable takes it off the list before a
+  // frame can see either flag cleared, so its object is not read here.
   for (size_t i = 0; i < n; ++i)
-    if (T* item = list[i].get(); item && item->isActiveAndEnabled()) step(item);
+    if (T* item = list[i].get()) step(item);
   list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<T>& r) { return !r; }), list.end());
 }
 

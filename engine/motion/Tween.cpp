@@ -60,6 +60,8 @@ Tween& Tween::SetUpdate(bool unscaledTime) {
 
 Tween& Tween::SetTarget(Object* target) {
   target_ = Ref<Object>(target);
+  targetLife_ = target ? target->life().get() : nullptr;
+  targetObject_ = target;
   hasTarget_ = target != nullptr;
   return *this;
 }

@@ -107,6 +107,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool Locked(const char* what) const;
 
   Ref<Object> target_;
+  // Where the target's liveness and flags live, for the tween system to ask for them early;
+  // never read through (target_ says whether they are still there).
+  const detail::Life* targetLife_ = nullptr;
+  const Object* targetObject_ = nullptr;
   bool hasTarget_ = false;
   std::function<void()> onUpdate_, onComplete_, onKill_;
   double position_ = 0;  // on the own timeline, delay included

@@ -26,6 +26,11 @@ void TweenManager::Update() {
   ++updating_;
   // Tweens made by callbacks during this loop join it and start at once.
   for (size_t i = 0; i < active_.size(); ++i) {
+    // A tween's fields spread over several lines of a heap block and the loop waits on them:
+    // ask for those of a tween a few ahead.
+    if (i + kPrefetchAhead < active_.size()) Prefetch(active_[i + kPrefetchAhead].get());
+    // Once a tween's own lines are in, its target's liveness and flags (read first thing).
+    if (i + kPrefetchAhead / 2 < active_.size()) PrefetchTarget(active_[i + kPrefetchAhead / 2].get());
     Tween* t = active_[i].get();
     if (!t->IsActive() || t->IsNested()) continue;
     double dt = t->createdFrame_ == time.frameCount ? 0.0
@@ -35,6 +40,16 @@ void TweenManager::Update() {
   }
   --updating_;
   Compact();
+}
+
+void TweenManager::Prefetch(const Tween* t) {
+  const char* p = reinterpret_cast<const char*>(t);
+  for (int line = 0; line < kPrefetchLines; ++line) __builtin_prefetch(p + 64 * line);
+}
+
+void TweenManager::PrefetchTarget(const Tween* t) {
+  if (t->targetLife_) __builtin_prefetch(t->targetLife_);
+  if (t->targetObject_) __builtin_prefetch(t->targetObject_);
 }
 
 void TweenManager::Compact() {

@@ -32,6 +32,11 @@ class TweenManager {
 
  private:
   template <class Pred> int KillWhere(Pred pred, bool complete);
+  static constexpr size_t kPrefetchAhead = 4;
+  // Lines of a tween the frame reads: a value tween of a vector is about this long.
+  static constexpr int kPrefetchLines = 6;
+  static void Prefetch(const Tween* t);
+  static void PrefetchTarget(const Tween* t);
   void Compact();
 
   Engine& engine_;

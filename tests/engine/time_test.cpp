@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -103,4 +105,82 @@ TEST(Systems, ASystemMayAddAndRemoveSystemsWhileItRuns) {
   e.Frame(0.02);
   EXPECT_EQ(calls.size(), 64u);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "first"), 0);
+}
+
+// Each pass runs its phase's systems by order, then by when they were added; additions made
+// during a pass join after it and removals count at once. Checked, under random adding and
+// removing from inside the passes, against a replay over a plain list of every system added.
+TEST(Systems, EveryPassRunsItsPhaseInOrderWhateverIsAddedOrRemoved) {
+  constexpr FramePhase kPhases[] = {FramePhase::BeforeFrame, FramePhase::FixedStep, FramePhase::AfterUpdate,
+                                    FramePhase::AfterLate, FramePhase::EndOfFrame};
+  for (unsigned seed = 1; seed <= 8; ++seed) {
+    Engine e;
+    std::mt19937 rng(seed);
+    struct Known {
+      int id = 0;
+      FramePhase phase;
+      int order;
+    };
+    std::vector<Known> known;
+    enum class What { Call, Add, Remove };
+    std::vector<std::pair<What, int>> log;  // what the systems did, in turn
+    std::function<void(int)> body;
+    auto add = [&] {
+      const int slot = static_cast<int>(known.size());
+      known.push_back({0, kPhases[rng() % 5], static_cast<int>(rng() % 4) * 10 - 10});
+      known.back().id = e.AddSystem(known.back().phase, known.back().order, [&body, slot] { body(slot); });
+      log.emplace_back(What::Add, slot);
+    };
+    body = [&](int slot) {
+      log.emplace_back(What::Call, slot);
+      if (rng() % 3 == 0 && known.size() < 80) add();
+      if (rng() % 4 == 0) {
+        const int victim = static_cast<int>(rng() % known.size());
+        e.RemoveSystem(known[static_cast<size_t>(victim)].id);
+        log.emplace_back(What::Remove, victim);
+      }
+    };
+    for (int i = 0; i < 12; ++i) add();
+
+    // The replay: systems in the list in the order they joined it, the ones still waiting, and
+    // the removed.
+    std::vector<int> listed, waiting;
+    std::vector<bool> removed;
+    size_t at = 0;
+    auto apply = [&](const std::pair<What, int>& ev) {
+      if (removed.size() < known.size()) removed.resize(known.size(), false);
+      if (ev.first == What::Add) waiting.push_back(ev.second);
+      if (ev.first == What::Remove) removed[static_cast<size_t>(ev.second)] = true;
+    };
+    while (at < log.size()) apply(log[at++]);
+    listed.swap(waiting);
+
+    for (int frame = 0; frame < 40; ++frame) {
+      const int64_t steps = e.time().fixedStepCount;
+      e.Frame(rng() % 2 ? 0.02 : 0.05);
+      std::vector<FramePhase> passes{FramePhase::BeforeFrame};
+      passes.insert(passes.end(), static_cast<size_t>(e.time().fixedStepCount - steps), FramePhase::FixedStep);
+      passes.insert(passes.end(), {FramePhase::AfterUpdate, FramePhase::AfterLate, FramePhase::EndOfFrame});
+      for (FramePhase phase : passes) {
+        std::vector<int> due;
+        for (int slot : listed)
+          if (known[static_cast<size_t>(slot)].phase == phase && !removed[static_cast<size_t>(slot)]) due.push_back(slot);
+        std::stable_sort(due.begin(), due.end(), [&](int a, int b) {
+          return known[static_cast<size_t>(a)].order < known[static_cast<size_t>(b)].order;
+        });
+        for (int slot : due) {
+          if (removed[static_cast<size_t>(slot)]) continue;
+          ASSERT_LT(at, log.size()) << "seed " << seed << ", frame " << frame;
+          ASSERT_TRUE(log[at].first == What::Call && log[at].second == slot)
+              << "seed " << seed << ", frame " << frame << ": system " << slot << " expected";
+          ++at;
+          while (at < log.size() && log[at].first != What::Call) apply(log[at++]);
+        }
+        listed.insert(listed.end(), waiting.begin(), waiting.end());
+        waiting.clear();
+      }
+      ASSERT_EQ(at, log.size()) << "seed " << seed << ", frame " << frame;
+    }
+    EXPECT_GT(known.size(), 40u);
+  }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "motion/ShakenTree.h"
 
 using namespace engine;
 
@@ -287,6 +289,51 @@ TEST(Animator, AnimatorsLeaveAndRejoinTheLoopWhicheverWayTheyGo) {
   EXPECT_NEAR(toggled->normalizedTime(), 1.4f, 1e-4f);
   EXPECT_NEAR(late->normalizedTime(), 0.5f, 1e-4f);
   EXPECT_EQ(calls, 2);
+}
+
+// The loop trusts its list: an animator on it is taken to be enabled on an active object. Under
+// random activation, enabling, parenting, destroying and adding, between frames and from an
+// event in the middle of the loop, each animator must advance exactly in the frames where a
+// plain walk would find it active and enabled from the loop's start to its turn.
+TEST(Animator, ListedAnimatorsAdvanceExactlyWhenActiveAndEnabled) {
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    Engine e(Config());
+    // First in the list, never touched: its event runs at the head of every frame's loop.
+    Animator* driver = MakeAnimator("person");
+    driver->SetSpeed(10);  // a whole loop per 0.1 s frame, so IdleEnd fires once a frame
+    struct Tracked {
+      Ref<Animator> a;
+      int advances;
+    };
+    std::vector<Tracked> tracked;
+    ShakenTree<Animator> tree(seed, [&](Animator* a) {
+      a->Play("Loop");
+      tracked.push_back({a, 0});
+    });
+    std::vector<Animator*> running;  // active and enabled since the loop began
+    driver->AddEventHandler("IdleEnd", [&](const AnimationEventArgs&) {
+      running.clear();
+      for (const Tracked& t : tracked)
+        if (t.a->isActiveAndEnabled()) running.push_back(t.a.get());
+      for (size_t k = tree.Pick(4); k > 0; --k) {
+        tree.Shake();
+        std::erase_if(running, [](Animator* a) { return !a->isActiveAndEnabled(); });
+      }
+    });
+    for (int frame = 0; frame < 80; ++frame) {
+      for (size_t k = tree.Pick(3); k > 0; --k) tree.Shake();
+      running.clear();
+      e.Frame(0.1);
+      std::erase_if(tracked, [](const Tracked& t) { return !t.a; });
+      for (Tracked& t : tracked)
+        if (std::find(running.begin(), running.end(), t.a.get()) != running.end()) ++t.advances;
+      if (!tree.Prune()) break;
+      for (const Tracked& t : tracked)
+        ASSERT_NEAR(t.a->normalizedTime(), 0.1f * static_cast<float>(t.advances), 1e-3f)
+            << "seed " << seed << ", frame " << frame << ", " << t.a->gameObject()->name();
+    }
+    EXPECT_NEAR(driver->normalizedTime(), 80.0f, 1e-2f);
+  }
 }
 
 TEST(Animator, HandlersOfDestroyedOwnersAreDropped) {

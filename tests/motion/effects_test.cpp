@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/TrailRenderer.h"
+#include "motion/ShakenTree.h"
 
 using namespace engine;
 
@@ -129,6 +132,45 @@ TEST(Particles, SeedsSpaceAndTimeModes) {
   e.Frame(0.1);
   EXPECT_NEAR(world->time(), 0.2f, 1e-5f);
   EXPECT_NEAR(local->time(), 0.0f, 1e-5f);
+}
+
+// The effects loop trusts its list: a listed system is taken to be enabled on an active object.
+// Under random activation, enabling, parenting, destroying and adding, each system must step in
+// exactly the frames a plain walk finds it active and enabled (its time restarts when it is
+// enabled again).
+TEST(Particles, ListedSystemsStepExactlyWhenActiveAndEnabled) {
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    Engine e;
+    struct Tracked {
+      Ref<ParticleSystem> p;
+      int steps = 0;
+      bool was = true;
+    };
+    std::vector<Tracked> tracked;
+    ShakenTree<ParticleSystem> tree(seed, [&](ParticleSystem* p) {
+      p->rateOverTime = 0;
+      p->duration = 1e6f;  // the time never wraps
+      tracked.push_back({p, 0, p->isActiveAndEnabled()});
+    });
+    for (int frame = 0; frame < 80; ++frame) {
+      for (size_t k = tree.Pick(4); k > 0; --k) {
+        tree.Shake();
+        for (Tracked& t : tracked) {
+          const bool now = t.p && t.p->isActiveAndEnabled();
+          if (now && !t.was) t.steps = 0;  // enabled again: it plays from the start
+          t.was = now;
+        }
+      }
+      for (Tracked& t : tracked)
+        if (t.p->isActiveAndEnabled()) ++t.steps;
+      e.Frame(0.1);
+      std::erase_if(tracked, [](const Tracked& t) { return !t.p; });
+      if (!tree.Prune()) break;
+      for (const Tracked& t : tracked)
+        ASSERT_NEAR(t.p->time(), 0.1f * static_cast<float>(t.steps), 1e-3f)
+            << "seed " << seed << ", frame " << frame << ", " << t.p->gameObject()->name();
+    }
+  }
 }
 
 TEST(Trails, KeepRecentPointsWithTheirAges) {
