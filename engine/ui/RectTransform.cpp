@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RectCast.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UIBehaviour.h"
@@ -23,12 +24,12 @@ RectTransform* RectTransform::Create(std::string name, Transform* parent) {
 
 RectTransform* RectTransform::Ensure(GameObject* go) {
   if (!go) return nullptr;
-  if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) return rt;
+  if (auto* rt = AsRectTransform(go->transform())) return rt;
   return go->AddComponent<RectTransform>();
 }
 
 RectTransform* RectTransform::parentRect() const {
-  return parent() == layoutParent_ ? parentRect_ : dynamic_cast<RectTransform*>(parent());
+  return parent() == layoutParent_ ? parentRect_ : AsRectTransform(parent());
 }
 
 Vector2 RectTransform::parentSize() const {
@@ -67,7 +68,7 @@ void RectTransform::Relayout() {
     // By index: a callback below may reparent a child.
     const auto& kids = children();
     for (size_t i = 0; i < kids.size(); ++i)
-      if (auto* child = dynamic_cast<RectTransform*>(kids[i])) child->Relayout();
+      if (auto* child = AsRectTransform(kids[i])) child->Relayout();
   }
   if (sizeChanged) NotifyDimensionsChanged();
 }
@@ -112,7 +113,7 @@ void RectTransform::OnTransformChanged() {
     const bool firstTime = !initialized_;
     initialized_ = true;
     layoutParent_ = p;
-    parentRect_ = dynamic_cast<RectTransform*>(p);
+    parentRect_ = AsRectTransform(p);
     // A reparent that moved the local position kept the world position: follow it.
     if (!firstTime && localPosition() != lastLocal_)
       anchoredPosition_ = Vector2(localPosition()) - AnchorReference();

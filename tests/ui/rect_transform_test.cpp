@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectCast.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UiTestUtil.h"
 
@@ -171,4 +173,36 @@ TEST(RectTransform, SafeAreaAnchorsCoverTheSafeRectangle) {
   Canvas::SafeAreaAnchors(lo, hi);
   EXPECT_FLOAT_EQ(lo.y, 30.0f / 960.0f);
   EXPECT_FLOAT_EQ(hi.y, 912.0f / 960.0f);
+}
+
+namespace {
+// Types the layout code never meets today, so the quick checks' fallback is exercised too.
+struct StampedTransform : Transform {};
+struct StampedRect : RectTransform {};
+}  // namespace
+
+TEST(RectTransform, TheQuickCastAgreesWithDynamicCastForEveryKindOfTransform) {
+  Engine e;
+  GameObject* plain = GameObject::Create("plain");
+  RectTransform* rect = RectTransform::Create("rect");
+  auto* stamped = GameObject::Create("stamped")->AddComponent<StampedTransform>();
+  auto* stampedRect = GameObject::Create("stamped rect")->AddComponent<StampedRect>();
+  struct Case {
+    const char* what;
+    Transform* t;
+  };
+  const Case cases[] = {{"null", nullptr},
+                        {"an object's plain transform", plain->transform()},
+                        {"a rect transform", rect},
+                        {"a type derived from the plain transform", stamped},
+                        {"a type derived from the rect transform", stampedRect}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(AsRectTransform(c.t), dynamic_cast<RectTransform*>(c.t));
+    const Transform* readOnly = c.t;
+    EXPECT_EQ(AsRectTransform(readOnly), dynamic_cast<const RectTransform*>(readOnly));
+  }
+  EXPECT_EQ(AsRectTransform(rect), rect);
+  EXPECT_EQ(AsRectTransform(static_cast<Transform*>(stampedRect)), stampedRect);
+  EXPECT_EQ(AsRectTransform(static_cast<Transform*>(stamped)), nullptr);
 }
