@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -76,6 +77,16 @@ void RectTransform::Relayout() {
 const RectTransform::UIParts& RectTransform::uiParts() const {
   const uint64_t epoch = UIBehaviour::componentEpoch();
   if (partsEpoch_ == epoch) return parts_;
+  // The epoch moves with every UI component made or destroyed anywhere. A reading again finds
+  // the same parts while this object's list is the same and none of its parts was asked to go
+  // (that flag is never cleared, so what it left out stays out).
+  const uint64_t version = gameObject()->componentsVersion();
+  if (partsEpoch_ != 0 && partsVersion_ == version &&
+      std::none_of(parts_.behaviours.begin(), parts_.behaviours.end(),
+                   [](const UIBehaviour* b) { return b->destroyRequested(); })) {
+    partsEpoch_ = epoch;
+    return parts_;
+  }
   UIParts p;
   for (const auto& c : gameObject()->components()) {
     auto* ui = dynamic_cast<UIBehaviour*>(c.get());
@@ -93,6 +104,7 @@ const RectTransform::UIParts& RectTransform::uiParts() const {
   }
   parts_ = std::move(p);
   partsEpoch_ = epoch;
+  partsVersion_ = version;
   return parts_;
 }
 
