@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RectCast.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
@@ -25,7 +26,7 @@ struct NodeParts {
 
 NodeParts PartsOf(const Transform* t) {
   NodeParts p;
-  auto* rt = dynamic_cast<const RectTransform*>(t);
+  auto* rt = AsRectTransform(t);
   if (!rt) return p;  // plain transforms carry no UI components
   const RectTransform::UIParts& parts = rt->uiParts();
   for (Canvas* c : parts.canvases) p.overridingCanvas |= c->IsLive() && c->overrideSorting();
@@ -85,7 +86,7 @@ void Canvas::SetScaleFactor(float s) {
 }
 
 Canvas* Canvas::EnabledCanvasOn(const Transform* t) {
-  if (auto* rt = dynamic_cast<const RectTransform*>(t)) {
+  if (auto* rt = AsRectTransform(t)) {
     for (Canvas* c : rt->uiParts().canvases)
       if (c->IsLive()) return c;
     return nullptr;
@@ -228,7 +229,7 @@ void Canvas::Rebuild() {
         groups_.push_back({p.group, p.group->ignoreParentGroups() ? -1 : group});
         group = static_cast<int>(groups_.size()) - 1;
       }
-      if (auto* rt = dynamic_cast<RectTransform*>(*it); p.clips && rt) {
+      if (auto* rt = AsRectTransform(*it); p.clips && rt) {
         clips_.push_back({rt, clip});
         clip = static_cast<int>(clips_.size()) - 1;
       }
@@ -242,7 +243,7 @@ void Canvas::Visit(Transform* t, int clip, int group, bool self) {
   if (!go->activeInHierarchy()) return;
   NodeParts p = PartsOf(t);
   if (!self && p.overridingCanvas) return;  // draws in its own list
-  auto* rt = dynamic_cast<RectTransform*>(t);
+  auto* rt = AsRectTransform(t);
   if (p.group) {
     groups_.push_back({p.group, p.group->ignoreParentGroups() ? -1 : group});
     group = static_cast<int>(groups_.size()) - 1;

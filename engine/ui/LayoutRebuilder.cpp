@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/RectCast.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UISystem.h"
@@ -30,7 +31,7 @@ void Calculate(RectTransform* rt, Fn&& fn) {
   // Without elements or a group here, nothing below feeds into this root.
   if (rt->uiParts().elements.empty() && rt->uiParts().groups.empty()) return;
   const auto& kids = rt->children();
-  for (size_t i = 0; i < kids.size(); ++i) Calculate(dynamic_cast<RectTransform*>(kids[i]), fn);
+  for (size_t i = 0; i < kids.size(); ++i) Calculate(AsRectTransform(kids[i]), fn);
   // By index, fetching again: the calls may create UI components and so renew the cache.
   for (size_t i = 0; i < rt->uiParts().elements.size(); ++i) {
     auto [owner, e] = rt->uiParts().elements[i];
@@ -52,7 +53,7 @@ void Control(RectTransform* rt, Fn&& fn) {
     if (owner->IsLive()) fn(*c);
   }
   const auto& kids = rt->children();
-  for (size_t i = 0; i < kids.size(); ++i) Control(dynamic_cast<RectTransform*>(kids[i]), fn);
+  for (size_t i = 0; i < kids.size(); ++i) Control(AsRectTransform(kids[i]), fn);
 }
 }  // namespace
 
@@ -60,7 +61,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rt) {
   if (!rt || !Alive(rt)) return;
   RectTransform* root = rt;
   for (;;) {
-    auto* parent = dynamic_cast<RectTransform*>(root->parent());
+    auto* parent = AsRectTransform(root->parent());
     if (!parent || !HasLiveGroup(parent)) break;
     root = parent;
   }

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RectCast.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UIBehaviour.h"
@@ -23,12 +25,12 @@ RectTransform* RectTransform::Create(std::string name, Transform* parent) {
 
 RectTransform* RectTransform::Ensure(GameObject* go) {
   if (!go) return nullptr;
-  if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) return rt;
+  if (auto* rt = AsRectTransform(go->transform())) return rt;
   return go->AddComponent<RectTransform>();
 }
 
 RectTransform* RectTransform::parentRect() const {
-  return parent() == layoutParent_ ? parentRect_ : dynamic_cast<RectTransform*>(parent());
+  return parent() == layoutParent_ ? parentRect_ : AsRectTransform(parent());
 }
 
 Vector2 RectTransform::parentSize() const {
@@ -67,7 +69,7 @@ void RectTransform::Relayout() {
     // By index: a callback below may reparent a child.
     const auto& kids = children();
     for (size_t i = 0; i < kids.size(); ++i)
-      if (auto* child = dynamic_cast<RectTransform*>(kids[i])) child->Relayout();
+      if (auto* child = AsRectTransform(kids[i])) child->Relayout();
   }
   if (sizeChanged) NotifyDimensionsChanged();
 }
@@ -75,6 +77,16 @@ void RectTransform::Relayout() {
 const RectTransform::UIParts& RectTransform::uiParts() const {
   const uint64_t epoch = UIBehaviour::componentEpoch();
   if (partsEpoch_ == epoch) return parts_;
+  // The epoch moves with every UI component made or destroyed anywhere. A reading again finds
+  // the same parts while this object's list is the same and none of its parts was asked to go
+  // (that flag is never cleared, so what it left out stays out).
+  const uint64_t version = gameObject()->componentsVersion();
+  if (partsEpoch_ != 0 && partsVersion_ == version &&
+      std::none_of(parts_.behaviours.begin(), parts_.behaviours.end(),
+                   [](const UIBehaviour* b) { return b->destroyRequested(); })) {
+    partsEpoch_ = epoch;
+    return parts_;
+  }
   UIParts p;
   for (const auto& c : gameObject()->components()) {
     auto* ui = dynamic_cast<UIBehaviour*>(c.get());
@@ -92,6 +104,7 @@ const RectTransform::UIParts& RectTransform::uiParts() const {
   }
   parts_ = std::move(p);
   partsEpoch_ = epoch;
+  partsVersion_ = version;
   return parts_;
 }
 
@@ -112,7 +125,7 @@ void RectTransform::OnTransformChanged() {
     const bool firstTime = !initialized_;
     initialized_ = true;
     layoutParent_ = p;
-    parentRect_ = dynamic_cast<RectTransform*>(p);
+    parentRect_ = AsRectTransform(p);
     // A reparent that moved the local position kept the world position: follow it.
     if (!firstTime && localPosition() != lastLocal_)
       anchoredPosition_ = Vector2(localPosition()) - AnchorReference();

@@ -144,6 +144,7 @@ class RectTransform : public Transform {
 
   mutable UIParts parts_;
   mutable uint64_t partsEpoch_ = 0;
+  mutable uint64_t partsVersion_ = 0;  // the object's component list version parts_ was read from
 
   friend class LayoutRebuilder;
   friend class UISystem;

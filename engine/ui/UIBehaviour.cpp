@@ -1,6 +1,7 @@
 #include "engine/ui/UIBehaviour.h"
 
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectCast.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ UIBehaviour::~UIBehaviour() { ++g_componentEpoch; }
 
 uint64_t UIBehaviour::componentEpoch() { return g_componentEpoch; }
 
-RectTransform* UIBehaviour::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* UIBehaviour::rectTransform() const { return AsRectTransform(transform()); }
 
 void UIBehaviour::SetLayoutDirty() {
   if (IsActive()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());

@@ -1,7 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectCast.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBehaviour.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "ui/UiTestUtil.h"
 
 using namespace engine;
@@ -171,4 +187,147 @@ TEST(RectTransform, SafeAreaAnchorsCoverTheSafeRectangle) {
   Canvas::SafeAreaAnchors(lo, hi);
   EXPECT_FLOAT_EQ(lo.y, 30.0f / 960.0f);
   EXPECT_FLOAT_EQ(hi.y, 912.0f / 960.0f);
+}
+
+namespace {
+// Types the layout code never meets today, so the quick checks' fallback is exercised too.
+struct StampedTransform : Transform {};
+struct StampedRect : RectTransform {};
+}  // namespace
+
+TEST(RectTransform, TheQuickCastAgreesWithDynamicCastForEveryKindOfTransform) {
+  Engine e;
+  GameObject* plain = GameObject::Create("plain");
+  RectTransform* rect = RectTransform::Create("rect");
+  auto* stamped = GameObject::Create("stamped")->AddComponent<StampedTransform>();
+  auto* stampedRect = GameObject::Create("stamped rect")->AddComponent<StampedRect>();
+  struct Case {
+    const char* what;
+    Transform* t;
+  };
+  const Case cases[] = {{"null", nullptr},
+                        {"an object's plain transform", plain->transform()},
+                        {"a rect transform", rect},
+                        {"a type derived from the plain transform", stamped},
+                        {"a type derived from the rect transform", stampedRect}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(AsRectTransform(c.t), dynamic_cast<RectTransform*>(c.t));
+    const Transform* readOnly = c.t;
+    EXPECT_EQ(AsRectTransform(readOnly), dynamic_cast<const RectTransform*>(readOnly));
+  }
+  EXPECT_EQ(AsRectTransform(rect), rect);
+  EXPECT_EQ(AsRectTransform(static_cast<Transform*>(stampedRect)), stampedRect);
+  EXPECT_EQ(AsRectTransform(static_cast<Transform*>(stamped)), nullptr);
+}
+
+namespace {
+// The parts as a plain walk finds them: the object's UI components not asked to go, then each
+// role's list filtered from them on its own.
+template <class I>
+std::vector<std::pair<UIBehaviour*, I*>> WithRole(const std::vector<UIBehaviour*>& live) {
+  std::vector<std::pair<UIBehaviour*, I*>> out;
+  for (UIBehaviour* ui : live)
+    if (I* role = dynamic_cast<I*>(ui)) out.emplace_back(ui, role);
+  return out;
+}
+template <class T>
+std::vector<T*> OfType(const std::vector<UIBehaviour*>& live) {
+  std::vector<T*> out;
+  for (const auto& [ui, t] : WithRole<T>(live)) out.push_back(t);
+  return out;
+}
+
+RectTransform::UIParts WalkParts(const RectTransform& rt) {
+  RectTransform::UIParts p;
+  for (const auto& c : rt.gameObject()->components())
+    if (auto* ui = dynamic_cast<UIBehaviour*>(c.get()); ui && !ui->destroyRequested()) p.behaviours.push_back(ui);
+  p.elements = WithRole<ILayoutElement>(p.behaviours);
+  for (const auto& [ui, controller] : WithRole<ILayoutController>(p.behaviours))
+    (dynamic_cast<ILayoutSelfController*>(ui) ? p.selfControllers : p.controllers).emplace_back(ui, controller);
+  for (const auto& [ui, group] : WithRole<ILayoutGroup>(p.behaviours)) p.groups.push_back(ui);
+  p.ignorers = WithRole<ILayoutIgnorer>(p.behaviours);
+  p.graphics = OfType<Graphic>(p.behaviours);
+  p.canvasGroups = OfType<CanvasGroup>(p.behaviours);
+  p.canvases = OfType<Canvas>(p.behaviours);
+  for (UIBehaviour* ui : p.behaviours)
+    if (dynamic_cast<Mask*>(ui) || dynamic_cast<RectMask2D*>(ui)) p.clippers.push_back(ui);
+  return p;
+}
+
+bool SameParts(const RectTransform::UIParts& a, const RectTransform::UIParts& b) {
+  return a.behaviours == b.behaviours && a.elements == b.elements && a.selfControllers == b.selfControllers &&
+         a.controllers == b.controllers && a.groups == b.groups && a.ignorers == b.ignorers &&
+         a.graphics == b.graphics && a.canvasGroups == b.canvasGroups && a.canvases == b.canvases &&
+         a.clippers == b.clippers;
+}
+}  // namespace
+
+// Components added and asked to go on a few objects, UI objects made and destroyed elsewhere,
+// frames that carry the destroys out, readings at any moment, in random order. A reading right
+// after a UI component was made anywhere must find what a plain walk finds, whatever the cache
+// held before.
+TEST(RectTransform, UIPartsReadAfterAnyUIChangeAsAPlainWalk) {
+  uitest::UiFixture ui;
+  Canvas* canvas = MakeCanvas();
+  std::vector<RectTransform*> rects;
+  for (int i = 0; i < 6; ++i)
+    rects.push_back(MakeRect("r" + std::to_string(i), canvas->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0}));
+  GameObject* scratch = RectTransform::Create("scratch", canvas->transform())->gameObject();
+  std::vector<GameObject*> elsewhere;
+  std::mt19937 rng(12);
+  auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
+  auto add = [&](GameObject* go) {
+    switch (pick(9)) {
+      case 0: go->AddComponent<Image>(); break;
+      case 1: go->AddComponent<LayoutElement>(); break;
+      case 2: go->AddComponent<VerticalLayoutGroup>(); break;
+      case 3: go->AddComponent<HorizontalLayoutGroup>(); break;
+      case 4: go->AddComponent<ContentSizeFitter>(); break;
+      case 5: go->AddComponent<CanvasGroup>(); break;
+      case 6: go->AddComponent<Mask>(); break;
+      case 7: go->AddComponent<RectMask2D>(); break;
+      default: go->AddComponent<Text>(); break;
+    }
+  };
+  int checks = 0;
+  for (int step = 0; step < 3000; ++step) {
+    RectTransform* rt = rects[pick(rects.size())];
+    switch (pick(7)) {
+      case 0:
+      case 1: add(rt->gameObject()); break;
+      case 2: {
+        const auto& comps = rt->gameObject()->components();
+        if (comps.size() > 1) Destroy(comps[1 + pick(comps.size() - 1)].get());
+        break;
+      }
+      case 3: {
+        GameObject* go = RectTransform::Create("elsewhere", canvas->transform())->gameObject();
+        add(go);
+        elsewhere.push_back(go);
+        break;
+      }
+      case 4:
+        if (!elsewhere.empty()) {
+          const size_t i = pick(elsewhere.size());
+          Destroy(elsewhere[i]);
+          elsewhere.erase(elsewhere.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        break;
+      case 5: ui.Step(); break;
+      default: break;
+    }
+    // Some objects read now, so the caches fill at different moments.
+    for (RectTransform* r : rects)
+      if (pick(2) == 0) r->uiParts();
+    // A UI component made elsewhere: every reading now walks or must find what a walk finds.
+    Destroy(scratch->AddComponent<LayoutElement>());
+    for (size_t i = 0; i < rects.size(); ++i) {
+      const RectTransform::UIParts want = WalkParts(*rects[i]);
+      ASSERT_TRUE(SameParts(rects[i]->uiParts(), want)) << "step " << step << " object " << i;
+      ASSERT_TRUE(SameParts(rects[i]->uiParts(), want)) << "read again, step " << step << " object " << i;
+      ++checks;
+    }
+  }
+  EXPECT_EQ(checks, 3000 * 6);
 }
