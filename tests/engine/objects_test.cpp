@@ -206,8 +206,8 @@ TEST(Objects, ChildrenFollowAParentMovedAgainWhateverWasReadBetween) {
 }
 
 // A move that keeps the rotation, scale and parent recomputes only the translation: every
-// matrix (and world rotation) must still hold the bits the whole product gives, through random moves, turns, scalings,
-// reparentings and reads in between.
+// matrix (and world rotation) must still hold the bits the whole product gives, through random
+// moves, turns, scalings, reparentings and reads in between.
 TEST(Objects, WorldMatricesHoldTheBitsOfTheFullProductThroughRandomChanges) {
   Engine e;
   // The plain walk: local TRS composed with the parent's matrix, the same float operations.

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "core/SpeedManager.h"
+#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "facilities/arrivals/TurnMemo.h"
