@@ -410,6 +410,11 @@ void MissionMgr::GetMissionRewards(int id, int multiple) {
   GameGAEvent::Event("World_" + std::to_string(m_iWorldID) + ":Task:" + std::to_string(id), PlayTimeSeconds());
   std::shared_ptr<Mission> m = GetMission(id);
   if (!m || m->m_missionState == MissionState::HasGotRewards) return;
+  // Only a finished task pays, whoever asks.
+  if (m->m_missionState != MissionState::HasFinishedButNoGetRewards) {
+    Log::Warn("MissionMgr: a claim of task {} refused, it is not finished", id);
+    return;
+  }
   Send(GameEventKey::MissionFinish);
   const int64_t amount = static_cast<int64_t>(multiple) * m->rewardValue;
   UIServices::Current().GetReward(m->m_rewardType, static_cast<int>(std::clamp<int64_t>(amount, 0, INT32_MAX)),

@@ -53,6 +53,8 @@ void StarRewardPanel::Start() {
   bind(hideBtn.get(), &StarRewardPanel::HidePanelBtnOnClick);
   bind(claimBtn.get(), &StarRewardPanel::GetRewardBtnOnClick);
   bind(adsClaimBtn.get(), &StarRewardPanel::AdsRewardBtnOnClick);
+  // "Keep collecting stars" stands in the preview where the claims would: a close, as the other.
+  bind(noClaimBtn.get(), &StarRewardPanel::HidePanelBtnOnClick);
   resItemUIList.clear();
   if (ResItemUI* line = itemPrefab.get()) {
     resItemUIList.push_back(itemPrefab);

@@ -729,13 +729,20 @@ void GameManager::FlyCoins(int amount, int count, const Vector3& start, const st
     icon->transform()->SetPosition(fly->startPos);
     icons.emplace_back(icon);
   }
+  // The icons are a picture of a grant already made: credited now, the grant reaches the store
+  // with whatever claim marked it taken, and a quit during the flight loses nothing.
+  if (type == "Money") AddMoney(amount, channel, canDouble);
+  else if (type == "Diamond") AddDiamonds(amount, channel);
+  else if (type == "Coin") AddCoin(amount, channel);
+  else if (type == "Ticket") AddTickts(amount, channel);
+  else if (type == "OfflineTime") AddOfflineTime(amount, channel);
   Haptics::Feedback(0.5f);
   if (type == "Star") StartRoutine(WaitStarFx());
-  StartRoutine(FLyCoins_(amount, std::move(icons), type, poolName, channel, canDouble));
+  StartRoutine(FLyCoins_(std::move(icons), type, poolName));
 }
 
-engine::Routine GameManager::FLyCoins_(int amount, std::vector<engine::Ref<engine::GameObject>> icons,
-                                       std::string type, std::string poolName, std::string channel, bool canDouble) {
+engine::Routine GameManager::FLyCoins_(std::vector<engine::Ref<engine::GameObject>> icons, std::string type,
+                                       std::string poolName) {
   Vector3 target(0, 0, 0);
   if (PlayUI* hud = playUI.get()) {
     if (type == "Money") target = hud->CollectMoneyPosition();
@@ -763,12 +770,6 @@ engine::Routine GameManager::FLyCoins_(int amount, std::vector<engine::Ref<engin
     if (type == "Money") hud->BlowCoinText();
     if (type == "Diamond") hud->BlowDiamondText();
   }
-  co_await engine::WaitForSeconds(0.1);
-  if (type == "Money") AddMoney(amount, channel, canDouble);
-  else if (type == "Diamond") AddDiamonds(amount, channel);
-  else if (type == "Coin") AddCoin(amount, channel);
-  else if (type == "Ticket") AddTickts(amount, channel);
-  else if (type == "OfflineTime") AddOfflineTime(amount, channel);
 }
 
 engine::Routine GameManager::WaitStarFx() {

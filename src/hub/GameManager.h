@@ -151,8 +151,8 @@ class GameManager : public SingleInstance<GameManager>, public IEventListener {
   // Missions, star rewards and renovations grant through here; `extra` is a manager id for
   // card rewards.
   void GetReward(ResourcesType type, int value, const std::string& channel, const std::any& extra = {});
-  // Up to 15 icons fly from `start` to the HUD counter of the type; the amount is credited
-  // 0.1 s after they land.
+  // Credits the amount at once, then up to 15 icons fly from `start` to the HUD counter of the
+  // type.
   void FlyCoins(int amount, int count, const engine::Vector3& start, const std::string& type,
                 const std::string& channel, bool canDouble);
   std::string GetResourcesShowTips(ResourcesType type, int count, int style) const;
@@ -235,8 +235,7 @@ class GameManager : public SingleInstance<GameManager>, public IEventListener {
   void OnChangeWorld(const ParamList& params);
 
   engine::Routine DelayAction_(float seconds, CallBack act);
-  engine::Routine FLyCoins_(int amount, std::vector<engine::Ref<engine::GameObject>> icons, std::string type,
-                            std::string poolName, std::string channel, bool canDouble);
+  engine::Routine FLyCoins_(std::vector<engine::Ref<engine::GameObject>> icons, std::string type, std::string poolName);
   engine::Routine WaitStarFx();
   engine::Routine WaitDes(engine::Ref<engine::GameObject> icon, std::string poolName, float delay);
 

@@ -116,7 +116,14 @@ void HubComponents::ConnectLinks() {
     Vault::gratuityCoefficient_A = gameData.userControl.gratuityCoefficientA;
     Vault::gratuityCoefficient_B = gameData.userControl.gratuityCoefficientB;
   };
-  GameLinks::vipGraveCount = [] { return Cemetery::VIPnumber; };
+  // Until the scene's cemetery has built its VIP rows (the factory starts first, and a switch of
+  // world leaves the last world's count behind), its saved plots answer.
+  GameLinks::vipGraveCount = [] {
+    const GameManager* hub = GameManager::Existing();
+    const GameSceneManager* registry = hub ? hub->gameSceneManager.get() : nullptr;
+    const Cemetery* cemetery = registry ? registry->cemetery.get() : nullptr;
+    return cemetery && cemetery->vipCemeteryLists.empty() ? cemetery->GetVipUsedCount() : Cemetery::VIPnumber;
+  };
   SceneBuildBase::growReference = []() -> engine::GameObject* {
     return GameSceneManager::InstanceNull() ? nullptr : GameSceneManager::Instance()->buildUpgreateObj.get();
   };

@@ -223,6 +223,39 @@ TEST_F(StarRewardTest, ClosingOnTheTwoStarStepTurnsTheCameraToTheWingAndShowsAHi
   EXPECT_FALSE(hand->IsShowing());
 }
 
+// The preview's "Keep collecting stars" button is a close like the other: the pop-up goes, nothing
+// is paid or taken, and on the 2-star step the camera turns to the wing with its hint.
+TEST_F(StarRewardTest, TheKeepCollectingButtonClosesAPreviewAsTheOtherCloseDoes) {
+  struct Case {
+    const char* what;
+    std::vector<int> taken;
+    int preview;
+    bool hint;
+  };
+  const Case cases[] = {
+      {"the first step", {}, 1, false},
+      {"the 2-star step", {1}, 2, true},
+  };
+  HandGuide* hand = Hud().handGuide.get();
+  ASSERT_NE(hand, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int s = 1; s <= 5; ++s) Untake(s);
+    for (int s : c.taken) Take(s);
+    SetStars(0);
+    rewards.paid.clear();
+    PressStarButton();
+    ASSERT_TRUE(Previewing(c.preview));
+    ASSERT_TRUE(Stars().noClaimBtn->gameObject()->activeInHierarchy());
+    TapOn(Stars().noClaimBtn.get());
+    EXPECT_FALSE(Stars().IsOpen());
+    EXPECT_FALSE(PanelStatus::IsPopUpShow());
+    EXPECT_FALSE(Taken(c.preview));
+    EXPECT_TRUE(rewards.paid.empty());
+    EXPECT_EQ(hand->IsShowing(), c.hint);
+  }
+}
+
 TEST_F(StarRewardTest, ASceneStartOffersTheLowestStepNotYetTaken) {
   SetStars(2);
   Start();

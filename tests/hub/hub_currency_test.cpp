@@ -186,26 +186,32 @@ TEST_F(CurrencyTest, ResourceQueriesAndTipTexts) {
   EXPECT_EQ(hub().GetResourcesShowTips(ResourcesType::Money, 12345, 0), G::FormatNum(12345));
 }
 
-TEST_F(CurrencyTest, RewardsFlyInAndAreCreditedWhenTheyLand) {
+// The grant is made at the claim, stored at once, and never again when the icons land: a quit
+// during the flight keeps it.
+TEST_F(CurrencyTest, RewardsAreCreditedAtTheClaimAndTheIconsOnlyShowIt) {
   struct Case {
     ResourcesType type;
     int value;
     size_t icons;
+    const char* key;
   };
-  for (const Case c : {Case{ResourcesType::Money, 3, 10}, Case{ResourcesType::Money, 100, 15},
-                       Case{ResourcesType::Diamond, 40, 15}, Case{ResourcesType::Coin, 12, 12},
-                       Case{ResourcesType::Ticket, 2, 10}, Case{ResourcesType::OfflineTime, 20, 15}}) {
+  for (const Case c : {Case{ResourcesType::Money, 3, 10, "Money1"}, Case{ResourcesType::Money, 100, 15, "Money1"},
+                       Case{ResourcesType::Diamond, 40, 15, "Diamond"}, Case{ResourcesType::Coin, 12, 12, "Coin"},
+                       Case{ResourcesType::Ticket, 2, 10, "product_ad_tickets_count"},
+                       Case{ResourcesType::OfflineTime, 20, 15, "OfflineTime1"}}) {
+    SCOPED_TRACE(c.key);
     const int before = hub().GetCurResources(c.type);
     hub().GetReward(c.type, c.value, ResourcesChannel::Mission);
+    EXPECT_EQ(hub().GetCurResources(c.type), before + c.value);
+    EXPECT_EQ(PlayerPrefs::GetInt(c.key), before + c.value);
     engine::GameObject* holder = engine::GameObject::Find("Canvas/UIFlyParent");
     ASSERT_NE(holder, nullptr);
     size_t flying = 0;
     for (engine::Transform* icon : holder->transform()->children()) flying += icon->gameObject()->activeSelf();
     EXPECT_EQ(flying, c.icons);
-    Step(20);  // 0.4 s: still in the air
-    EXPECT_EQ(hub().GetCurResources(c.type), before);
-    Step(20);  // 0.8 s: landed, credited, the icons back in their pool
+    Step(40);  // 0.8 s: landed, the icons back in their pool, nothing credited twice
     EXPECT_EQ(hub().GetCurResources(c.type), before + c.value);
+    EXPECT_EQ(PlayerPrefs::GetInt(c.key), before + c.value);
     flying = 0;
     for (engine::Transform* icon : holder->transform()->children()) flying += icon->gameObject()->activeSelf();
     EXPECT_EQ(flying, 0u);
@@ -218,11 +224,11 @@ TEST_F(CurrencyTest, RewardsFlyInAndAreCreditedWhenTheyLand) {
   EXPECT_EQ(hub().curMoney, money + 6);
 }
 
-TEST_F(CurrencyTest, AFlightOfAnEndedSceneCreditsNothing) {
+TEST_F(CurrencyTest, AFlightOfAnEndedSceneKeepsItsGrant) {
   hub().GetReward(ResourcesType::Diamond, 50, ResourcesChannel::StarReward);
   Load("PlayScene");
   Step(60);
-  EXPECT_EQ(PlayerPrefs::GetInt("Diamond"), 100);
+  EXPECT_EQ(PlayerPrefs::GetInt("Diamond"), 150);
 }
 
 TEST_F(CurrencyTest, StarsFlyButCreditNothingAndOtherKindsDoNothing) {

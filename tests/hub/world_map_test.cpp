@@ -1,7 +1,8 @@
 // The world map on the real world scenes and the HUD prefab, driven by taps: its cards and their
 // open rules, the star slots, the new-world tip at the first world's fourth star, a locked world
 // refused from the tip and from the map, a second press sending no second switch, and a player
-// going to the second world and back, each world keeping its own money and levels.
+// going to the second world and back, each world keeping its own money and levels, and a VIP
+// left on its way re-sent by the world it belongs to.
 #include <any>
 #include <iostream>
 #include <string>
@@ -9,10 +10,14 @@
 
 #include "config/BuildingLevelData.h"
 #include "core/GameEventKey.h"
+#include "core/GameLinks.h"
 #include "data/TempDir.h"
 #include "engine/data/SqlitePrefsStore.h"
+#include "facilities/arrivals/Actor.h"
 #include "goals/StarRewardPanel.h"
 #include "goals/WorldMapPanel.h"
+#include "offers/AdsCtrl.h"
+#include "offers/AdsSceneInteraction.h"
 #include "panels/PanelFixture.h"
 #include "upgrades/BuildingBase.h"
 #include "upgrades/CostStatus.h"
@@ -355,4 +360,55 @@ TEST_F(WorldSwitchRun, TheMapTakesThePlayerToTheSecondWorldAndBackEachKeepingIts
   EXPECT_EQ(againSecond.world, 2);
   EXPECT_EQ(againSecond.money, leftSecond.money);
   EXPECT_EQ(againSecond.level, leftSecond.level);
+}
+
+namespace {
+
+// VIP customers on their way: the factory re-sends a VIP whose service was under way when the
+// world was left, unless the world's VIP plots are all used.
+int VipsOnTheWay() {
+  int n = 0;
+  for (Actor* a : Actor::FindAllLive()) n += a->actorType == ActorType::VipVisitor;
+  return n;
+}
+
+void UseEveryVipPlotOfTheFirstWorld() {
+  for (int row : {14091, 14092})
+    for (int p = 0; p < 4; ++p) PlayerPrefs::SetInt("1_" + std::to_string(row) + "_" + std::to_string(p), 1);
+}
+
+}  // namespace
+
+TEST_F(WorldSwitchRun, AStartWithEveryVipPlotUsedSendsNoVipAgain) {
+  Stars(1, 0);
+  UseEveryVipPlotOfTheFirstWorld();
+  PlayerPrefs::SetInt("vip_goin1", 1);
+  StartWorld(1);
+  EXPECT_EQ(GameLinks::VipGraveCount(), 8) << "the cemetery's own count, from the first frame";
+  Seconds(2);
+  EXPECT_EQ(VipsOnTheWay(), 0);
+}
+
+TEST_F(WorldSwitchRun, APendingVipOfTheSecondWorldComesAfterASwitchAndItsOfferReturns) {
+  Stars(4, 0);
+  UseEveryVipPlotOfTheFirstWorld();
+  PlayerPrefs::SetInt("vip_goin2", 1);
+  StartWorld(1);
+  ASSERT_EQ(GameLinks::VipGraveCount(), 8);
+  TravelTo(2, 0);
+  EXPECT_EQ(GameLinks::VipGraveCount(), 0) << "the second world's cemetery answers now";
+  Seconds(2);
+  EXPECT_EQ(VipsOnTheWay(), 1) << "the VIP whose service was under way is sent again";
+  // Once the VIP is buried, the VIP offer counts down again.
+  AdsSceneInteraction* offer = nullptr;
+  for (auto& o : Hub()->playUI->adsCtrl->adsSceneInteractions)
+    if (o && o->Ads_tag == ADSTag::Ads_VIP) offer = o.get();
+  ASSERT_NE(offer, nullptr);
+  EXPECT_FALSE(offer->IsEnable);
+  for (int frame = 0; frame < static_cast<int>(600 / kStep) && PlayerPrefs::GetInt("vip_goin2", 1) == 1; ++frame) Step();
+  EXPECT_EQ(PlayerPrefs::GetInt("vip_goin2", 1), 0) << "buried within ten minutes";
+  Step(2);  // the burial's last step counts the plot
+  EXPECT_EQ(GameLinks::VipGraveCount(), 1) << "in a VIP plot of the second world";
+  for (int frame = 0; frame < static_cast<int>(120 / kStep) && !offer->IsEnable; ++frame) Step();
+  EXPECT_TRUE(offer->IsEnable);
 }

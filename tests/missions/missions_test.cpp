@@ -226,6 +226,41 @@ TEST_F(MissionsTest, AClaimPaysOnceAndABatchOnlyWhenFinished) {
   EXPECT_EQ(MissionMgr::ClaimsPaid() >= 4, true);
 }
 
+// Only a finished task pays: a claim of one still running, locked or unknown is refused by the
+// manager itself, whoever sends it.
+TEST_F(MissionsTest, AClaimOfATaskNotFinishedPaysNothingAndChangesNothing) {
+  Start();
+  struct Case {
+    const char* what;
+    int id;
+  };
+  const Case cases[] = {
+      {"accepted, not done", 102},
+      {"in a locked batch", 104},
+      {"not in the table", 999},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::shared_ptr<Mission> m = MissionMgr::Instance()->GetMission(c.id);
+    const MissionState before = m ? m->m_missionState : MissionState::NotUnLock;
+    const std::string save = PlayerPrefs::GetString("1Missions_Save");
+    Send(GameEventKey::GetMissionReward, ParamList{c.id, 1});
+    EXPECT_TRUE(services.paid.empty());
+    EXPECT_TRUE(services.unlocked.empty());
+    EXPECT_EQ(probe.Count(GameEventKey::MissionFinish), 0u);
+    if (m) {
+      EXPECT_EQ(State(c.id), before);
+    }
+    EXPECT_EQ(PlayerPrefs::GetString("1Missions_Save"), save);
+  }
+  // Once done, the same task pays.
+  Report(MissionConditionType::UpgradeReceptionist, 2);
+  Send(GameEventKey::GetMissionReward, ParamList{102, 1});
+  ASSERT_EQ(services.paid.size(), 1u);
+  EXPECT_EQ(services.paid[0].value, 30);
+  EXPECT_EQ(State(102), MissionState::HasGotRewards);
+}
+
 TEST_F(MissionsTest, ProgressIsSavedAtMostOnceASecondAndAClaimAtOnce) {
   Start();
   const std::string progressed = R"({"missionID":103,"progressValue":150,)";

@@ -2,6 +2,7 @@
 // paths built by hand, visitors made as plain movers, and a wallet that records every payment.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "facilities/arrivals/NPC.h"
 #include "facilities/arrivals/Reception.h"
 #include "facilities/arrivals/ReceptionDoor.h"
+#include "managers/DirectorManager.h"
 
 namespace {
 
@@ -298,6 +300,33 @@ TEST_F(Hall, AServiceEarnsTheReceptionAndFlowerFeesAndCountsTheVisitor) {
     if (row.flowers) {
       EXPECT_EQ(a->actorBehavior, ActorBehavior::Nothing);
     }
+  }
+}
+
+// A fee past the range of int, from a stack of manager ratios or a damaged one, saturates
+// instead of wrapping round to a debt.
+TEST_F(Hall, FeesSaturateAtTheLimitsOfInt) {
+  DirectorManager* directors = engine::GameObject::Create("Directors")->AddComponent<DirectorManager>();
+  ASSERT_EQ(DirectorManager::Instance(), directors);
+  struct Case {
+    const char* what;
+    float ratio, all;
+    int base, fee;
+  };
+  const Case cases[] = {
+      {"plain", 1.1f, 1.5f, 100, 165},
+      {"far above", 1e10f, 1.0f, 1000, INT_MAX},
+      {"the largest base doubled", 2.0f, 1.0f, INT_MAX, INT_MAX},
+      {"far below", -1e10f, 1.0f, 1000, INT_MIN},
+      {"not a number", std::nanf(""), 1.0f, 1000, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    directors->allModuleChargeRatio = c.all;
+    directors->receptionChargeRatio = c.ratio;
+    directors->receptionFlowerChargeRatio = c.ratio;
+    EXPECT_EQ(Reception::ReceptionCharge(c.base), c.fee);
+    EXPECT_EQ(Reception::FlowerCharge(c.base), c.fee);
   }
 }
 

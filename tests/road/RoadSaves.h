@@ -5,8 +5,11 @@
 // read from the shipped tables, so a table that grows grows the save with it; the crematorium
 // wing's buildings (17..21) get their levels whenever the world's tables carry them, and in the
 // first world the wing is open, so its rooms, furnaces and buggies are at work from the start.
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "config/BuildingLevelData.h"
@@ -70,6 +73,22 @@ inline bool LateGame(const std::filesystem::path& dataDir, int world, const std:
   s->Commit();
   G::dc.gd.reset();
   return true;
+}
+
+// Every key and value a store file holds, read straight from the file as another process left it.
+inline std::map<std::string, std::string> Dump(const std::filesystem::path& file) {
+  std::map<std::string, std::string> out;
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_exec(
+      db, "SELECT key, value FROM prefs",
+      [](void* o, int, char** v, char**) {
+        (*static_cast<std::map<std::string, std::string>*>(o))[v[0] ? v[0] : ""] = v[1] ? v[1] : "";
+        return 0;
+      },
+      &out, nullptr);
+  sqlite3_close(db);
+  return out;
 }
 
 }  // namespace roadsave

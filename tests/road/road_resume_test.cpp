@@ -2,7 +2,6 @@
 // committed: the same levels, balances, parked cars and resetting rows.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,21 +30,6 @@ struct Held {
   int levels[128] = {};
   int64_t clockMs = 0;
 };
-
-std::map<std::string, std::string> Dump(const std::filesystem::path& file) {
-  std::map<std::string, std::string> out;
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_exec(
-      db, "SELECT key, value FROM prefs",
-      [](void* o, int, char** v, char**) {
-        (*static_cast<std::map<std::string, std::string>*>(o))[v[0] ? v[0] : ""] = v[1] ? v[1] : "";
-        return 0;
-      },
-      &out, nullptr);
-  sqlite3_close(db);
-  return out;
-}
 
 std::string At(const std::map<std::string, std::string>& saved, const std::string& key) {
   const auto it = saved.find(key);
@@ -105,7 +89,7 @@ TEST(RoadResume, KilledAfterAnHourOfBuyingResumesWithWhatItCommitted) {
   ASSERT_TRUE(got) << "the child did not run its hour (status " << status << ")";
   ASSERT_TRUE(WIFSIGNALED(status));
 
-  const auto saved = Dump(dir.path() / engine::SqlitePrefsStore::kFileName);
+  const auto saved = roadsave::Dump(dir.path() / engine::SqlitePrefsStore::kFileName);
   EXPECT_EQ(At(saved, "Money1"), std::to_string(before.money));
   EXPECT_EQ(At(saved, "parking_car_count1"), std::to_string(before.parked));
   int savedResetting = 0;

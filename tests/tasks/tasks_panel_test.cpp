@@ -3,6 +3,7 @@
 // missions; a claim pays once; the batch row pays after the last task; the panel animates onto
 // the next batch; the go button closes the panel and frames the task's place; the tutorial's
 // events open, lock and point.
+#include <algorithm>
 #include <any>
 #include <string>
 #include <vector>
@@ -149,14 +150,17 @@ TEST_F(TasksPanelTest, AClaimPaysOnceAndTheRowShowsItPaid) {
   row->GetRewardBtnOnClick();
   Step(3);
   EXPECT_EQ(recorder_.Of(GameEventKey::GetMissionReward).size(), 1u);
-  const auto reports = recorder_.Of(GameEventKey::UpdateMission);
-  ASSERT_FALSE(reports.empty());
-  EXPECT_EQ(std::any_cast<MissionConditionType>(reports.back().params[0]), MissionConditionType::MissionComplete);
+  // The row reports the claim done; the money it pays reports its own earning beside it.
+  std::vector<MissionConditionType> kinds;
+  for (const auto& report : recorder_.Of(GameEventKey::UpdateMission))
+    kinds.push_back(std::any_cast<MissionConditionType>(report.params[0]));
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), MissionConditionType::MissionComplete), 1);
   EXPECT_EQ(MissionOf(0)->m_missionState, MissionState::HasGotRewards);
   EXPECT_EQ(row->CurState(), MissionState::HasGotRewards);
   EXPECT_FALSE(Shown(row->getRewardsBtn.get()));
   EXPECT_TRUE(row->gotRewards->activeSelf());
-  Step(300);  // the reward's coins fly to the counter before they count
+  EXPECT_EQ(Hub()->curMoney, money + 20) << "credited at the claim";
+  Step(300);  // the reward's coins fly to the counter, and count no second time
   EXPECT_EQ(Hub()->curMoney, money + 20);
   // A tap on a paid row does nothing.
   row->GetRewardBtnOnClick();

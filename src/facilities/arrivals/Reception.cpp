@@ -8,6 +8,7 @@
 #include "core/Counters.h"
 #include "core/GM.h"
 #include "core/Log.h"
+#include "core/NumberCast.h"
 #include "core/UIServices.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
@@ -340,13 +341,13 @@ bool Reception::ReceptionistUpgrade(const SeatActor& sa) {
 // ---- fees ---------------------------------------------------------------------------------------
 
 int Reception::ReceptionCharge(int base) {
-  return static_cast<int>(Ratio(&DirectorManager::receptionChargeRatio) * static_cast<float>(base) *
-                          Ratio(&DirectorManager::allModuleChargeRatio));
+  return TruncateToInt(Ratio(&DirectorManager::receptionChargeRatio) * static_cast<float>(base) *
+                       Ratio(&DirectorManager::allModuleChargeRatio));
 }
 
 int Reception::FlowerCharge(int base) {
-  return static_cast<int>(Ratio(&DirectorManager::receptionFlowerChargeRatio) * static_cast<float>(base) *
-                          Ratio(&DirectorManager::allModuleChargeRatio));
+  return TruncateToInt(Ratio(&DirectorManager::receptionFlowerChargeRatio) * static_cast<float>(base) *
+                       Ratio(&DirectorManager::allModuleChargeRatio));
 }
 
 bool Reception::BuyFlower() const { return flowersNpc && flowersNpc->gameObject()->activeInHierarchy(); }

@@ -906,6 +906,13 @@ void Cemetery::InitVIPCemetery() {
 
 int Cemetery::GetVipUsedCount() const {
   int n = 0;
+  if (vipCemeteryLists.empty()) {
+    // Asked before the rows are built (the factory starts first): the saved plots answer.
+    for (const BuildId& slot : buildsVIP)
+      if (const Transform* t = slot.build.get())
+        for (int p = 0; p < t->childCount(); ++p) n += engine::PlayerPrefs::GetInt(PlotKey(slot.unitId, p), 0) == 1;
+    return n;
+  }
   for (const auto& r : vipCemeteryLists) n += static_cast<int>(std::count(r->used.begin(), r->used.end(), true));
   return n;
 }
