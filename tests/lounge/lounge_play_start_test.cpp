@@ -1,0 +1,41 @@
+// The staff lounge of both world scenes started the way play starts it: the hub's start builds the
+// rooms before the lounge's own start has run. Every bench still gets its rest board, and a crew
+// that rests shows its countdown there.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "facilities/arrivals/StaffLounge.h"
+#include "hub/HubFixture.h"
+
+namespace {
+
+class LoungePlayStartTest : public HubFixture {};
+
+}  // namespace
+
+TEST_F(LoungePlayStartTest, EveryBenchHasItsRestBoardAndARestingCrewShowsIt) {
+  for (const std::string scene : {"PlayScene", "PlayScene_2"}) {
+    SCOPED_TRACE(scene);
+    Start(scene);
+    Step(3);
+    StaffLounge* lounge = engine::GameObject::FindObjectOfType<StaffLounge>();
+    ASSERT_TRUE(lounge);
+    ASSERT_FALSE(lounge->lounges.empty());
+    LoungeSeat* open = nullptr;
+    for (int r = 0; r < static_cast<int>(lounge->lounges.size()); ++r)
+      for (int b = 0; b < 2; ++b) {
+        LoungeSeat* bench = lounge->Bench(r, b);
+        ASSERT_TRUE(bench);
+        EXPECT_TRUE(bench->timeText.get()) << "room " << r << " bench " << b << " has no rest board";
+        if (bench->unlock && !open) open = bench;
+      }
+    ASSERT_TRUE(open) << "no bench is open at the start";
+    // A crew back from a job rests: the board comes up with the time left.
+    open->blackMenState = BlackMenState::Idle;
+    open->ildeTime = 0;
+    open->restedTime = 30;
+    Step(60);
+    ASSERT_TRUE(open->timeText.get());
+    EXPECT_TRUE(open->timeText->activeSelf()) << "the resting crew's board is hidden";
+  }
+}
