@@ -1,9 +1,11 @@
 // The staff lounge of both world scenes started the way play starts it: the hub's start builds the
 // rooms before the lounge's own start has run. Every bench still gets its rest board, and a crew
-// that rests shows its countdown there.
+// that rests shows its countdown there, whose skip a tap reaches.
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "facilities/arrivals/StaffLounge.h"
 #include "hub/HubFixture.h"
 
@@ -37,5 +39,19 @@ TEST_F(LoungePlayStartTest, EveryBenchHasItsRestBoardAndARestingCrewShowsIt) {
     Step(60);
     ASSERT_TRUE(open->timeText.get());
     EXPECT_TRUE(open->timeText->activeSelf()) << "the resting crew's board is hidden";
+
+    // A tap on the board's skip, with the camera over the bench, pays and ends the rest.
+    engine::Button* skip = open->timeText->GetComponentInChildren<engine::Button>();
+    ASSERT_TRUE(skip && skip->gameObject()->activeInHierarchy()) << "the board shows no skip";
+    const engine::Vector3 seat = open->seat[0]->position();
+    Camera()->SetCameraPos(seat + engine::Vector3(-15.6f, 20.0f - seat.y, 15.22f));
+    Step(5);
+    Hub()->curDiamonds = 1000;
+    const auto k = dynamic_cast<engine::RectTransform*>(skip->transform())->GetWorldCorners();
+    Tap(ScreenOf((k[0] + k[2]) * 0.5f));
+    Step(2);
+    EXPECT_EQ(open->blackMenState, BlackMenState::Rested) << "the skip did not end the rest";
+    EXPECT_LT(Hub()->curDiamonds, 1000) << "the skip was not paid";
+    EXPECT_FALSE(open->timeText->activeSelf());
   }
 }
