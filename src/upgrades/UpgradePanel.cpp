@@ -173,6 +173,7 @@ bool UpgradePanel::HandleEvent(uint32_t key, const ParamList* params) {
           if (AudioManager* audio = Audio()) audio->Select_UI();
         m_iItemIndexID = *index;
         UpdateUnitView(m_iItemIndexID, changed);
+        ScrollTabIntoView(m_iItemIndexID);
       }
       return true;
     case GameEventKey::UpgradeOnClick:
@@ -245,6 +246,7 @@ void UpgradePanel::Show(const UpgradePanelMsg& msg) {
   }
   m_iItemIndexID = GetIndex(wanted);
   UpdateUnitView(m_iItemIndexID, true);
+  ScrollTabIntoView(m_iItemIndexID);
   UpdatePanelStatus(msg.isSelecteMangager ? PanelType::Manager : PanelType::Upgarde);
   m_bIsShow = true;
 }
@@ -259,6 +261,8 @@ void UpgradePanel::Refresh(const UpgradePanelMsg& msg) {
   UpdateView(true);
   m_iItemIndexID = index;
   UpdateUnitView(index, true);
+  // The many refreshes of an open panel (every income) leave the strip where the player dragged it.
+  if (!same) ScrollTabIntoView(index);
 }
 
 void UpgradePanel::Hide(bool isActualHide) {
@@ -342,10 +346,7 @@ void UpgradePanel::UpdateUnitView(int index, bool isDifferent) {
     for (int i = 0; i < count && i < static_cast<int>(upgradeItems.size()); ++i)
       if (UpgradeItem* tab = upgradeItems[i].get()) tab->SelecteStatus(false, "", "");
     if (index < static_cast<int>(upgradeItems.size()))
-      if (UpgradeItem* tab = upgradeItems[index].get()) {
-        tab->SelecteStatus(true, Icon(u.uIcon, "_Light up"), itemBgSelect);
-        ScrollTabIntoView(tab);
-      }
+      if (UpgradeItem* tab = upgradeItems[index].get()) tab->SelecteStatus(true, Icon(u.uIcon, "_Light up"), itemBgSelect);
     if (isDifferent && buildingViewBuffer)
       Bus()->SendEvent(GameEventKey::UpdateCamera,
                        ParamList{UpdateCanmeraMsg(buildingViewBuffer->bID, BuildingLevelData::GetUnitIDByDataID(u.uID), u.uID)});
@@ -357,7 +358,9 @@ void UpgradePanel::UpdateUnitView(int index, bool isDifferent) {
   });
 }
 
-void UpgradePanel::ScrollTabIntoView(UpgradeItem* tab) {
+void UpgradePanel::ScrollTabIntoView(int index) {
+  UpgradeItem* tab = index >= 0 && index < static_cast<int>(upgradeItems.size()) ? upgradeItems[index].get() : nullptr;
+  if (!tab) return;
   auto* item = dynamic_cast<engine::RectTransform*>(tab->transform());
   auto* content = dynamic_cast<engine::RectTransform*>(tab->transform()->parent());
   engine::Transform* holder = content ? content->parent() : nullptr;

@@ -122,3 +122,18 @@ TEST_F(UpgradeTabStripTest, TheTabTheGamePointsAtOpensInView) {
     Step(20);
   }
 }
+
+// Income refreshes the open panel all the time: a strip the player has dragged stays where it is.
+TEST_F(UpgradeTabStripTest, IncomeLeavesADraggedStripWhereThePlayerLeftIt) {
+  Open(kHall);
+  auto* content = dynamic_cast<engine::RectTransform*>(panel->upgradeItem->transform()->parent());
+  ASSERT_TRUE(content);
+  DragStrip(true);
+  const float dragged = content->anchoredPosition().x;
+  ASSERT_LT(dragged, -100) << "the drag did not move the strip";
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(Hub()->AddMoney(10, "test", false));
+    Step(10);
+  }
+  EXPECT_NEAR(content->anchoredPosition().x, dragged, 1.0f) << "a refresh pulled the strip back";
+}
