@@ -20,7 +20,9 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "goals/MissionMgr.h"
 #include "managers/DirectorManager.h"
 #include "ui/ButtonStatus.h"
@@ -171,6 +173,7 @@ bool UpgradePanel::HandleEvent(uint32_t key, const ParamList* params) {
           if (AudioManager* audio = Audio()) audio->Select_UI();
         m_iItemIndexID = *index;
         UpdateUnitView(m_iItemIndexID, changed);
+        ScrollTabIntoView(m_iItemIndexID);
       }
       return true;
     case GameEventKey::UpgradeOnClick:
@@ -243,6 +246,7 @@ void UpgradePanel::Show(const UpgradePanelMsg& msg) {
   }
   m_iItemIndexID = GetIndex(wanted);
   UpdateUnitView(m_iItemIndexID, true);
+  ScrollTabIntoView(m_iItemIndexID);
   UpdatePanelStatus(msg.isSelecteMangager ? PanelType::Manager : PanelType::Upgarde);
   m_bIsShow = true;
 }
@@ -257,6 +261,8 @@ void UpgradePanel::Refresh(const UpgradePanelMsg& msg) {
   UpdateView(true);
   m_iItemIndexID = index;
   UpdateUnitView(index, true);
+  // The many refreshes of an open panel (every income) leave the strip where the player dragged it.
+  if (!same) ScrollTabIntoView(index);
 }
 
 void UpgradePanel::Hide(bool isActualHide) {
@@ -350,6 +356,28 @@ void UpgradePanel::UpdateUnitView(int index, bool isDifferent) {
   Timer::FrameTimer(1, [self] {
     if (UpgradePanel* p = self.get(); p && p->m_bIsShow) p->UnitSelectStatus(p->m_iItemIndexID);
   });
+}
+
+void UpgradePanel::ScrollTabIntoView(int index) {
+  UpgradeItem* tab = index >= 0 && index < static_cast<int>(upgradeItems.size()) ? upgradeItems[index].get() : nullptr;
+  if (!tab) return;
+  auto* item = dynamic_cast<engine::RectTransform*>(tab->transform());
+  auto* content = dynamic_cast<engine::RectTransform*>(tab->transform()->parent());
+  engine::Transform* holder = content ? content->parent() : nullptr;
+  auto* strip = holder ? holder->gameObject()->GetComponentInParent<engine::ScrollRect>() : nullptr;
+  if (!item || !strip || strip->content() != content || !tab->gameObject()->activeInHierarchy()) return;
+  engine::RectTransform* view = strip->viewport() ? strip->viewport() : strip->rectTransform();
+  // The tabs were just shown or hidden: their places come from the row's layout.
+  engine::UISystem::Get().FlushLayout();
+  const auto v = view->GetWorldCorners();
+  const auto t = item->GetWorldCorners();
+  float shift = 0;
+  if (t[0].x < v[0].x) shift = v[0].x - t[0].x;
+  else if (t[2].x > v[2].x) shift = v[2].x - t[2].x;
+  const float scale = view->lossyScale().x;
+  if (shift == 0 || scale == 0) return;
+  strip->StopMovement();
+  content->SetAnchoredPosition(content->anchoredPosition() + engine::Vector2{shift / scale, 0});
 }
 
 bool UpgradePanel::PointerOf(int buildingId, int unitId) {

@@ -112,6 +112,8 @@ class UpgradePanel : public engine::Behaviour, public IEventListener {
   void Refresh(const UpgradePanelMsg& msg);
   void Hide(bool isActualHide);
   void ForceSelect();
+  // The tab at that index, when outside the strip's view, slides fully into it.
+  void ScrollTabIntoView(int index);
 
   bool awakeAttached_ = false;
   bool startAttached_ = false;
