@@ -206,6 +206,8 @@ FAMILY_HUES = [("Rose", "#C0506A", "#E08AA0"), ("Teal", "#3F8F8A", "#7CC4BE"),
 TRADES = [("Reception", "#3C78C8"), ("Dresser", "#E0E0E8"), ("Doctor", "#40A878"), ("GraveDigger", "#8A6A3C"),
           ("Driver", "#D8B030"), ("Director", "#8C2A3C"), ("Cremator", "#D06A2C")]
 NPC_TYPES = {name: i for i, (name, _) in enumerate(TRADES)}
+# A VIP family's members need looks of their own, one for each member beside the visitor.
+VIP_FAMILY_HATS = [("Gold", "#C8A030"), ("Silver", "#B8B8C0")]
 SKIN = "#E8C4A0"
 HAND_PATH = ["Bip002", "Bip002 Pelvis", "Bip002 Spine", "Bip002 Spine1", "Bip002 Spine2", "Bip002 Neck",
              "Bip002 R Clavicle", "Bip002 R UpperArm", "Bip002 R Forearm", "Bip002 R Hand"]
@@ -236,6 +238,8 @@ def people_models():
         m["Model/People/Family_" + name] = person_model(family, 0.9)
         m["Model/Cars/Car_" + name] = car_model(visitor, family)
     m["Model/People/VipVisitor"] = person_model("#1E1E1E", hat="#D4AF37")
+    for name, hat in VIP_FAMILY_HATS:
+        m["Model/People/VipFamily_" + name] = person_model("#2A2A30", 0.9, hat=hat)
     m["Model/People/Corpse"] = person_model("#F4F4F4")
     m["Model/People/Bearer"] = person_model("#26262C")
     for trade, color in TRADES:
@@ -304,6 +308,7 @@ def mover_templates():
     looks = [character("Visitor_" + n, "Model/People/Visitor_" + n) for n, _, _ in FAMILY_HUES]
     looks += [character("Family_" + n, "Model/People/Family_" + n) for n, _, _ in FAMILY_HUES]
     looks += [character("VipVisitor", "Model/People/VipVisitor"), character("Corpse", "Model/People/Corpse")]
+    looks += [character("VipFamily_" + n, "Model/People/VipFamily_" + n) for n, _ in VIP_FAMILY_HATS]
     cars = [car_node("Car_" + n, "Model/Cars/Car_" + n) for n, _, _ in FAMILY_HUES]
     cars += [car_node("HearseCar", "Model/Cars/Hearse"), car_node("VipCar", "Model/Cars/VipCar"),
              car_node("VipHearseCar", "Model/Cars/VipHearse")]
@@ -1885,7 +1890,8 @@ def scene(world):
         "visitorCreatePoint": "Site/Factory/VisitorCreatePoint", "corpseCreatePoint": "Site/Factory/CorpseCreatePoint",
         "variant": [tpl("Looks/Visitor_" + n) for n, _, _ in FAMILY_HUES]
                    + [tpl("Looks/Family_" + n) for n, _, _ in FAMILY_HUES],
-        "corpse": [tpl("Looks/Corpse")], "variantVip": [tpl("Looks/VipVisitor")],
+        "corpse": [tpl("Looks/Corpse")], "variantVip": [tpl("Looks/VipVisitor")]
+                                                   + [tpl("Looks/VipFamily_" + n) for n, _ in VIP_FAMILY_HATS],
         "graveDigger": tpl("Workers/GraveDigger"), "coffinLifter": tpl("CoffinLifter"),
         "flowerPrefabs": [tpl("Props/Flower")], "barrow": tpl("Props/Barrow")}
 
