@@ -636,6 +636,7 @@ MORGUE_ROOMS = 6
 MORGUE_DOOR = (-7, 5)      # where hearses stop
 MORGUE_HOLD = (0, -4.5)    # the hidden holding point, at the end of the lounge's bearer routes
 MORGUE_ROUTING = (-2, -7)  # the end of exit path 4
+CEMETERY_GATE_FROM_MORGUE = (7, -7)  # the cemetery's gate at the head of its aisle, world (27, -5)
 
 
 def morgue_room_pos(i):
@@ -678,7 +679,7 @@ def morgue_layout():
         for i, pts in enumerate(paths)]}
     drive_in = routes("In", [[(-56, 5), (-56, 16), (-7, 16), MORGUE_DOOR]])
     drive_out = routes("Out", [
-        [(rx, rz), (10, rz), (10, 0), (16, 0)],       # 0 to the cemetery
+        [(rx, rz), CEMETERY_GATE_FROM_MORGUE],         # 0 along the road to the cemetery's gate
         [(hx, hz), (hx, hz + 1.0)],                    # 1 holding point to the doctor
         [(-7, 16), (-59, 16), (-59, 1.5), (-83, 1.5)],  # 2 the hearse away
         [(hx, hz + 0.5), (hx, -6)],                    # 3 the coffin out of the room
@@ -759,8 +760,9 @@ def manager_posts_node(sites):
 
 # The cemetery, relative to its centre (38, 2): seven ordinary rows of eight plots (plots along +x
 # 3.85 apart, rows 6 apart along +z, each row's walkway 5.5 in front of it, -z) and two VIP rows
-# of four behind them. The aisle runs along x -11; the gate sits at the morgue's routing point
-# (world (18, -5)) and the bearers' way out ends at the staff lounge's door (world (20, -5.5)).
+# of four behind them. The aisle runs along x -11; the gate sits at its head (world (27, -5)),
+# where the morgue's exit path 0 brings the coffin from the routing point (world (18, -5)), and
+# the bearers' way out ends at the staff lounge's door (world (20, -5.5)).
 CEMETERY_SHIFT = (6, 4)  # the rows' block sits this far from the site's centre
 
 
@@ -894,7 +896,7 @@ def cemetery_layout():
     routes = lambda name, paths: {"name": name, "children": [
         {"name": "%s_%d" % (name, i), "children": [point("p%d" % k, x, z) for k, (x, z) in enumerate(pts)]}
         for i, pts in enumerate(paths)]}
-    gate_in = routes("In", [[(-20, -7), (-11, -7)]])
+    gate_in = routes("In", [[(-11, -7)]])
     ways_out = routes("Out", [[(-11, -7), (-20, -7)],       # 0 families to the gate
                               [(-11, -8), (-18, -7.5)]])    # 1 bearers to the lounge door
     return {
