@@ -7,7 +7,7 @@
 // moment of each hour and restarted from its save, and gives the time the kills cost;
 // --killed-only plays the killed run alone. --frame-rate N plays N frames a game second instead
 // of 60 (fixed steps stay 50 a second): a fast-forward. --raise-managers plays the variant that
-// also hires every manager it can and raises each as far as its cards and coins go.
+// also hires every manager it can and raises each as far as its cards, coins and diamonds go.
 //   road_greedy [hours=8] [timeline.csv] [seed=7] [--kill | --killed-only] [--frame-rate N]
 //               [--raise-managers]
 // Exit status 0 when every check holds.
