@@ -6,8 +6,10 @@
 // With --kill it first plays the plain run, then the same run killed with SIGKILL at a random
 // moment of each hour and restarted from its save, and gives the time the kills cost;
 // --killed-only plays the killed run alone. --frame-rate N plays N frames a game second instead
-// of 60 (fixed steps stay 50 a second): a fast-forward.
+// of 60 (fixed steps stay 50 a second): a fast-forward. --raise-managers plays the variant that
+// also hires every manager it can and raises each as far as its cards, coins and diamonds go.
 //   road_greedy [hours=8] [timeline.csv] [seed=7] [--kill | --killed-only] [--frame-rate N]
+//               [--raise-managers]
 // Exit status 0 when every check holds.
 #include <signal.h>
 #include <sys/wait.h>
@@ -109,6 +111,7 @@ int LongestFall(const std::vector<std::pair<int, double>>& income) {
 }
 
 double g_frameDelta = roadrun::kFrame;
+bool g_raiseManagers = false;
 
 // One stretch of play on the save in `dir` until `until` game seconds in all; `resume` carries
 // the figures of the stretches before. Each game second `progress` gets the outcome so far.
@@ -140,6 +143,7 @@ Outcome Play(const fs::path& dir, double until, uint64_t seed, int64_t startMs, 
     std::exit(2);
   }
   greedy::Player player(road, seed);
+  player.RaiseManagers(g_raiseManagers);
   std::map<std::pair<int, int>, double> stars;
   for (int w = 0; w < kWorlds; ++w)
     for (int s = 0; s < greedy::kStarsPerWorld; ++s)
@@ -319,6 +323,7 @@ int main(int argc, char** argv) {
   bool killed = false, plain = true;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--kill") == 0) killed = true;
+    else if (std::strcmp(argv[i], "--raise-managers") == 0) g_raiseManagers = true;
     else if (std::strcmp(argv[i], "--killed-only") == 0) killed = true, plain = false;
     else if (std::strcmp(argv[i], "--frame-rate") == 0 && i + 1 < argc) {
       const double rate = std::atof(argv[++i]);
@@ -384,6 +389,7 @@ int main(int argc, char** argv) {
                 "taps: new guest %d, customers %d, relics and notes %d, vault %d; declined %d, welcomes %d, blocked ticks %d, tour taps %d\n",
                 t.missions, t.batches, t.coinPlanes, t.coinBags, t.bought, t.levelUps, t.guestTaps, t.customerTaps, t.propTaps,
                 t.vaultTaps, t.declined, t.welcomes, t.blockedTicks, t.tourTaps);
+    if (g_raiseManagers) std::printf("managers hired %d, manager levels raised %d\n", t.hires, t.managerLevels);
     std::printf("oldest customer %.0f s, worst uncounted %lld; longest income fall %d minutes\n", o.oldestCustomer,
                 static_cast<long long>(o.uncounted), o.longestFall);
     if (o.oldestCustomer > 1800 || o.uncounted > 0) ++failures;

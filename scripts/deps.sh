@@ -5,9 +5,9 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  nlohmann-json3-dev libsqlite3-dev libjemalloc-dev libspdlog-dev libfmt-dev
+  nlohmann-json3-dev libsqlite3-dev libspdlog-dev libfmt-dev
   libsdl2-dev libsdl2-mixer-dev libfreetype-dev libepoxy-dev libgl-dev libglm-dev libpng-dev
-  sqlite3 fonts-dejavu-core fonts-wqy-microhei
+  sqlite3 fonts-dejavu-core fonts-wqy-microhei faketime
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libegl-mesa0 libgl1-mesa-dri
 )

@@ -206,6 +206,8 @@ FAMILY_HUES = [("Rose", "#C0506A", "#E08AA0"), ("Teal", "#3F8F8A", "#7CC4BE"),
 TRADES = [("Reception", "#3C78C8"), ("Dresser", "#E0E0E8"), ("Doctor", "#40A878"), ("GraveDigger", "#8A6A3C"),
           ("Driver", "#D8B030"), ("Director", "#8C2A3C"), ("Cremator", "#D06A2C")]
 NPC_TYPES = {name: i for i, (name, _) in enumerate(TRADES)}
+# A VIP family's members need looks of their own, one for each member beside the visitor.
+VIP_FAMILY_HATS = [("Gold", "#C8A030"), ("Silver", "#B8B8C0")]
 SKIN = "#E8C4A0"
 HAND_PATH = ["Bip002", "Bip002 Pelvis", "Bip002 Spine", "Bip002 Spine1", "Bip002 Spine2", "Bip002 Neck",
              "Bip002 R Clavicle", "Bip002 R UpperArm", "Bip002 R Forearm", "Bip002 R Hand"]
@@ -236,6 +238,8 @@ def people_models():
         m["Model/People/Family_" + name] = person_model(family, 0.9)
         m["Model/Cars/Car_" + name] = car_model(visitor, family)
     m["Model/People/VipVisitor"] = person_model("#1E1E1E", hat="#D4AF37")
+    for name, hat in VIP_FAMILY_HATS:
+        m["Model/People/VipFamily_" + name] = person_model("#2A2A30", 0.9, hat=hat)
     m["Model/People/Corpse"] = person_model("#F4F4F4")
     m["Model/People/Bearer"] = person_model("#26262C")
     for trade, color in TRADES:
@@ -304,6 +308,7 @@ def mover_templates():
     looks = [character("Visitor_" + n, "Model/People/Visitor_" + n) for n, _, _ in FAMILY_HUES]
     looks += [character("Family_" + n, "Model/People/Family_" + n) for n, _, _ in FAMILY_HUES]
     looks += [character("VipVisitor", "Model/People/VipVisitor"), character("Corpse", "Model/People/Corpse")]
+    looks += [character("VipFamily_" + n, "Model/People/VipFamily_" + n) for n, _ in VIP_FAMILY_HATS]
     cars = [car_node("Car_" + n, "Model/Cars/Car_" + n) for n, _, _ in FAMILY_HUES]
     cars += [car_node("HearseCar", "Model/Cars/Hearse"), car_node("VipCar", "Model/Cars/VipCar"),
              car_node("VipHearseCar", "Model/Cars/VipHearse")]
@@ -631,6 +636,7 @@ MORGUE_ROOMS = 6
 MORGUE_DOOR = (-7, 5)      # where hearses stop
 MORGUE_HOLD = (0, -4.5)    # the hidden holding point, at the end of the lounge's bearer routes
 MORGUE_ROUTING = (-2, -7)  # the end of exit path 4
+CEMETERY_GATE_FROM_MORGUE = (7, -7)  # the cemetery's gate at the head of its aisle, world (27, -5)
 
 
 def morgue_room_pos(i):
@@ -673,7 +679,7 @@ def morgue_layout():
         for i, pts in enumerate(paths)]}
     drive_in = routes("In", [[(-56, 5), (-56, 16), (-7, 16), MORGUE_DOOR]])
     drive_out = routes("Out", [
-        [(rx, rz), (10, rz), (10, 0), (16, 0)],       # 0 to the cemetery
+        [(rx, rz), CEMETERY_GATE_FROM_MORGUE],         # 0 along the road to the cemetery's gate
         [(hx, hz), (hx, hz + 1.0)],                    # 1 holding point to the doctor
         [(-7, 16), (-59, 16), (-59, 1.5), (-83, 1.5)],  # 2 the hearse away
         [(hx, hz + 0.5), (hx, -6)],                    # 3 the coffin out of the room
@@ -754,8 +760,9 @@ def manager_posts_node(sites):
 
 # The cemetery, relative to its centre (38, 2): seven ordinary rows of eight plots (plots along +x
 # 3.85 apart, rows 6 apart along +z, each row's walkway 5.5 in front of it, -z) and two VIP rows
-# of four behind them. The aisle runs along x -11; the gate sits at the morgue's routing point
-# (world (18, -5)) and the bearers' way out ends at the staff lounge's door (world (20, -5.5)).
+# of four behind them. The aisle runs along x -11; the gate sits at its head (world (27, -5)),
+# where the morgue's exit path 0 brings the coffin from the routing point (world (18, -5)), and
+# the bearers' way out ends at the staff lounge's door (world (20, -5.5)).
 CEMETERY_SHIFT = (6, 4)  # the rows' block sits this far from the site's centre
 
 
@@ -889,7 +896,7 @@ def cemetery_layout():
     routes = lambda name, paths: {"name": name, "children": [
         {"name": "%s_%d" % (name, i), "children": [point("p%d" % k, x, z) for k, (x, z) in enumerate(pts)]}
         for i, pts in enumerate(paths)]}
-    gate_in = routes("In", [[(-20, -7), (-11, -7)]])
+    gate_in = routes("In", [[(-11, -7)]])
     ways_out = routes("Out", [[(-11, -7), (-20, -7)],       # 0 families to the gate
                               [(-11, -8), (-18, -7.5)]])    # 1 bearers to the lounge door
     return {
@@ -1889,7 +1896,8 @@ def scene(world):
         "visitorCreatePoint": "Site/Factory/VisitorCreatePoint", "corpseCreatePoint": "Site/Factory/CorpseCreatePoint",
         "variant": [tpl("Looks/Visitor_" + n) for n, _, _ in FAMILY_HUES]
                    + [tpl("Looks/Family_" + n) for n, _, _ in FAMILY_HUES],
-        "corpse": [tpl("Looks/Corpse")], "variantVip": [tpl("Looks/VipVisitor")],
+        "corpse": [tpl("Looks/Corpse")], "variantVip": [tpl("Looks/VipVisitor")]
+                                                   + [tpl("Looks/VipFamily_" + n) for n, _ in VIP_FAMILY_HATS],
         "graveDigger": tpl("Workers/GraveDigger"), "coffinLifter": tpl("CoffinLifter"),
         "flowerPrefabs": [tpl("Props/Flower")], "barrow": tpl("Props/Barrow")}
 

@@ -92,6 +92,7 @@ bool DirectorManager::AddDirectorCards(int directorId, int count, const std::str
   GameGAEvent::Event(UIServices::Current().WorldID(), std::string(GameGAEvent::ADD_DIRECTOR) + ":" +
                                                           std::to_string(directorId) + ":" + placement);
   Mission(MissionConditionType::GetManagerCard, count);
+  RedrawCard(*d);
   if (DirectorPanel* panel = DirectorPanel::Current()) panel->ShowRedNode();
   return true;
 }
@@ -104,6 +105,7 @@ bool DirectorManager::DirectorUnlock(int directorId) {
   }
   Mission(MissionConditionType::UnlockManager, 1);
   ShowPost(directorId);
+  RedrawCard(*d);
   GameGAEvent::Event(std::string(GameGAEvent::UNLOCK_DIRECTOR) + ":" + std::to_string(directorId) + ":" +
                      std::to_string(d->level));
   return true;
@@ -126,6 +128,7 @@ bool DirectorManager::DirectorUpgrade(int directorId) {
   ShowPost(directorId);
   GameGAEvent::Event(std::string(GameGAEvent::UPGRADE_DIRECTOR) + ":" + std::to_string(directorId) + ":" +
                      std::to_string(d->level));
+  RedrawCard(*d);
   return true;
 }
 
@@ -163,7 +166,16 @@ void DirectorManager::ApplyLevel(const Director& director) {
 }
 
 void DirectorManager::UpdataAllDirectorState() {
-  for (auto& d : directors_) d->UpdataGainState();
+  for (auto& d : directors_) {
+    d->UpdataGainState();
+    RedrawCard(*d);
+  }
+}
+
+// A card may be lent to the upgrade panel while the manager panel is closed: it is drawn again
+// whenever its manager changes, not only when the panel opens.
+void DirectorManager::RedrawCard(const Director& director) {
+  if (DirectorPanel* panel = DirectorPanel::Current()) panel->UpdataDirectorUI(director);
 }
 
 std::vector<int> DirectorManager::GetGainDirector(DirectorQuality quality) {

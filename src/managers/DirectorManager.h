@@ -108,4 +108,5 @@ class DirectorManager : public SingleInstance<DirectorManager> {
   int timesBuilt_ = 0;
   void BindPosts();
   void ShowPost(int directorId);
+  void RedrawCard(const Director& director);
 };

@@ -320,14 +320,15 @@ bool RewardCtrl::RewardTypeSwitch(const std::string& type, int value) {
     }
     case ResourcesType::RareCard:
     case ResourcesType::EpicCard: {
-      // A card milestone gives cards of a manager the player can still gain; with none to gain
-      // the milestone stays unclaimed rather than being booked for nothing.
+      // A card milestone gives cards of a manager the player can still gain. With none to gain
+      // it is claimed without cards, so the track behind it never locks.
       const DirectorQuality quality = kind == ResourcesType::RareCard ? DirectorQuality::Rare : DirectorQuality::Epic;
       DirectorManager* managers = DirectorManager::InstanceNull() ? nullptr : DirectorManager::Instance();
       const std::vector<int> gainable = managers ? managers->GetGainDirector(quality) : std::vector<int>{};
       if (gainable.empty()) {
-        Log::Warn("RewardCtrl: no manager can take the cards of milestone " + std::to_string(index + 1));
-        return false;
+        Log::Warn("RewardCtrl: no manager can take the cards of milestone " + std::to_string(index + 1) + " of " +
+                  NowType + "; claimed without cards");
+        return true;
       }
       const int pick = gainable[static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(gainable.size())))];
       return managers->AddDirectorCards(pick, std::max(1, value), "collection_card");

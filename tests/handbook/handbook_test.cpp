@@ -15,6 +15,7 @@
 #include "core/UIServices.h"
 #include "engine/core/Transform.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "facilities/arrivals/Actor.h"
 #include "facilities/arrivals/ActorModel.h"
@@ -22,6 +23,7 @@
 #include "facilities/arrivals/Jewel.h"
 #include "hub/HubFixture.h"
 #include "hud/PlayUI.h"
+#include "managers/Director.h"
 #include "managers/DirectorManager.h"
 #include "managers/HandBookCtrl.h"
 #include "managers/HandBookPanel.h"
@@ -341,7 +343,7 @@ TEST_F(HandBookTest, AMilestonePaysOnceAndTheDoubleTwice) {
 }
 
 // A chest milestone opens its chest through the chest panel's event; a card milestone gives
-// cards of a manager who can still take them, and waits, unbooked, while no one can.
+// cards of a manager who can still take them, and is claimed without cards while no one can.
 TEST_F(HandBookTest, ChestAndCardMilestones) {
   engine::PlayerPrefs::SetInt("Collction1", 1);
   engine::PlayerPrefs::SetInt("NewbieGuide1", 1);
@@ -368,10 +370,38 @@ TEST_F(HandBookTest, ChestAndCardMilestones) {
 
   for (int id = 1; id <= card->conditionValue; ++id) Book()->NewUnlock("Customer", id);
   Panel()->CustomerClick();
-  const bool someoneCanTake = !DirectorManager::Instance()->GetGainDirector(DirectorQuality::Rare).empty();
-  Rewards()->ClaimClick();
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("NowRewardCustomer"), someoneCanTake ? 1 : 0);
-  EXPECT_EQ(RewardCtrl::IsClaimable("Customer"), !someoneCanTake) << "a card milestone was lost";
+  // The card milestone is claimed either way: its cards go to a rare manager who can take them,
+  // and with no one to take them it is booked without cards and the log says why.
+  DirectorManager* managers = DirectorManager::Instance();
+  std::vector<Director*> rares;
+  for (const auto& d : managers->directors())
+    if (d->data->quality == DirectorQuality::Rare) rares.push_back(d.get());
+  ASSERT_FALSE(rares.empty());
+  struct Case {
+    const char* what;
+    bool oneCanTake;
+  };
+  for (const Case c : {Case{"no rare manager can take cards", false}, Case{"one rare manager can", true}}) {
+    SCOPED_TRACE(c.what);
+    engine::PlayerPrefs::SetInt("NowRewardCustomer", 0);
+    Rewards()->ListSwitch("Customer");
+    for (Director* d : rares) {
+      d->level = d->RowCount();
+      d->state = DirectorState::FullLevel;
+    }
+    Director* taker = rares.front();
+    if (c.oneCanTake) {
+      taker->level = 1;
+      taker->state = DirectorState::Unlock;
+    }
+    const int cardsBefore = taker->exp;
+    engine::LogCapture log;
+    Rewards()->ClaimClick();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("NowRewardCustomer"), 1) << "the milestone is claimed";
+    EXPECT_FALSE(RewardCtrl::IsClaimable("Customer")) << "the track moves on";
+    EXPECT_EQ(taker->exp, cardsBefore + (c.oneCanTake ? card->rewardValue : 0));
+    EXPECT_EQ(log.Contains("claimed without cards"), !c.oneCanTake);
+  }
 }
 
 // Flags live under their own keys: an entry named like a key of the game cannot write it, and

@@ -11,12 +11,15 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "facilities/arrivals/Actor.h"
+#include "facilities/arrivals/ActorModel.h"
+#include "facilities/arrivals/Church.h"
 #include "facilities/arrivals/Jewel.h"
 #include "facilities/arrivals/Morgue.h"
 #include "facilities/arrivals/NPC.h"
 #include "facilities/arrivals/Prop.h"
 #include "facilities/arrivals/StaffLounge.h"
 #include "facilities/arrivals/Vault.h"
+#include "facilities/final_rest/Cemetery.h"
 #include "hub/GameSceneManager.h"
 
 namespace {
@@ -200,14 +203,80 @@ TEST_F(MorgueSceneTest, ABodyIsFetchedDressedPaidCarriedOutAndWaitsAtTheRoutingP
       << "a crew came";
   EXPECT_FALSE(m->findmening);
   ASSERT_TRUE(runUntil([&] { return !m->dressingRooms[0]->actor; }, 120)) << "laid in its coffin, room free";
+  // The coffin reaches the routing point and goes on from there at once (its burial route).
   const engine::Vector3 routing = m->GetOutMorguePath(4).back();
-  ASSERT_TRUE(runUntil([&] {
-    return body->GetPathCount() == 0 && engine::Vec3::Distance(body->transform()->position(), routing) < 0.5f;
-  }, 120)) << "at the routing point";
+  ASSERT_TRUE(runUntil([&] { return engine::Vec3::Distance(body->transform()->position(), routing) < 0.5f; }, 120))
+      << "at the routing point";
   EXPECT_EQ(visitor->acotrDemand, AcotrDemand::Burial);  // no wing open: burial
   EXPECT_TRUE(body->actorModel->coffin->gameObject()->activeSelf());
   // The road runs on meanwhile: the doctor rests unless the next body came.
   EXPECT_TRUE(Morgue::DoctorOf(m->builds[0].build.get())->npcState == NPCState::Idle || m->dressingRooms[0]->actor);
+}
+
+// From the routing point an ordinary burial takes the coffin round by the morgue's exit path 0
+// while the family leaves by the church's exit path 1, and the cemetery is asked when the coffin
+// has come; a VIP's coffin and family walk the VIP route 0 together to a VIP plot.
+TEST_F(MorgueSceneTest, FromTheRoutingPointABurialAndAVipTakeTheirOwnRoutes) {
+  struct Case {
+    const char* what;
+    bool vip;
+  };
+  for (const Case c : {Case{"an ordinary burial", false}, Case{"a VIP", true}}) {
+    SCOPED_TRACE(c.what);
+    Start();
+    Morgue* m = Registry()->morgue.get();
+    Church* church = Registry()->church.get();
+    Cemetery* cemetery = Registry()->cemetery.get();
+    ASSERT_TRUE(m && church && cemetery);
+    auto mover = [](const char* name, const engine::Vector3& at) {
+      engine::GameObject* go = engine::GameObject::Create(name);
+      go->AddComponent<engine::BoxCollider>()->isTrigger = true;
+      Actor* a = go->AddComponent<Actor>();
+      go->transform()->SetPosition(at);
+      a->walkSpeed = 6;
+      return a;
+    };
+    Actor* body = mover("Body", m->GetOutMorguePath(4).front());
+    Actor* visitor = mover("Visitor", church->GetOutChurchPath(0).back());
+    Actor* member = mover("Member", visitor->transform()->position());
+    visitor->actorModel->familys.emplace_back(member);
+    visitor->relatedPerson = body;
+    body->relatedPerson = visitor;
+    if (c.vip) visitor->actorType = ActorType::VipVisitor;
+    const std::vector<engine::Vector3> coffinWay = c.vip ? m->GetActorPath(0) : m->GetOutMorguePath(0);
+    const std::vector<engine::Vector3> familyWay = c.vip ? m->GetActorPath(0) : church->GetOutChurchPath(1);
+    ASSERT_FALSE(coffinWay.empty() || familyWay.empty()) << "the scene has the route";
+    // Asked: the family is in the burial queue or holds a VIP plot.
+    auto asked = [&] {
+      return std::any_of(cemetery->actors.begin(), cemetery->actors.end(),
+                         [visitor](const engine::Ref<Actor>& a) { return a.get() == visitor; }) ||
+             std::any_of(cemetery->vipCemeteryLists.begin(), cemetery->vipCemeteryLists.end(),
+                         [visitor](const auto& row) { return row->actor.get() == visitor; });
+    };
+    auto near = [](const Actor* a, const engine::Vector3& p) {
+      return engine::Vec3::Distance(a->transform()->position(), p) < 0.5f;
+    };
+    m->StartRoutine(m->ActorGather(body), "ActorGather");
+    bool coffinCame = false, familyCame = false, memberCame = false, askedEarly = false;
+    for (double t = 0; t < 60 && !coffinCame; t += kStep) {
+      Step();
+      coffinCame = body->GetPathCount() == 0 && near(body, coffinWay.back());
+      familyCame = familyCame || near(visitor, familyWay.back());
+      memberCame = memberCame || near(member, familyWay.back());
+      askedEarly = askedEarly || (!coffinCame && asked());
+    }
+    EXPECT_TRUE(coffinCame) << "the coffin walked its route to the end";
+    EXPECT_FALSE(askedEarly) << "the cemetery is asked only when the coffin has come";
+    Step(2);  // the arrival's callbacks
+    EXPECT_TRUE(asked());
+    for (double t = 0; t < 30 && !(familyCame && memberCame); t += kStep) {
+      Step();
+      familyCame = familyCame || near(visitor, familyWay.back());
+      memberCame = memberCame || near(member, familyWay.back());
+    }
+    EXPECT_TRUE(familyCame) << "the visitor took the family's route";
+    EXPECT_TRUE(memberCame) << "the family followed";
+  }
 }
 
 }  // namespace

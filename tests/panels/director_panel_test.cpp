@@ -2,6 +2,7 @@
 // what was paid for, the red dot's rule, the groups and the cards lent to the upgrade panel, the
 // shop button's order of closing and opening, and a hire made by taps.
 #include "core/GM.h"
+#include "engine/ui/Text.h"
 #include "managers/Director.h"
 #include "panels/PanelFixture.h"
 #include "upgrades/UpgradePanel.h"
@@ -225,4 +226,63 @@ TEST_F(DirectorPanelTest, TheDeveloperKeysOpenThePanelsOnlyWithTheDeveloperSwitc
     EXPECT_EQ(Shop().IsOpen(), c.open);
   }
   GM::developer = false;
+}
+
+// A card is drawn again whenever its manager changes, also while it is lent to the upgrade panel
+// and the manager panel stays closed.
+TEST_F(DirectorPanelTest, ACardIsDrawnAgainWhenItsManagerChangesWithThePanelClosed) {
+  Managers().Init();
+  Lock(0);
+  engine::PlayerPrefs::SetInt("Scene_Star1", 0);
+  for (const auto& d : Directors().directors()) Managers().UpdataDirectorUI(*d);
+  auto card = [this](int buildingId) {
+    const std::vector<engine::Transform*> cards = Directors().GetDirectorsUI(buildingId);
+    return cards.empty() ? nullptr : cards[0];
+  };
+  auto shown = [](engine::Transform* c, const char* path) {
+    engine::Transform* t = c ? c->Find(path) : nullptr;
+    return t && t->gameObject()->activeSelf();
+  };
+  auto text = [](engine::Transform* c, const char* path) {
+    engine::Transform* t = c ? c->Find(path) : nullptr;
+    auto* label = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+    return label ? label->text() : std::string();
+  };
+  ASSERT_TRUE(card(10) && card(14));
+  ASSERT_EQ(text(card(10), "State/UnlockTipText"), "Unlock need\nParking lv.2");
+  // Otto (2) keeps the parking lot, Abel (5) the cemetery from star 2 on.
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    int building;
+    const char* part;
+    std::string label;  // empty: the part is only shown
+  };
+  const Step steps[] = {
+      {"five cards arrive", [this] { Directors().AddDirectorCards(2, 5, "GM"); }, 10, "State/UnlockButton", ""},
+      {"the hire", [this] { ASSERT_TRUE(M(2).Unlock()); }, 10, "LevelImage/Text", "Lv.1"},
+      {"a level-up",
+       [this] {
+         M(2).exp = M(2).GetCurLevelNeedCardCount();
+         Hub()->curCoin = 1000000;
+         ASSERT_TRUE(Directors().DirectorUpgrade(2));
+       },
+       10, "LevelImage/Text", "Lv.2"},
+      {"a star makes the next manager hireable",
+       [this] {
+         engine::PlayerPrefs::SetInt("Scene_Star1", 2);
+         Directors().UpdataAllDirectorState();
+       },
+       14, "State/UnlockButton", ""},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.act();
+    EXPECT_TRUE(shown(card(s.building), s.part));
+    if (!s.label.empty()) {
+      EXPECT_EQ(text(card(s.building), s.part), s.label);
+    }
+    EXPECT_FALSE(shown(card(s.building), "State/UnlockTipText"));
+  }
+  EXPECT_FALSE(Managers().panel->activeSelf()) << "the panel was never opened";
 }

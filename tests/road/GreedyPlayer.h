@@ -47,6 +47,8 @@
 #include "hub/GameSceneManager.h"
 #include "hud/PlayUI.h"
 #include "managers/ChestPanel.h"
+#include "managers/Director.h"
+#include "managers/DirectorManager.h"
 #include "managers/DirectorPanel.h"
 #include "offers/AdsCtrl.h"
 #include "offers/AdsPickupUI.h"
@@ -221,6 +223,7 @@ struct Tally {
   int tourTaps = 0;      // taps on the manager tour's hand
   int blockedTicks = 0;  // ticks a pop-up not opened by the player kept the panels shut
   int64_t spent = 0;     // money spent on units and the wing
+  int hires = 0, managerLevels = 0;  // by the manager-raising player
 };
 
 class Player {
@@ -232,6 +235,9 @@ class Player {
     for (const double end = road_.seconds() + seconds; road_.seconds() < end;) Tick();
   }
 
+  // The manager-raising player: besides its purchases it hires every manager it can and raises
+  // each hired one as far as its cards and coins go.
+  void RaiseManagers(bool on) { raiseManagers_ = on; }
   const Tally& tally() const { return tally_; }
   int World() const { return road_.Hub() ? road_.Hub()->WorldID() : 0; }
   bool Switching() const { return switching_; }
@@ -289,6 +295,7 @@ class Player {
     // The upgrade panels hide the HUD's buttons for a moment: the HUD is used before spending.
     if (tick_ % kClaimEvery == 0) ClaimMissions();
     if (tick_ % kTapEvery == 0) TapAround();
+    if (raiseManagers_ && tick_ % kBuyEvery == 0) HireAndRaise();
     if (tick_ % kBuyEvery == 0) Spend();
     if (tick_ % 60 == 0) WatchCustomers();
     MaybeSwitchWorld();
@@ -505,6 +512,31 @@ class Player {
                   tick_ + kFullLookEvery};
   }
 
+  // Hires and raises with the cards and coins held, then buys what is missing with diamonds
+  // through the manager panel's prompt while they last.
+  void HireAndRaise() {
+    if (!Free() || DirectorManager::InstanceNull()) return;
+    DirectorManager* managers = DirectorManager::Instance();
+    DirectorPanel* panel = DirectorPanel::Current();
+    bool opened = false;
+    for (const auto& d : managers->directors()) {
+      if (d->IsCanUnlock() && managers->HireDirector(d->id())) ++tally_.hires;
+      while (d->IsCanUpGrade() && managers->DirectorUpgrade(d->id())) ++tally_.managerLevels;
+      for (;;) {
+        if (!panel || (d->state != DirectorState::HoldButLock && d->state != DirectorState::Unlock)) break;
+        const DirectorPanel::Shortfall s = DirectorPanel::MissingOf(*d);
+        if (s.price <= 0 || s.price > road_.Hub()->curDiamonds) break;
+        if (!opened) panel->ShowPanel(0), opened = true;
+        const int level = d->level;
+        panel->ShowDiamondBuyCardAndCoin(*d);
+        engine::Transform* buy = panel->TipsBg() ? panel->TipsBg()->Find("ClickButton") : nullptr;
+        if (!buy || !Press(buy->gameObject()->GetComponent<engine::Button>()) || d->level == level) break;
+        ++(level == 0 ? tally_.hires : tally_.managerLevels);
+      }
+    }
+    if (opened) panel->HidePanel();
+  }
+
   void UnlockWing() {
     Crematorium* wing = found_.wing.get();
     if (!wing || wing->crematoriumState != CrematoriumState::Lock) return;
@@ -598,6 +630,7 @@ class Player {
     LogicNodeMgr::Instance()->SendEvent(GameEventKey::ChangeWorld, ParamList{2});
   }
 
+  bool raiseManagers_ = false;
   static constexpr int kBuyEvery = 3, kClaimEvery = 30, kTapEvery = 20, kBuysPerTick = 8, kFullLookEvery = 30;
   struct SpendGate {
     int money = 0, coins = 0, stars = 0, missions = 0;

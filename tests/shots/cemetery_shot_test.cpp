@@ -18,6 +18,7 @@
 #include "engine/core/Transform.h"
 #include "facilities/arrivals/Actor.h"
 #include "facilities/arrivals/Factory.h"
+#include "facilities/arrivals/Morgue.h"
 #include "facilities/arrivals/NPC.h"
 #include "facilities/final_rest/Bus.h"
 #include "facilities/final_rest/BusStation.h"
@@ -73,8 +74,13 @@ class CemeteryShot : public rendertest::StagedShot<CemeteryShot, Sample> {
       row.tombsTones[static_cast<size_t>(p)]->gameObject()->SetActive(true);
     }
     row.npc->transform()->SetLocalPosition(row.seats[0]->localPosition() + Vector3(2 * ground_->cemeterySpacing, 1, -2));
-    // A family with its coffin from the gate to the next free plot.
-    const Vector3 gate = ground_->actorInPath[0]->GetChild(0)->position();
+    // A family with its coffin from the morgue's routing point by the gate to the next free plot.
+    const Morgue* morgue = Morgue::FindLive();
+    if (!morgue || morgue->GetOutMorguePath(4).empty()) {
+      problem = "no morgue routing point";
+      return;
+    }
+    const Vector3 gate = morgue->GetOutMorguePath(4).back();
     Actor* leader = copies.MakeActor("Visitor_Rose", gate);
     engine::GameObject* corpse = copies.Copy("CorpseActor", gate);
     if (!leader || !corpse) return;

@@ -331,6 +331,64 @@ TEST_F(WingTest, AHallCoolsOnceStoredAndReservedPlacesFillItAndTakesTheReservedU
   EXPECT_EQ(engine::PlayerPrefs::GetInt(BoneAsh::Key(20011)), 0);
 }
 
+// Only a store into a hall or a new capacity starts its cooling: a hall full by reservations
+// alone stays warm through another hall's store or emptying.
+TEST_F(WingTest, AHallCoolsOnlyAfterAStoreIntoItOrACapacityChange) {
+  struct Case {
+    const char* what;
+    std::function<void(BoneAsh&, BoneAshRoom& other)> event;
+    bool cools;
+  };
+  const Case cases[] = {
+      {"a store into the other hall",
+       [this](BoneAsh& b, BoneAshRoom& other) {
+         Actor* leader = engine::GameObject::Create("Leader")->AddComponent<Actor>();
+         other.readyLoadCount += 1;
+         b.StartRoutine(b.StorageOfBoneAshe(engine::Ref<Actor>(leader), &other), "store");
+         Step(110);
+         ASSERT_EQ(other.count, 1);
+       },
+       false},
+      {"the other hall emptied", [](BoneAsh& b, BoneAshRoom& other) { b.ResetBoneAsh(other); }, false},
+      {"a capacity change", [](BoneAsh& b, BoneAshRoom&) { b.InitBoneAshRoomSize(1, false); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SaveOpenWing();
+    Start();
+    BoneAsh* columbarium = Registry()->boneAsh.get();
+    columbarium->InitBoneAshRoomSize(1, true);  // three places
+    columbarium->AddBoneAshRoom(20012, 1, true);
+    BoneAshRoom* reserved = columbarium->RoomOf(20011);
+    BoneAshRoom* other = columbarium->RoomOf(20012);
+    ASSERT_TRUE(reserved && other && other->unlock);
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(columbarium->ApplyIntoBoneAshRoom(), reserved);
+    ASSERT_TRUE(reserved->Full());
+    c.event(*columbarium, *other);
+    EXPECT_EQ(reserved->cooling, c.cools);
+    EXPECT_FALSE(other->cooling) << "one urn of three";
+    Ticks(2);
+    EXPECT_EQ(reserved->curCoolingTime > 0, c.cools);
+  }
+}
+
+// A buggy is a shuttle: its driver keeps the shuttle's speed, 8, on the road.
+TEST_F(WingTest, BuggiesDriveAtTheShuttleSpeed) {
+  SaveOpenWing();
+  engine::PlayerPrefs::SetInt("1_2101_21011", 1);
+  Start();
+  WhiteCar* stand = Registry()->whiteCar.get();
+  ASSERT_FALSE(stand->buses.empty());
+  NPC* driver = stand->buses[0].driver.get();
+  ASSERT_TRUE(driver);
+  const engine::Vector3 from = driver->transform()->position();
+  driver->SetPath(std::vector<engine::Vector3>{from + driver->transform()->forward() * 200.0f}, true);
+  const float t0 = engine::Time::time();
+  Step(50);
+  const float travelled = engine::Vec3::Distance(driver->transform()->position(), from);
+  EXPECT_NEAR(travelled / (engine::Time::time() - t0), 8.0f, 0.2f);
+}
+
 TEST_F(WingTest, WithoutABuggyFamiliesWalkAndABuggyPurchaseOpensOnlyWhatIsMissing) {
   SaveOpenWing();
   Start();

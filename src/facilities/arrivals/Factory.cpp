@@ -175,7 +175,7 @@ Actor* Factory::MakeVisitor(const std::string& prefix, const std::vector<engine:
   v->walkSpeed = WalkSpeed();
   v->driveSpeed = DriveSpeed();
   if (c) v->actorCar = c->GetComponent<ActorCar>();
-  if (v->actorModel) v->actorModel->AddFamily(v, 2, vip);
+  if (v->actorModel) v->actorModel->AddFamily(v, kFamilyMembers, vip);
   if (vip && look) Copy(vipHeadSign, look->transform());
   return v;
 }

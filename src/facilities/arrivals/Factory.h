@@ -20,6 +20,7 @@ class Actor;
 
 class Factory : public SingletonMono<Factory>, public Listed<Factory> {
  public:
+  static constexpr int kFamilyMembers = 2;  // beside the visitor, ordinary or VIP
   engine::Ref<engine::GameObject> visitorActor, corpseAcort;
   std::vector<engine::Ref<engine::GameObject>> car;
   engine::Ref<engine::GameObject> hearseCar;

@@ -629,8 +629,34 @@ void Morgue::RouteBody(engine::Ref<Actor> corpse) {
     Log::Warn("Morgue: no cemetery takes the coffin");
     return;
   }
-  if (visitor->IsVIP()) cemetery->IntoVipCemeterySeat(visitor);
-  else cemetery->GetIntoCemetery(visitor);
+  engine::Ref<Cemetery> grave(cemetery);
+  engine::Ref<Actor> leader(visitor);
+  if (visitor->IsVIP()) {
+    // Coffin, visitor and family walk the VIP way together; the VIP plot is chosen on arrival.
+    const std::vector<engine::Vector3> way = GetActorPath(0);
+    body->SetPath(way, false, false, true);
+    visitor->SetPath(way, false, false, true);
+    if (visitor->actorModel) visitor->actorModel->FamilyFollow(way, false, true);
+    body->action.push_back([grave, leader] {
+      if (Cemetery* c = grave.get())
+        if (Actor* v = leader.get()) c->IntoVipCemeterySeat(v);
+    });
+    return;
+  }
+  // The coffin goes round by the morgue's side while the family leaves by the church's far
+  // door; the cemetery is asked once the coffin has come.
+  body->action.push_back([corpse] {
+    if (ActorModel* model = ModelOf(corpse.get())) model->LifterIdleWithLift();
+  });
+  body->action.push_back([grave, leader] {
+    if (Cemetery* c = grave.get())
+      if (Actor* v = leader.get()) c->GetIntoCemetery(v);
+  });
+  const Church* church = Church::FindLive();
+  const std::vector<engine::Vector3> out = church ? church->GetOutChurchPath(1) : std::vector<engine::Vector3>{};
+  visitor->SetPath(out, false, false, true);
+  if (visitor->actorModel) visitor->actorModel->FamilyFollow(out, true, true);
+  body->SetPath(GetOutMorguePath(0), false, false, true);
 }
 
 // ---- camera, tips, speed and the fee estimate ------------------------------------------------------

@@ -77,7 +77,8 @@ void BoneAsh::Init() {
     made.push_back(std::move(room));
   }
   boneAshRooms = std::move(made);
-  BoneAshRoomTextUpdta();
+  for (const auto& room : boneAshRooms) room.TextUpdata();
+  CapacityUpdadta();
 }
 
 BoneAshRoom* BoneAsh::RoomOf(int unitId) {
@@ -111,11 +112,15 @@ void BoneAsh::InitBoneAshRoomSize(int columns, bool isInit) {
   UpdataBoxModel(BoneAshRoom::size, oldSize, isInit);
 }
 
+void BoneAshRoom::TextUpdata() const {
+  if (Transform* t = sizeText.get())
+    if (auto* label = t->gameObject()->GetComponent<engine::Text>())
+      label->SetText(std::to_string(count) + "/" + std::to_string(size));
+}
+
 void BoneAsh::BoneAshRoomTextUpdta() {
   for (auto& room : boneAshRooms) {
-    if (Transform* t = room.sizeText.get())
-      if (auto* label = t->gameObject()->GetComponent<engine::Text>())
-        label->SetText(std::to_string(room.count) + "/" + std::to_string(BoneAshRoom::size));
+    room.TextUpdata();
     if (room.unlock && room.Full() && BoneAshRoom::size > 0) {
       room.cooling = true;
       wing::Show(room.timeText.get(), true);
@@ -203,7 +208,9 @@ engine::Routine BoneAsh::StorageOfBoneAshe(engine::Ref<Actor> actorRef, BoneAshR
   wing::PayFee(BoneAshCharge(wing::BaseFee(room->charge, actor)), vip, ResourcesChannel::BoneAsh, at);
   room->readyLoadCount = std::max(0, room->readyLoadCount - 1);
   room->count += 1;
-  BoneAshRoomTextUpdta();
+  // Only this hall may start cooling: another hall full by reservations stays as it is.
+  room->TextUpdata();
+  CapacityUpdadta();
   wing::Show(GetBox(*room, room->count - 1), true);
   engine::PlayerPrefs::SetInt(Key(room->unitId), room->count);
   Counters::Add("urns_stored", 1);
@@ -245,7 +252,8 @@ void BoneAsh::ResetBoneAsh(BoneAshRoom& room) {
   wing::Show(room.timeText.get(), false);
   for (int k = 0; k < BoneAshRoom::size; ++k) wing::Show(GetBox(room, k), false);
   engine::PlayerPrefs::SetInt(Key(room.unitId), 0);
-  BoneAshRoomTextUpdta();
+  room.TextUpdata();
+  CapacityUpdadta();
 }
 
 void BoneAsh::UpgradeScene(int level, bool isInit) {

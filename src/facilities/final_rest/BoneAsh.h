@@ -38,6 +38,7 @@ struct BoneAshRoom {
   std::vector<std::vector<engine::Vector3>> paths;  // 0 in to the storage point, 1 out to the buggies
 
   bool Full() const { return count + readyLoadCount >= size; }
+  void TextUpdata() const;
 };
 
 class BoneAsh : public SceneBuildBase, public Listed<BoneAsh> {
@@ -66,6 +67,7 @@ class BoneAsh : public SceneBuildBase, public Listed<BoneAsh> {
   void ResetBoneAsh(BoneAshRoom& room);
   void UpdataBoxModel(int size, int oldSize, bool isInit);
   engine::Transform* GetBox(const BoneAshRoom& room, int place) const;
+  // Labels and counters of every hall; a new capacity also cools each hall it finds full.
   void BoneAshRoomTextUpdta();
   void CapacityUpdadta();
   void UpgradeScene(int level, bool isInit) override;

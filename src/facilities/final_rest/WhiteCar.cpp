@@ -43,7 +43,7 @@ void WhiteCar::Init() {
     b.lockIcon = bay->Find("BusLock");
     if (NPC* npc = b.driver.get()) {
       npc->HideBoxCollider();
-      npc->walkSpeed = kBuggySpeed;
+      npc->speed = npc->walkSpeed = kBuggySpeed;
     }
     wing::Show(b.model.get(), false);
     buses.push_back(std::move(b));

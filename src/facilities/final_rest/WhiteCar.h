@@ -42,7 +42,7 @@ class WhiteCar : public SceneBuildBase, public Listed<WhiteCar> {
   engine::Ref<engine::Transform> cameraOffsetPoint;
   engine::Vector3 lastTargetPosition{0, 0, 0};
 
-  static constexpr float kBuggySpeed = 7.0f;  // units per second
+  static constexpr float kBuggySpeed = 8.0f;  // units per second: a buggy is a shuttle (`Bus::speed`)
 
   void Init();
   void AddCar();
