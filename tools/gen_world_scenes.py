@@ -3,8 +3,9 @@
 
     python3 tools/gen_world_scenes.py   # writes data/scenes/PlayScene.json, PlayScene_2.json and
                                         # README.md, data/Prefabs/Fly*.json, the placeholder
-                                        # entries of data/models.json, the church's level models
-                                        # and the pianist's and birds' animator data
+                                        # entries of data/models.json, the facilities' level
+                                        # models and the animator data of the pianist, the birds,
+                                        # the furnaces and the coffin lift
 
 Both worlds share one site plan (data/scenes/README.md lists it); world 2 has no crematorium
 wing. The committed JSON is what the game reads.
@@ -436,6 +437,7 @@ def lounge_layout():
             "surplusBlackMenPrent": root + "/StandingLine",
             "cameraOffsetPoint": root + "/CameraOffset",
             "coffinLifter": FACTORY_TEMPLATES + "/CoffinLifter",
+            "coffinAnimator": "Site/Morgue/CoffinLift",
         },
     }
 
@@ -591,7 +593,7 @@ RECEPTION_PIECES = [  # the hall, centre (-12, 2), 10 x 10 x 4 under its roof (t
     [("Chimney", 3.6, -3.6, [box((0.9, 1.6, 0.9), 5.3, "#8A5A4A")]),
      ("Sign", 0, 5.2, [box((4.0, 0.9, 0.2), 3.4, "#2E4E6E"), box((3.4, 0.25, 0.22), 3.4, "#F4EBD0")])],
     [("Annex", 6.2, -1.5, [box((2.4, 3.0, 6.0), 1.5, "#E0D2B6"), box((2.8, 0.4, 6.4), 3.2, "#9C4A3C")])],
-    [("Upper", 0.5, -0.5, [box((7.0, 2.4, 7.0), 5.7, "#EADFC8"), box((7.0, 0.8, 7.05), 5.9, "#8CB4C8")]),
+    [("Upper", 0.5, -0.5, [box((7.0, 2.4, 7.0), 5.7, "#EADFC8"), box((7.06, 0.8, 7.06), 5.9, "#8CB4C8")]),
      ("UpperRoof", 0.5, -0.5, [box((7.6, 0.5, 7.6), 7.15, "#9C4A3C")])],
     [("Tower", 3.0, -3.0, [box((2.2, 4.0, 2.2), 9.4, "#E8DCC4"), cyl((1.2, 0.15, 1.2), 10.2, "#F8F4E8", z=1.15),
                            box((2.6, 0.5, 2.6), 11.6, "#9C4A3C")])],
@@ -821,7 +823,25 @@ def animation_controllers():
                       {"name": "idle_2", "length": 0.5, "events": []},
                       {"name": "fly", "length": 0.6, "events": []}],
             "transitions": []}
-    return {"Pianist": pianist, "Bird": bird}
+    # A furnace idles and burns while a body is in it.
+    furnace = {"defaultState": "Idle", "parameters": [],
+               "states": [{"name": "Idle", "clip": "idle", "speed": 1, "loop": True},
+                          {"name": "Fire", "clip": "fire", "speed": 1, "loop": True}],
+               "clips": [{"name": "idle", "length": 1.0, "events": []}, {"name": "fire", "length": 1.0, "events": []}],
+               "transitions": []}
+    guide = "Coffin/90_coffin_2"
+    rest = vec(0, COFFIN_GUIDE_REST, 0)
+    up = vec(0, COFFIN_GUIDE_REST + COFFIN_RISE, 0)
+    lift = {"defaultState": "prepare", "parameters": [],
+            "states": [{"name": "prepare", "clip": "prepare", "speed": 1, "loop": True},
+                       {"name": "Reload", "clip": "reload", "speed": 1, "loop": False}],
+            "clips": [{"name": "prepare", "length": 1.0, "events": [],
+                       "moves": [{"path": guide, "keys": [{"time": 0, "localPosition": rest}]}]},
+                      {"name": "reload", "length": 1.0, "events": [],
+                       "moves": [{"path": guide, "keys": [{"time": 0, "localPosition": rest},
+                                                          {"time": 0.6, "localPosition": up}]}]}],
+            "transitions": []}
+    return {"Pianist": pianist, "Bird": bird, "Furnace": furnace, "CoffinLift": lift}
 
 
 # The morgue, relative to its centre (20, 2): six dressing rooms in two rows of three (data ids
@@ -835,6 +855,20 @@ MORGUE_ROUTING = (-2, -7)  # the end of exit path 4
 
 def morgue_room_pos(i):
     return (-3.3 + 3.3 * (i % 3), 2.5 - 3.5 * (i // 3))
+
+
+COFFIN_GUIDE_REST = 1.25  # the lift's guide stands this far above the coffin it carries
+COFFIN_RISE = 0.8
+
+
+def coffin_lift_node(x, z):
+    """The coffin lift at the holding point: a crew's coffin follows the guide
+    "Coffin/90_coffin_2" up while the animator plays "Reload", and the guide goes back down on
+    "prepare"."""
+    return {"name": "CoffinLift", "transform": {"position": vec(x, 0, z)},
+            "components": [{"type": "Animator", "fields": {"controller": "CoffinLift"}}],
+            "children": [{"name": "Coffin", "children": [
+                {"name": "90_coffin_2", "transform": {"position": vec(0, COFFIN_GUIDE_REST, 0)}}]}]}
 
 
 def morgue_layout():
@@ -882,7 +916,8 @@ def morgue_layout():
         "paths": [[(rx, rz), (14, rz), (14, 8)],              # 0 to the VIP graves
                   [(rx, rz), (rx, -26), (-16, -26)]],         # 1 to the crematorium wing
         "nodes": [{"name": "Rooms", "children": rooms}, drive_in, drive_out,
-                  point("BlackHouse", hx, hz), {"name": "CameraOffset", "transform": {"position": vec(0, 0, 0)}}],
+                  point("BlackHouse", hx, hz), coffin_lift_node(hx, hz),
+                  {"name": "CameraOffset", "transform": {"position": vec(0, 0, 0)}}],
         "fields": {
             "builds": [{"build": "%s/Rooms/Room_%d" % (root, i), "unitId": 13011 + i} for i in range(MORGUE_ROOMS)],
             "actorInPath": [root + "/In/In_0"],
@@ -1237,6 +1272,7 @@ def cremation_layout():
                       [(1.0, -1.8), (0, 4.5), (0, walk), (-x + 8.5, walk)]]
         furnace = model_node("Furnace", "Model/Placeholder/Furnace", (0, 0, -3.6), children=[
             model_node("Fx_IncineratorFirePlane_1", "Model/Placeholder/FurnaceFire", (0, 0, 0.95), active=False)])
+        furnace["components"].append({"type": "Animator", "fields": {"controller": "Furnace"}})
         rooms.append({"name": "Room_%d" % i, "transform": {"position": vec(x, 0, 0)}, "children": [
             {"name": "StoveSeat", "transform": {"position": vec(0, 0.9, -2.6)},
              "children": [model_node("Tray", "Model/Placeholder/FurnaceTray")]},
@@ -1533,6 +1569,11 @@ def reception_layout():
         children=[posed("Left", 0, 0, children=[placeholder("Leaf", "Model/Placeholder/DoorLeaf", 1.25, 0)]),
                   posed("Right", 0, 0, children=[placeholder("Leaf", "Model/Placeholder/DoorLeaf", -1.25, 0)])])
     door["layer"] = MEET_LAYER
+    # Visitors from the lot take the next right-of-way weight as they step up to the lanes.
+    weights = P("WeightReset", -7.0, 7.8, 90, components=[
+        {"type": "BoxCollider", "fields": {"isTrigger": True, "center": vec(0, 1, 0), "size": vec(5.4, 2, 1.0)}},
+        {"type": "WeightResetNode"}])
+    weights["layer"] = MEET_LAYER
     nodes = [
         {"name": "Desks", "children": desks},
         {"name": "Counters", "children": counters},
@@ -1547,6 +1588,7 @@ def reception_layout():
         P("PathDirection", 0, 0, -90),
         P("Table", RECEPTION_DESK_X + 0.6, 7.8),
         door,
+        weights,
     ]
     return {
         "yaw": RECEPTION_YAW,
@@ -2200,10 +2242,12 @@ README_HEAD = """# World scenes
 
 `PlayScene.json` (world 1) and `PlayScene_2.json` (world 2) are written by
 `tools/gen_world_scenes.py` together with the placeholder models in `models.json` and the
-flying reward icons in `Prefabs/`, the church's level models `Model/World<w>_Scenes/Farewell_<n>`
-(each with its "Seat" child: seat k for pew slot k) and the animator data of the pianist and the
-birds (`animation/Pianist.json`, `animation/Bird.json`); edit the generator and run it again rather
-than the JSON.
+flying reward icons in `Prefabs/`, the level models `Model/World<w>_Scenes/<Name>_<n>` (the
+church's `Farewell_<n>`, each with its "Seat" child: seat k for pew slot k; the road's, the lot's,
+the reception's, the vault's, the morgue's and the staff lounge's, each with the pieces of levels 1
+to n, the lounge's ending with its benches under "Seat") and the animator data of the pianist, the
+birds, the furnaces and the coffin lift (`animation/Pianist.json`, `Bird.json`, `Furnace.json`,
+`CoffinLift.json`); edit the generator and run it again rather than the JSON.
 
 ## Site plan
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <set>
 #include <string>
@@ -20,6 +21,7 @@
 #include "goals/MissionConditionType.h"
 #include "facilities/arrivals/ParkingLot.h"
 #include "facilities/arrivals/Reception.h"
+#include "facilities/arrivals/WeightResetNode.h"
 #include "hub/HubFixture.h"
 #include "reception/RoadTestSupport.h"
 
@@ -75,6 +77,35 @@ TEST_F(ReceptionRoad, CustomersParkAndAreServedAtTheDeskForTheirFees) {
   RecordProperty("parked", std::to_string(Counters::Get("parked")));
   RecordProperty("served", std::to_string(served));
   RecordProperty("fees", std::to_string(Counters::Get("fees")));
+}
+
+// Visitors stepping up from the lot to the hall's lanes take the next right-of-way weight, one
+// each, in the order they reach the lanes.
+TEST_F(ReceptionRoad, VisitorsReachingTheLanesTakeConsecutiveWeightsInTheirOrder) {
+  Start("PlayScene");
+  OpenRoad(3);
+  WeightResetNode* zone = engine::GameObject::FindObjectOfType<WeightResetNode>();
+  ASSERT_TRUE(zone) << "no weight zone on the road";
+  std::vector<std::string> order;  // visitors as they reach the lanes
+  std::map<std::string, float> weightAtLanes;
+  const engine::Vector3 at = hall->transform()->position();
+  for (int i = 0; i < static_cast<int>(120 / kStep); ++i) {
+    Step();
+    for (Actor* a : engine::GameObject::FindObjectsOfType<Actor>()) {
+      if (a->actorType != ActorType::Visitor || a->actorState != ActorState::Walk) continue;
+      const engine::Vector3 p = a->transform()->position() - at;
+      const bool inLanes = p.x > -5.5f && p.x < 3.0f && p.z > 5.5f && p.z < 10.5f;
+      const std::string& name = a->gameObject()->name();
+      if (inLanes && !weightAtLanes.contains(name)) {
+        order.push_back(name);
+        weightAtLanes[name] = a->meetWeight;
+      }
+    }
+  }
+  ASSERT_GE(order.size(), 3u);
+  for (size_t k = 0; k < order.size(); ++k)
+    EXPECT_EQ(weightAtLanes[order[k]], static_cast<float>(k + 1)) << order[k];
+  EXPECT_GE(zone->weight, static_cast<int>(order.size()) + 1);
 }
 
 // A copy of the shipped data whose reception patience is 6 s; with a 40 s service the queue
