@@ -595,7 +595,7 @@ RECEPTION_PIECES = [  # the hall, centre (-12, 2), 10 x 10 x 4 under its roof (t
     [("Annex", 6.2, -1.5, [box((2.4, 3.0, 6.0), 1.5, "#E0D2B6"), box((2.8, 0.4, 6.4), 3.2, "#9C4A3C")])],
     [("Upper", 0.5, -0.5, [box((7.0, 2.4, 7.0), 5.7, "#EADFC8"), box((7.06, 0.8, 7.06), 5.9, "#8CB4C8")]),
      ("UpperRoof", 0.5, -0.5, [box((7.6, 0.5, 7.6), 7.15, "#9C4A3C")])],
-    [("Tower", 3.0, -3.0, [box((2.2, 4.0, 2.2), 9.4, "#E8DCC4"), cyl((1.2, 0.15, 1.2), 10.2, "#F8F4E8", z=1.15),
+    [("Tower", 3.0, -3.0, [box((2.2, 4.0, 2.2), 9.4, "#E8DCC4"), dict(cyl((1.2, 0.15, 1.2), 10.2, "#F8F4E8", z=1.15), rotation=vec(90, 0, 0)),
                            box((2.6, 0.5, 2.6), 11.6, "#9C4A3C")])],
     [("Column_%d" % i, -2.7 + 1.8 * i, 5.5, [cyl((0.45, 4.0, 0.45), 2.0, "#F4F0E6")]) for i in range(4)] +
     [("Portico", 0, 5.5, [box((7.0, 0.4, 1.0), 4.2, "#F4F0E6")]),
@@ -626,13 +626,15 @@ MORGUE_PIECES = [  # the morgue, centre (20, 2), 10 x 10 x 4; its rooms show on 
      ("Tank", 6.3, -5.0, [cyl((1.4, 2.4, 1.4), 1.2, "#C8D0D8")])],
     [("AnnexUpper", 6.5, -1.0, [box((3.0, 2.2, 6.0), 4.5, "#9AA6B2"), box((3.05, 0.7, 4.0), 4.6, "#8CB4C8"),
                                 box((3.4, 0.4, 6.4), 5.8, "#46505A")])],
-    [("Tower", 6.5, 3.8, [box((2.4, 7.0, 2.4), 3.5, "#9AA6B2"), box((2.8, 0.5, 2.8), 7.25, "#46505A"),
+    [("Tower", 6.5, 3.8, [box((2.4, 7.0, 2.4), 3.5, "#9AA6B2"), box((2.46, 0.8, 2.46), 5.6, "#B87333"),
+                          box((2.8, 0.5, 2.8), 7.25, "#46505A"),
                           cyl((0.9, 1.4, 0.9), 8.2, "#46505A")]),
      ("Hedge", -5.6, -1.0, hedge(5.0, along_x=False, height=0.6))],
 ]
 
 LOUNGE_PIECES = [  # the staff lounge, centre (20, -10), 8 x 8, open towards the camera; its
-    # benches fill x -3.4 to 3.4 between z -2.9 and 0.4, its crews come in at the door (0, 4)
+    # benches fill x -3.4 to 3.4 between z -2.9 and 0.4, its crews come in at the door (0, 4) and
+    # the crews without a bench stand along z 3.5
     [("Locker_0", -3.0, -3.55, [box((1.2, 2.0, 0.7), 1.0, "#7A8A96")])],
     [("Locker_1", -1.7, -3.55, [box((1.2, 2.0, 0.7), 1.0, "#7A8A96")]),
      ("Table", -2.5, 2.6, [box((1.6, 0.1, 0.8), 0.8, "#8A6A4A"), box((1.4, 0.75, 0.6), 0.37, "#6A4A2E")])],
@@ -642,8 +644,7 @@ LOUNGE_PIECES = [  # the staff lounge, centre (20, -10), 8 x 8, open towards the
      ("Board", 1.0, -3.75, [box((2.0, 1.1, 0.1), 2.0, "#3A5A3A")])],
     [("Clock", -0.4, -3.75, [dict(cyl((0.7, 0.1, 0.7), 2.4, "#F4F0E6"), rotation=vec(90, 0, 0))]),
      ("Window_0", 3.85, -1.2, [box((0.12, 1.0, 1.6), 1.9, "#8CB4C8")]),
-     ("Window_1", 3.85, 1.6, [box((0.12, 1.0, 1.6), 1.9, "#8CB4C8")]),
-     ("Awning", 0, 4.6, [box((8.0, 0.2, 0.8), 2.9, "#6B4E31")])],
+     ("Window_1", 3.85, 1.6, [box((0.12, 1.0, 1.6), 1.9, "#8CB4C8")])],
 ]
 
 LEVEL_PIECES = {"highWay": ROAD_PIECES, "parkingLot": PARKING_PIECES, "reception": RECEPTION_PIECES,

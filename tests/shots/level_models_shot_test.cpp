@@ -41,11 +41,11 @@ struct Facility {
 
 // The entry road is built up with the lot's level.
 const Facility kFacilities[] = {
-    {"road", "Road", 10, {-2, 0, 0}, 11, {-11, 3.2f, -4.2f}, "#2E5E8E"},
-    {"parking_lot", "ParkingLot", 10, {-3, 0, 7}, 13, {-14.0f, 0.9f, 7.6f}, "#D870A0"},
+    {"road", "Road", 10, {-8, 0, -2}, 12, {-11, 3.6f, -4.2f}, "#2E5E8E"},
+    {"parking_lot", "ParkingLot", 10, {-7, 0, 9}, 13, {-14.0f, 0.9f, 7.6f}, "#D870A0"},
     {"reception", "Reception", 11, {4, 0, -4}, 14, {3.0f, 12.9f, -3.0f}, "#C8A040"},
     {"vault", "Vault", 16, {0, 0, 0}, 8, {-2.3f, 2.0f, -2.3f}, "#E8D890"},
-    {"morgue", "Morgue", 13, {3, 0, 1}, 13, {6.5f, 5.5f, 3.8f}, "#9AA6B2"},
+    {"morgue", "Morgue", 13, {5, 0, 2}, 14, {5.27f, 5.6f, 3.8f}, "#B87333"},
     {"staff_lounge", "StaffLounge", 15, {0, 0, 0}, 8, {3.8f, 1.9f, -1.2f}, "#8CB4C8"},
 };
 
@@ -68,7 +68,7 @@ class LevelShot {
   glm::ivec2 pixel{-1, -1};
   int shownLevel = 0;
 
-  LevelShot(const Facility& f) : f_(f) {}
+  explicit LevelShot(const Facility& f) : f_(f) {}
 
   void operator()(engine::Engine& e) {
     ++frame_;
@@ -102,7 +102,9 @@ void Save(const std::filesystem::path& dir, int world, int building, int level, 
     ASSERT_TRUE(roadsave::LateGame(dir, world, STILLWATER_SOURCE_DATA_DIR));
     return;
   }
-  if (level != 1) ASSERT_TRUE(roadsave::LateGame(dir, world, STILLWATER_SOURCE_DATA_DIR));
+  if (level != 1) {
+    ASSERT_TRUE(roadsave::LateGame(dir, world, STILLWATER_SOURCE_DATA_DIR));
+  }
   engine::Engine e;
   auto s = engine::SqlitePrefsStore::Open(dir);
   roadsave::TutorialDone(*s, world);

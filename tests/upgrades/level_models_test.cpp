@@ -101,7 +101,7 @@ TEST_F(LevelModelsTest, BothWorldsGiveEachFacilityOneModelPerBuildingLevelEachMo
           EXPECT_EQ(facility->scenes[static_cast<size_t>(other - 1)]->activeSelf(), other == lv) << "root " << other;
         engine::Transform* model = Placed(facility, lv);
         ASSERT_TRUE(model) << "no model placed";
-        EXPECT_EQ(model->gameObject()->name(), name);
+        EXPECT_EQ(model->gameObject()->name(), name + "(Clone)");  // an instance of that model
         const size_t leaves = Leaves(model).size();
         EXPECT_GT(leaves, before) << "not more built-up than the level before";
         before = leaves;
@@ -159,7 +159,7 @@ TEST_F(LevelModelsTest, AHallLevelUpInPlaySwapsTheModelAfterAWhileAndGrowsItsPie
   EXPECT_FALSE(hall->scenes[0]->activeSelf());
   engine::Transform* model = Placed(hall, 2);
   ASSERT_TRUE(model);
-  EXPECT_EQ(model->gameObject()->name(), "Reception_2");
+  EXPECT_EQ(model->gameObject()->name(), "Reception_2(Clone)");
   const std::vector<engine::Transform*> pieces = Leaves(model);
   ASSERT_FALSE(pieces.empty());
   // The pieces start nearly flat and end at their own size; their depth never changes.

@@ -529,21 +529,26 @@ TEST_F(WingTest, AFurnaceBurnsWhileABodyIsInItAndItsAshComesOutOntoTheAshCarrier
   ASSERT_TRUE(barrow);
   const engine::Vector3 seat = room.stoveSeat->position() + engine::Vector3(0, 1, 0);
   const engine::Vector3 forward = furnaces->transform()->forward();
-  std::map<FurnaceState, std::set<std::string>> played;
+  // What the furnace plays in each state, the burn (its bar shown) apart from the pause after it.
+  std::map<std::pair<FurnaceState, bool>, std::set<std::string>> played;
   float facing = 1, nearest = 1e9f;
   int cooling = 0;
   for (int i = 0; i < 50 * 900 && cooling < 75; ++i) {
     Step();
-    played[room.state].insert(furnace->GetCurrentStateName());
+    played[{room.state, room.bar->activeSelf()}].insert(furnace->GetCurrentStateName());
     if (room.state == FurnaceState::Burning) facing = glm::dot(ash->transform()->forward(), forward);
     if (room.state == FurnaceState::Tidying && barrow->gameObject()->activeInHierarchy())
       nearest = std::min(nearest, engine::Vec3::Distance(barrow->position(), seat));
     if (room.state == FurnaceState::Cooling) ++cooling;
   }
   ASSERT_EQ(cooling, 75) << "the first furnace never cooled";
-  EXPECT_EQ(played[FurnaceState::Free], std::set<std::string>{"Idle"});
-  EXPECT_EQ(played[FurnaceState::Burning], std::set<std::string>{"Fire"});
-  EXPECT_EQ(played[FurnaceState::Tidying], std::set<std::string>{"Idle"});
+  using Key = std::pair<FurnaceState, bool>;
+  const std::pair<Key, const char*> expected[] = {{{FurnaceState::Free, false}, "Idle"},
+                                                  {{FurnaceState::Burning, true}, "Fire"},
+                                                  {{FurnaceState::Burning, false}, "Idle"},
+                                                  {{FurnaceState::Tidying, true}, "Idle"}};
+  for (const auto& [key, state] : expected)
+    EXPECT_EQ(played[key], std::set<std::string>{state}) << static_cast<int>(key.first) << " " << key.second;
   EXPECT_LT(facing, -0.99f) << "the ash carrier does not face the room while the body burns";
   EXPECT_LT(nearest, 0.05f) << "the ash never reached the stove seat on the barrow";
   const engine::Vector3 carried = barrow->localPosition();
