@@ -44,6 +44,7 @@ std::vector<engine::Transform*> Leaves(engine::Transform* t) {
 
 // The model a level root shows: its last child (one being replaced goes at the frame's end).
 engine::Transform* Placed(SceneBuildBase* f, int level) {
+  if (level < 1 || level > static_cast<int>(f->scenes.size())) return nullptr;
   engine::GameObject* root = f->scenes[static_cast<size_t>(level - 1)].get();
   engine::Transform* rt = root ? root->transform() : nullptr;
   return rt && rt->childCount() > 0 ? rt->GetChild(rt->childCount() - 1) : nullptr;
@@ -156,6 +157,7 @@ TEST_F(LevelModelsTest, AHallLevelUpInPlaySwapsTheModelAfterAWhileAndGrowsItsPie
   }
   ASSERT_EQ(hall->scnenCurLevel, 2);
   EXPECT_GE(frames * kStep, 0.69) << "the model swapped before the level-up's pause";
+  ASSERT_GE(hall->scenes.size(), 2u);
   EXPECT_FALSE(hall->scenes[0]->activeSelf());
   engine::Transform* model = Placed(hall, 2);
   ASSERT_TRUE(model);
