@@ -351,6 +351,12 @@ LAYOUTS["highWay"] = {"paths": [
     [(-14, -1), (8, -1)], [(-14, 2), (5, 2)], [(8, -2.5), (-16, -2.5)],
     [(-14, -1), (14, -1.5)], [(-14, 1), (12, 1.5)], [(14, -1.5), (14, -2.5), (-16, -2.5)],
     [(14, -2.5), (-16, -2.5)], [(14, -2.5), (-16, -2.5)], [(12, 2.5), (-16, 2.5)]],
+    # Cars coming in on lane 0 take the next right-of-way weight as they pass; the lanes out
+    # (z -2.5) stay clear of it, so a family going home keeps its number.
+    "nodes": [{"name": "WeightReset", "layer": MEET_LAYER, "transform": {"position": vec(-9, 0, -0.9)},
+               "components": [{"type": "BoxCollider", "fields": {"isTrigger": True, "center": vec(0, 1, 0),
+                                                                "size": vec(1.0, 2, 1.0)}},
+                              {"type": "WeightResetNode"}]}],
     "fields": {"highwayInPath": ["Site/Road/Path/%d" % i for i in range(9)]}}
 
 # The lot, relative to its centre (-28, 6): two rows of six spaces either side of the lanes;
@@ -1570,11 +1576,6 @@ def reception_layout():
         children=[posed("Left", 0, 0, children=[placeholder("Leaf", "Model/Placeholder/DoorLeaf", 1.25, 0)]),
                   posed("Right", 0, 0, children=[placeholder("Leaf", "Model/Placeholder/DoorLeaf", -1.25, 0)])])
     door["layer"] = MEET_LAYER
-    # Visitors from the lot take the next right-of-way weight as they step up to the lanes.
-    weights = P("WeightReset", -7.0, 7.8, 90, components=[
-        {"type": "BoxCollider", "fields": {"isTrigger": True, "center": vec(0, 1, 0), "size": vec(5.4, 2, 1.0)}},
-        {"type": "WeightResetNode"}])
-    weights["layer"] = MEET_LAYER
     nodes = [
         {"name": "Desks", "children": desks},
         {"name": "Counters", "children": counters},
@@ -1589,7 +1590,6 @@ def reception_layout():
         P("PathDirection", 0, 0, -90),
         P("Table", RECEPTION_DESK_X + 0.6, 7.8),
         door,
-        weights,
     ]
     return {
         "yaw": RECEPTION_YAW,

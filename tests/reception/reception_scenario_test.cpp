@@ -3,6 +3,7 @@
 // a few minutes pass. Then the same with a slow reception, set up through a test data directory.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -79,9 +80,10 @@ TEST_F(ReceptionRoad, CustomersParkAndAreServedAtTheDeskForTheirFees) {
   RecordProperty("fees", std::to_string(Counters::Get("fees")));
 }
 
-// Visitors stepping up from the lot to the hall's lanes take the next right-of-way weight, one
-// each, in the order they reach the lanes.
-TEST_F(ReceptionRoad, VisitorsReachingTheLanesTakeConsecutiveWeightsInTheirOrder) {
+// Cars coming in on the road take the next right-of-way weight as they pass its zone: every
+// visitor who walks up to the hall's lanes carries a number of its own, the numbers rise in the
+// order the visitors reach the lanes, and the zone counted each of them.
+TEST_F(ReceptionRoad, VisitorsComingInOnTheRoadTakeRisingWeightsOfTheirOwn) {
   Start("PlayScene");
   OpenRoad(3);
   WeightResetNode* zone = engine::GameObject::FindObjectOfType<WeightResetNode>();
@@ -103,9 +105,16 @@ TEST_F(ReceptionRoad, VisitorsReachingTheLanesTakeConsecutiveWeightsInTheirOrder
     }
   }
   ASSERT_GE(order.size(), 3u);
-  for (size_t k = 0; k < order.size(); ++k)
-    EXPECT_EQ(weightAtLanes[order[k]], static_cast<float>(k + 1)) << order[k];
-  EXPECT_GE(zone->weight, static_cast<int>(order.size()) + 1);
+  for (size_t k = 0; k < order.size(); ++k) {
+    const float w = weightAtLanes[order[k]];
+    EXPECT_EQ(w, std::floor(w)) << order[k];
+    EXPECT_GE(w, 1.0f) << order[k];
+    EXPECT_LT(w, static_cast<float>(zone->weight)) << order[k] << ": a number the zone has not given out";
+    if (k > 0) {
+      EXPECT_GT(w, weightAtLanes[order[k - 1]]) << order[k];
+    }
+  }
+  EXPECT_GE(zone->weight, static_cast<int>(order.size()) + 1) << "the zone missed visitors who came in";
 }
 
 // A copy of the shipped data whose reception patience is 6 s; with a 40 s service the queue
