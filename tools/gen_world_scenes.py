@@ -3,8 +3,9 @@
 
     python3 tools/gen_world_scenes.py   # writes data/scenes/PlayScene.json, PlayScene_2.json and
                                         # README.md, data/Prefabs/Fly*.json, the placeholder
-                                        # entries of data/models.json, the church's level models
-                                        # and the pianist's and birds' animator data
+                                        # entries of data/models.json, the facilities' level
+                                        # models and the animator data of the pianist, the birds,
+                                        # the furnaces and the coffin lift
 
 Both worlds share one site plan (data/scenes/README.md lists it); world 2 has no crematorium
 wing. The committed JSON is what the game reads.
@@ -139,6 +140,8 @@ def model_of(site):
                       "color": site.roof})
     if site.key == "church":
         parts = church_shell(w, h, d, site.color, site.roof)
+    if site.key == "staffLounge":
+        parts = lounge_shell(w, h, d, site.color, site.roof)
     if site.key == "parkingLot":
         # The north block of spaces 13 to 24 beside the lot's west end.
         parts.append({"shape": 0, "size": vec(13, h, 14.5), "offset": vec(PARKING_AISLE_X, h / 2, 13.25),
@@ -353,6 +356,12 @@ LAYOUTS["highWay"] = {"paths": [
     [(-14, -1), (8, -1)], [(-14, 2), (5, 2)], [(8, -2.5), (-16, -2.5)],
     [(-14, -1), (14, -1.5)], [(-14, 1), (12, 1.5)], [(14, -1.5), (14, -2.5), (-16, -2.5)],
     [(14, -2.5), (-16, -2.5)], [(14, -2.5), (-16, -2.5)], [(12, 2.5), (-16, 2.5)]],
+    # Cars coming in on lane 0 take the next right-of-way weight as they pass; the lanes out
+    # (z -2.5) stay clear of it, so a family going home keeps its number.
+    "nodes": [{"name": "WeightReset", "layer": MEET_LAYER, "transform": {"position": vec(-9, 0, -0.9)},
+               "components": [{"type": "BoxCollider", "fields": {"isTrigger": True, "center": vec(0, 1, 0),
+                                                                "size": vec(1.0, 2, 1.0)}},
+                              {"type": "WeightResetNode"}]}],
     "fields": {"highwayInPath": ["Site/Road/Path/%d" % i for i in range(9)]}}
 
 # The lot, relative to its centre (-28, 6): two rows of six spaces either side of the lanes;
@@ -439,6 +448,7 @@ def lounge_layout():
             "surplusBlackMenPrent": root + "/StandingLine",
             "cameraOffsetPoint": root + "/CameraOffset",
             "coffinLifter": FACTORY_TEMPLATES + "/CoffinLifter",
+            "coffinAnimator": "Site/Morgue/CoffinLift",
         },
     }
 
@@ -472,6 +482,19 @@ def church_shell(w, h, d, color, roof):
              {"shape": 0, "size": vec(2, 4, 2), "offset": vec(0, h + 2, -d / 2 - 0.6), "color": color},
              {"shape": 1, "size": vec(0.4, 1.6, 0.4), "offset": vec(0, h + 4.8, -d / 2 - 0.6), "color": "#C8A040"}]
     return parts
+
+
+def lounge_shell(w, h, d, color, roof):
+    """Like the church: the far walls (+x, -z) full height, the near ones a sill, so that the
+    benches and the resting crews show."""
+    wall = 0.3
+    return [{"shape": 0, "size": vec(w, 0.1, d), "offset": vec(0, 0.05, 0), "color": "#D8C8B0"},
+            {"shape": 0, "size": vec(w, h, wall), "offset": vec(0, h / 2, -d / 2), "color": color},
+            {"shape": 0, "size": vec(wall, h, d), "offset": vec(w / 2, h / 2, 0), "color": color},
+            {"shape": 0, "size": vec(w + 0.6, 0.4, 1.0), "offset": vec(0, h + 0.2, -d / 2), "color": roof},
+            {"shape": 0, "size": vec(wall, 0.5, d), "offset": vec(-w / 2, 0.25, 0), "color": color},
+            {"shape": 0, "size": vec(w / 2 - 1, 0.5, wall), "offset": vec(-w / 4 - 0.5, 0.25, d / 2), "color": color},
+            {"shape": 0, "size": vec(w / 2 - 1, 0.5, wall), "offset": vec(w / 4 + 0.5, 0.25, d / 2), "color": color}]
 
 
 def church_pews():
@@ -515,6 +538,192 @@ def church_level_model(level):
 
 
 LAYOUTS["church"] = church_layout()
+
+# ----------------------------------------------------------------------------------------------
+# Building level models of the road, the lot, the reception, the vault, the morgue and the
+# staff lounge: level L shows every piece of levels 1 to L, so each level stands more built-up
+# than the one before. A piece is one node with its own model (the grow-in scales each piece up
+# from the ground, and every third piece sparks). Pieces are given in site offsets (x, z) with
+# parts in site axes; a turned facility gets them turned back.
+# ----------------------------------------------------------------------------------------------
+
+BUILDING_LEVELS = 5  # levels of the road's, lot's, hall's, vault's, morgue's and lounge's tables
+
+LAMP_POST = "#4A4A52"
+LAMP_LIGHT = "#FFE9A0"
+HEDGE = "#4F7F45"
+STONE = "#B8B0A0"
+
+
+def box(size, y, color, x=0.0, z=0.0):
+    return {"shape": 0, "size": vec(*size), "offset": vec(x, y, z), "color": color}
+
+
+def cyl(size, y, color, x=0.0, z=0.0):
+    return {"shape": 1, "size": vec(*size), "offset": vec(x, y, z), "color": color}
+
+
+def ball(d, y, color, x=0.0, z=0.0):
+    return {"shape": 3, "size": vec(d, d, d), "offset": vec(x, y, z), "color": color}
+
+
+def lamp(height=3.2):
+    return [cyl((0.18, height, 0.18), height / 2, LAMP_POST), box((0.7, 0.12, 0.3), height, LAMP_POST, z=0.0),
+            ball(0.4, height - 0.2, LAMP_LIGHT)]
+
+
+def hedge(length, along_x=True, height=0.7):
+    size = (length, height, 0.5) if along_x else (0.5, height, length)
+    return [box(size, height / 2, HEDGE)]
+
+
+ROAD_PIECES = [  # the entry road, centre (-47, 6), 26 x 5; cars keep within 3.4 of its middle
+    [("Lamp_0", -8, -3.8, lamp()), ("Lamp_1", 4, -3.8, lamp())],
+    [("Kerb_0", 0, -3.2, [box((26, 0.2, 0.3), 0.1, STONE)]), ("Kerb_1", 0, 3.2, [box((26, 0.2, 0.3), 0.1, STONE)])],
+    [("Lamp_2", -2, 3.8, lamp()), ("Lamp_3", 10, 3.8, lamp())],
+    [("Hedge_0", -6, -4.4, hedge(12)), ("Hedge_1", 7, -4.4, hedge(10))],
+    [("Sign", -11, -4.2, [cyl((0.2, 3.4, 0.2), 1.7, LAMP_POST, x=-1.4), cyl((0.2, 3.4, 0.2), 1.7, LAMP_POST, x=1.4),
+                          box((3.4, 1.2, 0.2), 3.2, "#2E5E8E"), box((2.8, 0.3, 0.22), 3.2, "#F0F0F0")]),
+     ("Lamp_4", -12, 3.8, lamp())],
+]
+
+PARKING_PIECES = [  # the lot, centre (-28, 6), 14 x 12; the road comes in at its -x end and
+    # cars turn up the aisle at x -7 to the north block (x -13.5 to -0.5, z 6 to 20.5)
+    [("Lamp_0", 6.8, 6.4, lamp()), ("Lamp_1", 6.2, -6.6, lamp())],
+    [("Booth", 6.9, 3.6, [box((1.2, 2.2, 1.2), 1.1, "#E0D8C8"), box((1.25, 0.7, 1.25), 1.6, "#8CB4C8"),
+                          box((1.5, 0.2, 1.5), 2.3, "#9C4A3C")])],
+    [("Lamp_2", -13.2, 20.2, lamp()), ("Lamp_3", -0.8, 20.2, lamp()), ("Hedge_0", 0.5, 6.7, hedge(10.6, height=0.6))],
+    [("Hedge_1", -7, 20.8, hedge(12.4, height=0.6)),
+     ("Planter_0", -14.0, 7.6, [box((0.9, 0.5, 0.9), 0.25, STONE), ball(0.9, 0.8, "#D870A0")]),
+     ("Planter_1", -14.0, 18.4, [box((0.9, 0.5, 0.9), 0.25, STONE), ball(0.9, 0.8, "#E0C040")])],
+    [("Flag", 0.4, 20.0, [cyl((0.12, 5.0, 0.12), 2.5, "#D0D0D8"), box((0.05, 0.9, 1.4), 4.4, "#C83C3C", z=0.7)]),
+     ("Bench", 7.0, 5.3, [box((0.5, 0.1, 1.2), 0.45, "#8A6A4A"), box((0.1, 0.45, 1.2), 0.72, "#8A6A4A", x=0.22)])],
+]
+
+RECEPTION_PIECES = [  # the hall, centre (-12, 2), 10 x 10 x 4 under its roof (top at 4.5)
+    [("Chimney", 3.6, -3.6, [box((0.9, 1.6, 0.9), 5.3, "#8A5A4A")]),
+     ("Sign", 0, 5.2, [box((4.0, 0.9, 0.2), 3.4, "#2E4E6E"), box((3.4, 0.25, 0.22), 3.4, "#F4EBD0")])],
+    [("Annex", 6.2, -1.5, [box((2.4, 3.0, 6.0), 1.5, "#E0D2B6"), box((2.8, 0.4, 6.4), 3.2, "#9C4A3C")])],
+    [("Upper", 0.5, -0.5, [box((7.0, 2.4, 7.0), 5.7, "#EADFC8"), box((7.06, 0.8, 7.06), 5.9, "#8CB4C8")]),
+     ("UpperRoof", 0.5, -0.5, [box((7.6, 0.5, 7.6), 7.15, "#9C4A3C")])],
+    [("Tower", 3.0, -3.0, [box((2.2, 4.0, 2.2), 9.4, "#E8DCC4"), dict(cyl((1.2, 0.15, 1.2), 10.2, "#F8F4E8", z=1.15), rotation=vec(90, 0, 0)),
+                           box((2.6, 0.5, 2.6), 11.6, "#9C4A3C")])],
+    [("Column_%d" % i, -2.7 + 1.8 * i, 5.5, [cyl((0.45, 4.0, 0.45), 2.0, "#F4F0E6")]) for i in range(4)] +
+    [("Portico", 0, 5.5, [box((7.0, 0.4, 1.0), 4.2, "#F4F0E6")]),
+     ("Spire", 3.0, -3.0, [cyl((0.5, 1.6, 0.5), 12.6, "#C8A040")])],
+]
+
+VAULT_PIECES = [  # the vault, centre (-12, 14), 4 x 4 x 2.5; its money heap sits on top
+    [("Plinth", 0, 0, [box((5.0, 0.3, 5.0), 0.15, STONE)]),
+     ("Door", 0, 2.05, [box((1.2, 1.8, 0.12), 0.9, "#6A5420")])],
+    [("Pillar_%d" % i, x, z, [cyl((0.5, 3.0, 0.5), 1.5, "#E8D890")])
+     for i, (x, z) in enumerate([(2.3, -2.3), (-2.3, -2.3), (2.3, 2.3)])],
+    [("Annex", 3.4, -0.6, [box((2.2, 2.0, 2.8), 1.0, "#C8A030"), box((2.5, 0.3, 3.1), 2.15, "#8C6A20")])],
+    [("Cornice_%d" % i, x, z, [box(size, 2.7, "#8C6A20")])
+     for i, (x, z, size) in enumerate([(0, -1.9, (4.4, 0.4, 0.5)), (1.9, 0, (0.5, 0.4, 4.4)),
+                                       (0, 1.9, (4.4, 0.4, 0.5)), (-1.9, 0, (0.5, 0.4, 4.4))])],
+    [("Finial_%d" % i, x, z, [ball(0.7, 3.35, "#F2C230")])
+     for i, (x, z) in enumerate([(2.3, -2.3), (-2.3, -2.3), (2.3, 2.3)])] +
+    [("Lion_0", -1.6, 3.0, [box((0.6, 0.5, 0.6), 0.25, STONE), ball(0.6, 0.8, "#D4AF37")]),
+     ("Lion_1", 1.6, 3.0, [box((0.6, 0.5, 0.6), 0.25, STONE), ball(0.6, 0.8, "#D4AF37")])],
+]
+
+MORGUE_PIECES = [  # the morgue, centre (20, 2), 10 x 10 x 4; its rooms show on the roof
+    [("Chimney_0", 3.9, -4.0, [box((0.9, 2.0, 0.9), 5.5, "#5A626C")]),
+     ("Vent_0", -3.9, -4.1, [cyl((0.6, 0.6, 0.6), 4.8, "#B8C0C8")])],
+    [("Annex", 6.5, -1.0, [box((3.0, 3.0, 6.0), 1.5, "#8A96A2"), box((3.4, 0.4, 6.4), 3.2, "#46505A")])],
+    [("Chimney_1", 6.5, -3.2, [box((0.8, 1.8, 0.8), 4.3, "#5A626C")]),
+     ("Vent_1", 6.5, 0.6, [cyl((0.6, 0.6, 0.6), 3.7, "#B8C0C8")]),
+     ("Tank", 6.3, -5.0, [cyl((1.4, 2.4, 1.4), 1.2, "#C8D0D8")])],
+    [("AnnexUpper", 6.5, -1.0, [box((3.0, 2.2, 6.0), 4.5, "#9AA6B2"), box((3.05, 0.7, 4.0), 4.6, "#8CB4C8"),
+                                box((3.4, 0.4, 6.4), 5.8, "#46505A")])],
+    [("Tower", 6.5, 3.8, [box((2.4, 7.0, 2.4), 3.5, "#9AA6B2"), box((2.46, 0.8, 2.46), 5.6, "#B87333"),
+                          box((2.8, 0.5, 2.8), 7.25, "#46505A"),
+                          cyl((0.9, 1.4, 0.9), 8.2, "#46505A")]),
+     ("Hedge", -5.6, -1.0, hedge(5.0, along_x=False, height=0.6))],
+]
+
+LOUNGE_PIECES = [  # the staff lounge, centre (20, -10), 8 x 8, open towards the camera; its
+    # benches fill x -3.4 to 3.4 between z -2.9 and 0.4, its crews come in at the door (0, 4) and
+    # the crews without a bench stand along z 3.5
+    [("Locker_0", -3.0, -3.55, [box((1.2, 2.0, 0.7), 1.0, "#7A8A96")])],
+    [("Locker_1", -1.7, -3.55, [box((1.2, 2.0, 0.7), 1.0, "#7A8A96")]),
+     ("Table", -2.5, 2.6, [box((1.6, 0.1, 0.8), 0.8, "#8A6A4A"), box((1.4, 0.75, 0.6), 0.37, "#6A4A2E")])],
+    [("Plant_0", 3.4, -3.4, [cyl((0.6, 0.5, 0.6), 0.25, "#A05A3C"), ball(0.9, 0.9, HEDGE)]),
+     ("Lamp", -3.5, 3.4, [cyl((0.1, 1.8, 0.1), 0.9, LAMP_POST), ball(0.45, 1.85, LAMP_LIGHT)])],
+    [("Chimney", 3.5, -3.5, [box((0.8, 1.6, 0.8), 3.8, "#8A5A4A")]),
+     ("Board", 1.0, -3.75, [box((2.0, 1.1, 0.1), 2.0, "#3A5A3A")])],
+    [("Clock", -0.4, -3.75, [dict(cyl((0.7, 0.1, 0.7), 2.4, "#F4F0E6"), rotation=vec(90, 0, 0))]),
+     ("Window_0", 3.85, -1.2, [box((0.12, 1.0, 1.6), 1.9, "#8CB4C8")]),
+     ("Window_1", 3.85, 1.6, [box((0.12, 1.0, 1.6), 1.9, "#8CB4C8")])],
+]
+
+LEVEL_PIECES = {"highWay": ROAD_PIECES, "parkingLot": PARKING_PIECES, "reception": RECEPTION_PIECES,
+                "vault": VAULT_PIECES, "morgue": MORGUE_PIECES, "staffLounge": LOUNGE_PIECES}
+
+# The lounge's bench of each level: seat object k of a level model stands on bench k.
+LOUNGE_BENCH_COLORS = ["#8A6A4A", "#7A5A3A", "#6A4A2E", "#5A3C24", "#4A2E1A"]
+LOUNGE_CUSHION = "#3C6E8C"
+
+
+def lounge_benches():
+    """(x, z) of every bench, rooms in order, benches in order (the layout's Room_r/Bench_b)."""
+    return [(-2 + 4 * r, -2.5 + 2.5 * b) for r in range(2) for b in range(2)]
+
+
+def lounge_bench_model(level):
+    color = LOUNGE_BENCH_COLORS[level - 1]
+    parts = [box((2.7, 0.12, 0.7), 0.42, color),
+             box((0.12, 0.4, 0.6), 0.2, color, x=-1.25), box((0.12, 0.4, 0.6), 0.2, color, x=1.25)]
+    if level >= 2:
+        parts.append(box((2.7, 0.6, 0.1), 0.8, color, z=-0.32))
+    if level >= 3:
+        parts.append(box((2.5, 0.1, 0.6), 0.52, LOUNGE_CUSHION))
+    if level >= 4:
+        parts += [box((0.12, 0.3, 0.6), 0.65, color, x=-1.35), box((0.12, 0.3, 0.6), 0.65, color, x=1.35)]
+    if level >= 5:
+        parts.append(box((2.8, 0.08, 0.12), 1.14, "#C8A040", z=-0.32))
+    return {"parts": parts}
+
+
+def site_of(key):
+    return next(s for s in SITES if s.key == key)
+
+
+def level_turn(key):
+    return LAYOUTS.get(key, {}).get("yaw", 0)
+
+
+def level_model(key, level):
+    """Level model "<Site>_<level>": the pieces of levels 1 to `level`; the lounge's ends with its
+    benches under "Seat"."""
+    site = site_of(key)
+    turn = level_turn(key)
+    kids = []
+    for pieces in LEVEL_PIECES[key][:level]:
+        for name, x, z, _ in pieces:
+            kids.append(posed(name, x, z, 0 if turn else None, turn=turn, components=[
+                {"type": "ModelRenderer", "fields": {"model": "Model/Levels/%s/%s" % (site.name, name)}}]))
+    if key == "staffLounge":
+        kids.append({"name": "Benches", "children": [{"name": "Seat", "children": [
+            {"name": "Seat_%d" % k, "transform": {"position": vec(x, 0, z)},
+             "components": [{"type": "ModelRenderer", "fields": {"model": "Model/Props/LoungeBench_%d" % level}}]}
+            for k, (x, z) in enumerate(lounge_benches())]}]})
+    return {"name": "%s_%d" % (site.name, level), "children": kids}
+
+
+def level_models():
+    m = {}
+    for key, levels in LEVEL_PIECES.items():
+        name = site_of(key).name
+        for pieces in levels:
+            for piece, _, _, parts in pieces:
+                m["Model/Levels/%s/%s" % (name, piece)] = {"parts": parts}
+    for level in range(1, BUILDING_LEVELS + 1):
+        m["Model/Props/LoungeBench_%d" % level] = lounge_bench_model(level)
+    return m
+
+
 
 # The pianist, relative to its piano (8.6, 8): the player beside the piano, four note templates
 # (pool number as the fifth character of the name) whose tappable child carries the prop on the
@@ -626,7 +835,25 @@ def animation_controllers():
                       {"name": "idle_2", "length": 0.5, "events": []},
                       {"name": "fly", "length": 0.6, "events": []}],
             "transitions": []}
-    return {"Pianist": pianist, "Bird": bird}
+    # A furnace idles and burns while a body is in it.
+    furnace = {"defaultState": "Idle", "parameters": [],
+               "states": [{"name": "Idle", "clip": "idle", "speed": 1, "loop": True},
+                          {"name": "Fire", "clip": "fire", "speed": 1, "loop": True}],
+               "clips": [{"name": "idle", "length": 1.0, "events": []}, {"name": "fire", "length": 1.0, "events": []}],
+               "transitions": []}
+    guide = "Coffin/90_coffin_2"
+    rest = vec(0, COFFIN_GUIDE_REST, 0)
+    up = vec(0, COFFIN_GUIDE_REST + COFFIN_RISE, 0)
+    lift = {"defaultState": "prepare", "parameters": [],
+            "states": [{"name": "prepare", "clip": "prepare", "speed": 1, "loop": True},
+                       {"name": "Reload", "clip": "reload", "speed": 1, "loop": False}],
+            "clips": [{"name": "prepare", "length": 1.0, "events": [],
+                       "moves": [{"path": guide, "keys": [{"time": 0, "localPosition": rest}]}]},
+                      {"name": "reload", "length": 1.0, "events": [],
+                       "moves": [{"path": guide, "keys": [{"time": 0, "localPosition": rest},
+                                                          {"time": 0.6, "localPosition": up}]}]}],
+            "transitions": []}
+    return {"Pianist": pianist, "Bird": bird, "Furnace": furnace, "CoffinLift": lift}
 
 
 # The morgue, relative to its centre (20, 2): six dressing rooms in two rows of three (data ids
@@ -641,6 +868,20 @@ CEMETERY_GATE_FROM_MORGUE = (7, -7)  # the cemetery's gate at the head of its ai
 
 def morgue_room_pos(i):
     return (-3.3 + 3.3 * (i % 3), 2.5 - 3.5 * (i // 3))
+
+
+COFFIN_GUIDE_REST = 1.25  # the lift's guide stands this far above the coffin it carries
+COFFIN_RISE = 0.8
+
+
+def coffin_lift_node(x, z):
+    """The coffin lift at the holding point: a crew's coffin follows the guide
+    "Coffin/90_coffin_2" up while the animator plays "Reload", and the guide goes back down on
+    "prepare"."""
+    return {"name": "CoffinLift", "transform": {"position": vec(x, 0, z)},
+            "components": [{"type": "Animator", "fields": {"controller": "CoffinLift"}}],
+            "children": [{"name": "Coffin", "children": [
+                {"name": "90_coffin_2", "transform": {"position": vec(0, COFFIN_GUIDE_REST, 0)}}]}]}
 
 
 def morgue_layout():
@@ -688,7 +929,8 @@ def morgue_layout():
         "paths": [[(rx, rz), (14, rz), (14, 8)],              # 0 to the VIP graves
                   [(rx, rz), (rx, -26), (-16, -26)]],         # 1 to the crematorium wing
         "nodes": [{"name": "Rooms", "children": rooms}, drive_in, drive_out,
-                  point("BlackHouse", hx, hz), {"name": "CameraOffset", "transform": {"position": vec(0, 0, 0)}}],
+                  point("BlackHouse", hx, hz), coffin_lift_node(hx, hz),
+                  {"name": "CameraOffset", "transform": {"position": vec(0, 0, 0)}}],
         "fields": {
             "builds": [{"build": "%s/Rooms/Room_%d" % (root, i), "unitId": 13011 + i} for i in range(MORGUE_ROOMS)],
             "actorInPath": [root + "/In/In_0"],
@@ -1044,6 +1286,7 @@ def cremation_layout():
                       [(1.0, -1.8), (0, 4.5), (0, walk), (-x + 8.5, walk)]]
         furnace = model_node("Furnace", "Model/Placeholder/Furnace", (0, 0, -3.6), children=[
             model_node("Fx_IncineratorFirePlane_1", "Model/Placeholder/FurnaceFire", (0, 0, 0.95), active=False)])
+        furnace["components"].append({"type": "Animator", "fields": {"controller": "Furnace"}})
         rooms.append({"name": "Room_%d" % i, "transform": {"position": vec(x, 0, 0)}, "children": [
             {"name": "StoveSeat", "transform": {"position": vec(0, 0.9, -2.6)},
              "children": [model_node("Tray", "Model/Placeholder/FurnaceTray")]},
@@ -1389,6 +1632,10 @@ def reception_models():
 
 
 LAYOUTS["reception"] = reception_layout()
+
+# Every facility with level models gets one level root per building level.
+for _key in LEVEL_PIECES:
+    LAYOUTS[_key]["levels"] = BUILDING_LEVELS
 
 
 def layout_children(layout):
@@ -1854,6 +2101,15 @@ def offer_models():
     }
 
 
+def grow_reference_node():
+    """The grow-in's reference: a new level model's pieces follow its x and y scale, which its
+    show animation takes from nearly nothing up past full size and back in 0.8 s."""
+    return {"name": "BuildUpgrade", "components": [{"type": "UIAnimation", "fields": {
+        "animationCurveShow": {"keys": [{"time": 0, "value": 0, "outTangent": 2},
+                                        {"time": 0.6, "value": 1.08}, {"time": 0.8, "value": 1}]},
+        "animationType": 3, "initialV3": vec(0.05, 0.05, 1), "targetV3": vec(1, 1, 1)}}]}
+
+
 def scene(world):
     sites = [s for s in SITES if world == 1 or not s.world1_only]
     keys = {s.key for s in sites}
@@ -1952,7 +2208,7 @@ def scene(world):
         hints_node(),
         {"name": "Props", "active": False},
         {"name": "Planes"},
-        {"name": "BuildUpgrade"},
+        grow_reference_node(),
         pickups_node(),
         hud_node(),
         switch_screen_node(),
@@ -2012,10 +2268,12 @@ README_HEAD = """# World scenes
 
 `PlayScene.json` (world 1) and `PlayScene_2.json` (world 2) are written by
 `tools/gen_world_scenes.py` together with the placeholder models in `models.json` and the
-flying reward icons in `Prefabs/`, the church's level models `Model/World<w>_Scenes/Farewell_<n>`
-(each with its "Seat" child: seat k for pew slot k) and the animator data of the pianist and the
-birds (`animation/Pianist.json`, `animation/Bird.json`); edit the generator and run it again rather
-than the JSON.
+flying reward icons in `Prefabs/`, the level models `Model/World<w>_Scenes/<Name>_<n>` (the
+church's `Farewell_<n>`, each with its "Seat" child: seat k for pew slot k; the road's, the lot's,
+the reception's, the vault's, the morgue's and the staff lounge's, each with the pieces of levels 1
+to n, the lounge's ending with its benches under "Seat") and the animator data of the pianist, the
+birds, the furnaces and the coffin lift (`animation/Pianist.json`, `Bird.json`, `Furnace.json`,
+`CoffinLift.json`); edit the generator and run it again rather than the JSON.
 
 ## Site plan
 
@@ -2121,6 +2379,9 @@ def main():
     for world in (1, 2):
         for level in range(1, CHURCH_LEVELS + 1):
             write_json("Model/World%d_Scenes/Farewell_%d.json" % (world, level), church_level_model(level))
+        for key in LEVEL_PIECES:
+            for level in range(1, BUILDING_LEVELS + 1):
+                write_json("Model/World%d_Scenes/%s_%d.json" % (world, site_of(key).name, level), level_model(key, level))
     for name, controller in animation_controllers().items():
         write_json("animation/%s.json" % name, controller)
 
@@ -2137,9 +2398,11 @@ def main():
     models.update(cemetery_models())
     models.update(reception_models())
     models.update(wing_models())
-    models = {k: v for k, v in models.items() if not k.startswith(("Model/People/", "Model/Cars/", "Model/Props/"))}
+    models = {k: v for k, v in models.items()
+              if not k.startswith(("Model/People/", "Model/Cars/", "Model/Props/", "Model/Levels/"))}
     models.update(people_models())
     models.update(church_models())
+    models.update(level_models())
     models = {k: v for k, v in models.items() if not k.startswith("Model/Offers/")}
     models.update(offer_models())
     models.update(upgrade_models())

@@ -7,6 +7,7 @@
 
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -79,6 +80,7 @@ void Animator::KeepStateFacts() {
   firstExit_ = s ? controller_->FirstExitTime(stateIndex_) : std::numeric_limits<float>::infinity();
   stateLoops_ = s ? s->loop : true;
   stateEvents_ = s && !s->events.empty();
+  stateMoves_ = s && !s->moves.empty();
 }
 
 const AnimatorController::State* Animator::currentState() const {
@@ -163,6 +165,7 @@ void Animator::Advance(float dt) {
   double to = from + step;
   if (!stateLoops_) to = std::min(to, static_cast<double>(stateLength_));
   stateTime_ = to;
+  if (stateMoves_) ApplyMoves();
   if (stateEvents_ && to > from) {
     const uint64_t serial = enterSerial_;
     FireEvents(from, to);
@@ -171,6 +174,31 @@ void Animator::Advance(float dt) {
     return;  // nothing ran, and the transitions would give the answer they gave last
   }
   EvaluateTransitions();
+}
+
+void Animator::ApplyMoves() {
+  const auto* s = currentState();
+  const double len = s->length;
+  double t = stateTime_;
+  if (len <= 0) t = 0;
+  else if (s->loop) t = std::fmod(t, len);
+  else t = std::min(t, len);
+  for (const MoveCurveData& move : s->moves) {
+    Transform* target = move.path.empty() ? transform() : transform()->Find(move.path);
+    if (!target) continue;
+    const auto& keys = move.keys;
+    auto next = std::find_if(keys.begin(), keys.end(), [t](const MoveKeyData& k) { return k.time > t; });
+    Vector3 at;
+    if (next == keys.begin()) at = keys.front().localPosition;
+    else if (next == keys.end()) at = keys.back().localPosition;
+    else {
+      const MoveKeyData& a = *(next - 1);
+      const float span = next->time - a.time;
+      const float f = span > 0 ? static_cast<float>((t - a.time) / span) : 1.0f;
+      at = a.localPosition + (next->localPosition - a.localPosition) * f;
+    }
+    target->SetLocalPosition(at);
+  }
 }
 
 bool Animator::MayTransition() const {

@@ -110,6 +110,7 @@ class Animator : public Behaviour {
   void Enter(const std::string& name, int index, float normalizedTime);
   void FireEnterHooks();
   void FireEvents(double from, double to);
+  void ApplyMoves();
   void Dispatch(const AnimationEventData& ev);
   bool EvaluateTransitions();
   bool MayTransition() const;
@@ -138,6 +139,7 @@ class Animator : public Behaviour {
   // Of the current state, kept when it is entered.
   bool stateLoops_ = true;
   bool stateEvents_ = false;
+  bool stateMoves_ = false;
   float stateSpeed_ = 1;
   float stateLength_ = 0;
   float firstExit_ = std::numeric_limits<float>::infinity();

@@ -66,7 +66,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
       Log::Warn("{}: state without a name or named twice ('{}') dropped", source, s.name);
       continue;
     }
-    State st{s.name, std::isfinite(s.speed) ? s.speed : 1.0f, s.loop, 1.0f, {}};
+    State st{s.name, std::isfinite(s.speed) ? s.speed : 1.0f, s.loop, 1.0f, {}, {}};
     if (!s.clip.empty()) {
       auto clip = std::find_if(data->clips.begin(), data->clips.end(),
                                [&](const AnimationClipData& k) { return k.name == s.clip; });
@@ -78,6 +78,14 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
         for (auto& ev : st.events) ev.time = std::clamp(ev.time, 0.0f, st.length);
         std::stable_sort(st.events.begin(), st.events.end(),
                          [](const AnimationEventData& a, const AnimationEventData& b) { return a.time < b.time; });
+        for (const MoveCurveData& move : clip->moves) {
+          if (move.keys.empty()) continue;
+          MoveCurveData m = move;
+          for (auto& k : m.keys) k.time = std::isfinite(k.time) ? std::clamp(k.time, 0.0f, st.length) : 0.0f;
+          std::stable_sort(m.keys.begin(), m.keys.end(),
+                           [](const MoveKeyData& a, const MoveKeyData& b) { return a.time < b.time; });
+          st.moves.push_back(std::move(m));
+        }
       }
     }
     c->stateIndex_[s.name] = static_cast<int>(c->states_.size());

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/data/Record.h"
 
 namespace engine {
@@ -19,6 +20,10 @@ namespace engine {
 //                                      "intParameter": 0, "stringParameter": "" } ] } ],
 //     "transitions": [ { "from": "Idle", "to": "Walk", "hasExitTime": false, "exitTime": 1,
 //                        "conditions": [ { "parameter": "Walk", "mode": "If", "threshold": 0 } ] } ] }
+// A clip may also move children of the animator's object ("path" below it; empty: the object
+// itself): "moves": [ { "path": "Coffin/Lid", "keys": [ { "time": 0, "localPosition": [0, 1, 0] } ] } ].
+// The local position runs in a straight line from key to key, holding the first before it and
+// the last after it.
 // "from" may be "Any". Condition modes: If, IfNot (bools and triggers), Equals, NotEqual, Greater,
 // Less (numbers). Parameter types: Float, Int, Bool, Trigger.
 struct AnimationEventData {
@@ -34,13 +39,28 @@ struct AnimationEventData {
   }
 };
 
+struct MoveKeyData {
+  float time = 0;
+  Vector3 localPosition{0, 0, 0};
+  static constexpr auto Fields() {
+    return std::tuple{SW_FIELD(MoveKeyData, time), SW_FIELD(MoveKeyData, localPosition)};
+  }
+};
+
+struct MoveCurveData {
+  std::string path;
+  std::vector<MoveKeyData> keys;
+  static constexpr auto Fields() { return std::tuple{SW_FIELD(MoveCurveData, path), SW_FIELD(MoveCurveData, keys)}; }
+};
+
 struct AnimationClipData {
   std::string name;
   float length = 1;
   std::vector<AnimationEventData> events;
+  std::vector<MoveCurveData> moves;
   static constexpr auto Fields() {
     return std::tuple{SW_FIELD(AnimationClipData, name), SW_FIELD(AnimationClipData, length),
-                      SW_FIELD(AnimationClipData, events)};
+                      SW_FIELD(AnimationClipData, events), SW_FIELD(AnimationClipData, moves)};
   }
 };
 
@@ -125,6 +145,7 @@ class AnimatorController {
     bool loop;
     float length;  // of its clip, seconds
     std::vector<AnimationEventData> events;  // by time
+    std::vector<MoveCurveData> moves;        // each with keys by time
   };
   struct Parameter {
     std::string name;

@@ -124,6 +124,7 @@ Switchmaploading* SwitchScreen() { return engine::GameObject::FindObjectOfType<S
 // The facilities the upgrade models change, from the scene's registry.
 std::unique_ptr<UpgradeFacilities> UpgradeFacilitiesOf(const GameSceneManager& registry, const PlayUI* hud) {
   auto f = std::make_unique<UpgradeFacilities>();
+  f->highWay = registry.highWay;
   f->parkingLot = registry.parkingLot;
   f->reception = registry.reception;
   f->church = registry.church;

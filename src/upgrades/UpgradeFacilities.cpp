@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "facilities/arrivals/Church.h"
+#include "facilities/arrivals/HighWay.h"
 #include "facilities/arrivals/Morgue.h"
 #include "facilities/arrivals/ParkingLot.h"
 #include "facilities/arrivals/Reception.h"
@@ -38,6 +39,8 @@ SceneBuildBase* UpgradeFacilities::FacilityOf(BuildingType building) const {
 
 void UpgradeFacilities::UpgradeScene(BuildingType building, int level, bool isInit) {
   if (SceneBuildBase* facility = FacilityOf(building)) facility->UpgradeScene(level, isInit);
+  if (building == BuildingType::Parking)
+    if (HighWay* road = highWay.get()) road->UpgradeScene(level, isInit);
 }
 
 bool UpgradeFacilities::IsCrematoriumUnlocked(int world) const {

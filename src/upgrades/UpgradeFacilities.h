@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
+class HighWay;
 class ParkingLot;
 class Reception;
 class Church;
@@ -29,6 +30,7 @@ class SeatActor;
 
 class UpgradeFacilities {
  public:
+  engine::Ref<HighWay> highWay;
   engine::Ref<ParkingLot> parkingLot;
   engine::Ref<Reception> reception;
   engine::Ref<Church> church;
@@ -46,7 +48,8 @@ class UpgradeFacilities {
 
   virtual ~UpgradeFacilities() = default;
 
-  // The facility of the building shows the model of `level`; isInit: at start, no grow-in.
+  // The facility of the building shows the model of `level`; isInit: at start, no grow-in. The
+  // entry road has no level table of its own and is built up with the parking lot.
   virtual void UpgradeScene(BuildingType building, int level, bool isInit);
   // World 1 with its crematorium wing open.
   virtual bool IsCrematoriumUnlocked(int world) const;

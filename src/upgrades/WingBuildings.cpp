@@ -193,6 +193,8 @@ void WhiteCarBuilding::Unlock(int dataId, bool /*init*/) {
 
 void WhiteCarBuilding::UpdateCharge(int dataId) { facilities_.SetBuggyFare(Charge(dataId)); }
 
+void WhiteCarBuilding::BuildingStep(int level) { SendMission(MissionConditionType::UpgradeWhiteCar, level); }
+
 void WhiteCarBuilding::UnitStep(int dataId, int unitId, int level, CostStatus /*status*/) {
   if (unitId == 2102) {
     UpdateCharge(dataId);

@@ -70,4 +70,6 @@ class WhiteCarBuilding : public FacilityBuilding {
 
  protected:
   void UnitStep(int dataId, int unitId, int level, CostStatus status) override;
+  // Only the mission: the buggy stand keeps its building model on a level-up.
+  void BuildingStep(int level) override;
 };

@@ -202,11 +202,22 @@ TEST_F(MorgueSceneTest, ABodyIsFetchedDressedPaidCarriedOutAndWaitsAtTheRoutingP
   ASSERT_TRUE(runUntil([&] { return body->actorModel->lifters && body->actorModel->lifters->size() == 4; }, 60))
       << "a crew came";
   EXPECT_FALSE(m->findmening);
-  ASSERT_TRUE(runUntil([&] { return !m->dressingRooms[0]->actor; }, 120)) << "laid in its coffin, room free";
+  // How far the coffin stood above the body while the crew lifted it.
+  float rise = 0;
+  auto lift = [&] {
+    rise = std::max(rise, body->actorModel->coffin->position().y - body->transform()->position().y);
+  };
+  ASSERT_TRUE(runUntil([&] {
+    lift();
+    return !m->dressingRooms[0]->actor;
+  }, 120)) << "laid in its coffin, room free";
   // The coffin reaches the routing point and goes on from there at once (its burial route).
   const engine::Vector3 routing = m->GetOutMorguePath(4).back();
-  ASSERT_TRUE(runUntil([&] { return engine::Vec3::Distance(body->transform()->position(), routing) < 0.5f; }, 120))
-      << "at the routing point";
+  ASSERT_TRUE(runUntil([&] {
+    lift();
+    return engine::Vec3::Distance(body->transform()->position(), routing) < 0.5f;
+  }, 120)) << "at the routing point";
+  EXPECT_GT(rise, 0.7f) << "the crew's coffin never rose";
   EXPECT_EQ(visitor->acotrDemand, AcotrDemand::Burial);  // no wing open: burial
   EXPECT_TRUE(body->actorModel->coffin->gameObject()->activeSelf());
   // The road runs on meanwhile: the doctor rests unless the next body came.

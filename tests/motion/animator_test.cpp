@@ -373,3 +373,31 @@ TEST(Animator, BadControllerDataIsWarnedAndRepaired) {
   EXPECT_EQ(AnimatorController::Parse("{ not json", "broken"), nullptr);
   EXPECT_EQ(AnimatorController::Parse(R"({"states": 3})", "typed"), nullptr);
 }
+
+TEST(Animator, AClipMovesItsChildrenFromKeyToKeyAndHoldsTheEnds) {
+  Engine e(Config());
+  Animator* a = MakeAnimator("lift");
+  ASSERT_TRUE(a->hasController());
+  Transform* lid = GameObject::Create("Lid", GameObject::Create("Box", a->transform())->transform())->transform();
+  struct Step {
+    const char* play;  // a state to enter first, or none
+    float seconds;
+    Vector3 lid, self;
+  };
+  // Keys given out of order are sorted; a path that names nothing moves nothing.
+  const Step steps[] = {
+      {"Raise", 0.25f, {0, 1.5f, 0}, {0, 0, 0}},
+      {nullptr, 0.25f, {0, 2, 0}, {0, 0, 0}},
+      {nullptr, 1.0f, {0, 2, 0}, {0, 0, 0}},   // past the last key, and past the clip's end
+      {"Rest", 0.1f, {0, 1, 0}, {0, 0, 0}},    // a single key holds
+      {"Sway", 0.5f, {0, 1, 0}, {1, 0, 0}},    // the object itself, the lid left where it was
+      {nullptr, 2.0f, {0, 1, 0}, {1, 0, 0}},   // a looping clip starts over
+  };
+  for (const Step& s : steps) {
+    if (s.play) a->Play(s.play);
+    a->Advance(s.seconds);
+    SCOPED_TRACE(a->GetCurrentStateName());
+    EXPECT_NEAR(glm::distance(lid->localPosition(), s.lid), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(a->transform()->localPosition(), s.self), 0, 1e-4f);
+  }
+}

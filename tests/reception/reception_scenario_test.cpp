@@ -3,9 +3,11 @@
 // a few minutes pass. Then the same with a slow reception, set up through a test data directory.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <set>
 #include <string>
@@ -20,6 +22,7 @@
 #include "goals/MissionConditionType.h"
 #include "facilities/arrivals/ParkingLot.h"
 #include "facilities/arrivals/Reception.h"
+#include "facilities/arrivals/WeightResetNode.h"
 #include "hub/HubFixture.h"
 #include "reception/RoadTestSupport.h"
 
@@ -75,6 +78,43 @@ TEST_F(ReceptionRoad, CustomersParkAndAreServedAtTheDeskForTheirFees) {
   RecordProperty("parked", std::to_string(Counters::Get("parked")));
   RecordProperty("served", std::to_string(served));
   RecordProperty("fees", std::to_string(Counters::Get("fees")));
+}
+
+// Cars coming in on the road take the next right-of-way weight as they pass its zone: every
+// visitor who walks up to the hall's lanes carries a number of its own, the numbers rise in the
+// order the visitors reach the lanes, and the zone counted each of them.
+TEST_F(ReceptionRoad, VisitorsComingInOnTheRoadTakeRisingWeightsOfTheirOwn) {
+  Start("PlayScene");
+  OpenRoad(3);
+  WeightResetNode* zone = engine::GameObject::FindObjectOfType<WeightResetNode>();
+  ASSERT_TRUE(zone) << "no weight zone on the road";
+  std::vector<std::string> order;  // visitors as they reach the lanes
+  std::map<std::string, float> weightAtLanes;
+  const engine::Vector3 at = hall->transform()->position();
+  for (int i = 0; i < static_cast<int>(120 / kStep); ++i) {
+    Step();
+    for (Actor* a : engine::GameObject::FindObjectsOfType<Actor>()) {
+      if (a->actorType != ActorType::Visitor || a->actorState != ActorState::Walk) continue;
+      const engine::Vector3 p = a->transform()->position() - at;
+      const bool inLanes = p.x > -5.5f && p.x < 3.0f && p.z > 5.5f && p.z < 10.5f;
+      const std::string& name = a->gameObject()->name();
+      if (inLanes && !weightAtLanes.contains(name)) {
+        order.push_back(name);
+        weightAtLanes[name] = a->meetWeight;
+      }
+    }
+  }
+  ASSERT_GE(order.size(), 3u);
+  for (size_t k = 0; k < order.size(); ++k) {
+    const float w = weightAtLanes[order[k]];
+    EXPECT_EQ(w, std::floor(w)) << order[k];
+    EXPECT_GE(w, 1.0f) << order[k];
+    EXPECT_LT(w, static_cast<float>(zone->weight)) << order[k] << ": a number the zone has not given out";
+    if (k > 0) {
+      EXPECT_GT(w, weightAtLanes[order[k - 1]]) << order[k];
+    }
+  }
+  EXPECT_GE(zone->weight, static_cast<int>(order.size()) + 1) << "the zone missed visitors who came in";
 }
 
 // A copy of the shipped data whose reception patience is 6 s; with a 40 s service the queue

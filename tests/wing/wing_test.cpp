@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "config/BuildingLevelData.h"
 #include "config/G.h"
@@ -14,6 +15,7 @@
 #include "core/GameEventKey.h"
 #include "upgrades/CostStatus.h"
 #include "core/GameLinks.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -564,6 +566,53 @@ TEST_F(WingTest, TheWholeRoadServesEveryFamilyOnceAndHoldsNoGroup) {
   EXPECT_TRUE(std::none_of(r.use.begin(), r.use.end(), [](bool u) { return u; })) << "no group held";
   EXPECT_TRUE(Registry()->cremationIdle->cremationIdleActorList.empty());
   EXPECT_TRUE(Registry()->whiteCar->actorQueue.empty());
+}
+
+// One furnace's cycle as the player sees it: the furnace burns ("Fire") only while a body is in
+// it, the ash carrier waits at its furnace turned towards the room, the ash comes out onto its
+// barrow at the stove seat, and the barrow goes to its carrying spot when the furnace cools.
+TEST_F(WingTest, AFurnaceBurnsWhileABodyIsInItAndItsAshComesOutOntoTheAshCarriersBarrow) {
+  SaveOpenWing(1);
+  Start();
+  AllToCremation();
+  Cremation* furnaces = Registry()->cremation.get();
+  furnaces->InitCremationRoomWaitTime(3);
+  furnaces->InitCremationRoomTidyCorpseTime(2);
+  CremationRoom& room = furnaces->cremationRooms.at(0);
+  engine::Animator* furnace = room.furnace->gameObject()->GetComponent<engine::Animator>();
+  ASSERT_TRUE(furnace);
+  NPC* ash = room.npcBoneAsh.get();
+  ASSERT_TRUE(ash);
+  engine::Transform* barrow = ash->transform()->Find("barrow");
+  ASSERT_TRUE(barrow);
+  const engine::Vector3 seat = room.stoveSeat->position() + engine::Vector3(0, 1, 0);
+  const engine::Vector3 forward = furnaces->transform()->forward();
+  // What the furnace plays in each state, the burn (its bar shown) apart from the pause after it.
+  std::map<std::pair<FurnaceState, bool>, std::set<std::string>> played;
+  float facing = 1, nearest = 1e9f;
+  int cooling = 0;
+  for (int i = 0; i < 50 * 900 && cooling < 75; ++i) {
+    Step();
+    played[{room.state, room.bar->activeSelf()}].insert(furnace->GetCurrentStateName());
+    if (room.state == FurnaceState::Burning) facing = glm::dot(ash->transform()->forward(), forward);
+    if (room.state == FurnaceState::Tidying && barrow->gameObject()->activeInHierarchy())
+      nearest = std::min(nearest, engine::Vec3::Distance(barrow->position(), seat));
+    if (room.state == FurnaceState::Cooling) ++cooling;
+  }
+  ASSERT_EQ(cooling, 75) << "the first furnace never cooled";
+  using Key = std::pair<FurnaceState, bool>;
+  const std::pair<Key, const char*> expected[] = {{{FurnaceState::Free, false}, "Idle"},
+                                                  {{FurnaceState::Burning, true}, "Fire"},
+                                                  {{FurnaceState::Burning, false}, "Idle"},
+                                                  {{FurnaceState::Tidying, true}, "Idle"}};
+  for (const auto& [key, state] : expected)
+    EXPECT_EQ(played[key], std::set<std::string>{state}) << static_cast<int>(key.first) << " " << key.second;
+  EXPECT_LT(facing, -0.99f) << "the ash carrier does not face the room while the body burns";
+  EXPECT_LT(nearest, 0.05f) << "the ash never reached the stove seat on the barrow";
+  const engine::Vector3 carried = barrow->localPosition();
+  EXPECT_NEAR(carried.x, 0, 1e-3f);
+  EXPECT_NEAR(carried.y, 1.1f, 1e-3f);
+  EXPECT_NEAR(carried.z, 0.5f, 1e-3f);
 }
 
 }  // namespace

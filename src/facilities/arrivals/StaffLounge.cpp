@@ -236,7 +236,9 @@ void StaffLounge::UpgradeScene(int newLevel, bool isInit) {
   level = newLevel;
   if (newLevel < 1 || newLevel > static_cast<int>(scenes.size())) return;
   engine::GameObject* root = scenes[static_cast<size_t>(newLevel - 1)].get();
-  engine::Transform* model = root ? root->transform()->GetChild(0) : nullptr;
+  // The model just placed is the last child: the one it replaces is only destroyed at the frame's end.
+  engine::Transform* rt = root ? root->transform() : nullptr;
+  engine::Transform* model = rt && rt->childCount() > 0 ? rt->GetChild(rt->childCount() - 1) : nullptr;
   engine::Transform* last = model && model->childCount() > 0 ? model->GetChild(model->childCount() - 1) : nullptr;
   engine::Transform* seats = last ? last->Find("Seat") : nullptr;
   if (!seats) return;

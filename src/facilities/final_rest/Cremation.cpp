@@ -12,9 +12,11 @@
 #include "core/ResourcesChannel.h"
 #include "core/SpeedManager.h"
 #include "core/UIServices.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/motion/Tweens.h"
 #include "facilities/arrivals/Actor.h"
 #include "facilities/arrivals/ActorModel.h"
 #include "facilities/arrivals/NPC.h"
@@ -35,6 +37,10 @@ Transform* Barrow(NPC* npc) { return npc ? npc->transform()->Find("barrow") : nu
 void ShowBarrow(NPC* npc, bool shown) { wing::Show(Barrow(npc), shown); }
 Transform* Fire(const CremationRoom& room) {
   return room.furnace ? room.furnace->Find("Fx_IncineratorFirePlane_1") : nullptr;
+}
+void PlayFurnace(const CremationRoom& room, const char* state) {
+  if (engine::Animator* anim = room.furnace ? room.furnace->gameObject()->GetComponent<engine::Animator>() : nullptr)
+    anim->Play(state);
 }
 Transform* Tray(const CremationRoom& room) { return room.stoveSeat ? room.stoveSeat->GetChild(0) : nullptr; }
 const std::vector<Vector3>& PathOf(const CremationRoom& room, size_t i) {
@@ -67,6 +73,7 @@ void Cremation::Init() {
     room.cryNode = r->Find("CryNode");
     room.lockMask = r->Find("blackmask");
     room.furnace = r->Find("Furnace");
+    PlayFurnace(room, "Idle");
     wing::Show(room.lockMask.get(), true);
     for (auto [who, slot] : {std::pair{"NPC/npcCoffin", &room.npcCoffin}, std::pair{"NPC/npcBoneAsh", &room.npcBoneAsh}}) {
       Transform* t = r->Find(who);
@@ -299,12 +306,21 @@ engine::Routine Cremation::Burn(engine::Ref<Actor> corpse, size_t index) {
     ash->npcState = NPCState::Work;
     ash->action.clear();
     ash->SetPath(std::vector<Vector3>{PathOf(room, 2).front()}, true);
+    engine::Ref<NPC> a(ash);
+    const Vector3 facing = transform()->eulerAngles() + Vector3(0, 180, 0);
+    OnArrival(ash, [a, facing] {
+      if (NPC* n = a.get()) {
+        n->DOLocalRotate(facing);
+        n->PlayAnimation("Idle");
+      }
+    });
   }
   // The burn.
   room.state = FurnaceState::Burning;
   SceneCanvas* canvas = UIServices::Current().GetSceneCanvas();
   engine::GameObject* bar = room.bar.get();
   wing::Show(bar, true);
+  PlayFurnace(room, "Fire");
   float full = CremationRoom::waitTime, left = full;
   while (left > 0) {
     left -= engine::Time::deltaTime() * SpeedManager::serviceSpeed;
@@ -317,6 +333,14 @@ engine::Routine Cremation::Burn(engine::Ref<Actor> corpse, size_t index) {
   wing::PayFee(CremationFurnaceCharge(wing::BaseFee(room.charge, visitor)), visitor && visitor->IsVIP(),
                ResourcesChannel::CremationFurnace, at);
   Counters::Add("cremated", 1);
+  PlayFurnace(room, "Idle");
+  // The ash comes out of the furnace onto the ash carrier's barrow.
+  if (Transform* barrow = Barrow(room.npcBoneAsh.get()); barrow && room.stoveSeat) {
+    wing::Show(barrow, true);
+    const Vector3 seat = room.stoveSeat->position() + Vector3(0, 1, 0);
+    barrow->SetPosition(seat - room.stoveSeat->forward() * 3.0f);
+    engine::Tweens::Move(barrow, seat, 1.0f);
+  }
   co_await engine::WaitForSeconds(1.5f);
   // Tidying the ash.
   room.state = FurnaceState::Tidying;
@@ -344,6 +368,10 @@ engine::Routine Cremation::Burn(engine::Ref<Actor> corpse, size_t index) {
   room.state = FurnaceState::Cooling;
   wing::Show(room.timeText.get(), true);
   if (NPC* npc = room.npcCoffin.get()) npc->npcState = NPCState::Idle;
+  if (Transform* barrow = Barrow(room.npcBoneAsh.get())) {
+    engine::Tweens::KillTweensOf(barrow);
+    engine::Tweens::LocalMove(barrow, Vector3(0, 1.1f, 0.5f), 1.0f);
+  }
   co_await engine::WaitForSeconds(1.0f);
   StartRoutine(DeliverAsh(visitorRef, index, ashRoom), "DeliverAsh");
 }
