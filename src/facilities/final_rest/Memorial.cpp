@@ -5,6 +5,7 @@
 #include "core/EffectManager.h"
 #include "core/GameEventKey.h"
 #include "core/Log.h"
+#include "core/RoadWaits.h"
 #include "core/ResourcesChannel.h"
 #include "core/SpeedManager.h"
 #include "core/UIServices.h"
@@ -247,6 +248,7 @@ engine::Routine Memorial::MemorialCoroutine(engine::Ref<Actor> corpse, size_t in
     Cremation* furnaces = Cremation::FindLive();
     if (!corpse) co_return;
     if (furnaces && furnaces->ApplyIntoCremationRoom(corpse.get(), &room)) co_return;
+    RoadWaits::Add("furnaces", kFurnaceRetry);
     co_await engine::WaitForSeconds(kFurnaceRetry);
   }
 }
