@@ -137,6 +137,9 @@ void Memorial::IntoMemorialRoom() {
     if (visitor->actorModel) visitor->actorModel->FamilyFollow(route, false, true);
   }
   if (b->actorModel) b->actorModel->LifterWalkWithLift();
+  // The line stands where this body starts from: a body behind it that is older would hold it up
+  // for good while it waits for the room this body holds, so the body walks to its room through them.
+  b->meetWeight = -1;
   const size_t index = static_cast<size_t>(free - memorialRooms.begin());
   engine::Ref<Memorial> self(this);
   b->action.emplace_back([self, body, index] {
