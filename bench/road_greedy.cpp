@@ -22,12 +22,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/RoadWaits.h"
 #include "core/SpeedManager.h"
 #include "engine/platform/Log.h"
 #include "road/GreedyPlayer.h"
@@ -81,7 +83,19 @@ struct Outcome {
   double oldestCustomer = 0;
   int64_t uncounted = 0;
   greedy::Tally tally;
+  // Per game hour: families spawned and families that left angry, and the seconds families
+  // waited for each facility.
+  std::vector<std::pair<int64_t, int64_t>> hourly;
+  std::vector<std::map<std::string, double>> hourlyWaits;
 };
+
+// Adds what a counter gained since `last` to `into`; a counter that fell was reset (a new world
+// started), so all it holds is new.
+template <class T>
+void Gain(T now, T& last, T& into) {
+  into += now >= last ? now - last : now;
+  last = now;
+}
 
 void Header(std::ofstream& out) {
   out << "minute,world,money,coins,diamonds,income_per_minute,fees_per_minute,stars1,stars2,missions,batches,"
@@ -153,6 +167,9 @@ Outcome Play(const fs::path& dir, double until, uint64_t seed, int64_t startMs, 
   std::vector<std::pair<int, double>> income;
   int64_t lastEarned = player.Earned(), lastFees = roadrun::Road::Count("fees");
   int lastWorld = player.World();
+  int64_t lastSpawned = roadrun::Road::Count("spawned"), lastAngry = roadrun::Road::Count("left_angry");
+  std::map<std::string, double> lastWaits;
+  for (const std::string& f : RoadWaits::Facilities()) lastWaits[f] = RoadWaits::Get(f);
   const auto t0 = std::chrono::steady_clock::now();
   while (player.Now() < until) {
     for (int s = 0; s < 60 && player.Now() < until; ++s) {
@@ -163,6 +180,13 @@ Outcome Play(const fs::path& dir, double until, uint64_t seed, int64_t startMs, 
       o.world2Enter = player.World2EnterTime();
       for (int w = 1; w <= kWorlds; ++w)
         if (player.TutorialEnd(w) >= 0) o.tutorialEnd[w - 1] = player.TutorialEnd(w);
+      // The last second of the run still counts in its last hour.
+      const auto hour = static_cast<size_t>(std::min(player.Now(), until - 1) / 3600.0);
+      if (o.hourly.size() <= hour) o.hourly.resize(hour + 1);
+      if (o.hourlyWaits.size() <= hour) o.hourlyWaits.resize(hour + 1);
+      Gain(roadrun::Road::Count("spawned"), lastSpawned, o.hourly[hour].first);
+      Gain(roadrun::Road::Count("left_angry"), lastAngry, o.hourly[hour].second);
+      for (const std::string& f : RoadWaits::Facilities()) Gain(RoadWaits::Get(f), lastWaits[f], o.hourlyWaits[hour][f]);
       progress(o, road);
     }
     if (player.Switching()) continue;
@@ -369,6 +393,19 @@ int main(int argc, char** argv) {
       if (!ok) ++failures;
       std::printf("%d     %-16s  %-5s  %.2f%s | %-32s  %s\n", s + 1, Hm(t1).c_str(), Hm(tab1).c_str(), ratio,
                   ok ? "" : " FAIL", Hm(t2).c_str(), Hm(tab2).c_str());
+    }
+    std::printf("angry share per game hour (left angry / spawned):");
+    for (size_t h = 0; h < o.hourly.size(); ++h) {
+      const auto [spawned, angry] = o.hourly[h];
+      std::printf(" %zu: %lld/%lld %.0f%%", h + 1, static_cast<long long>(angry), static_cast<long long>(spawned),
+                  spawned > 0 ? 100.0 * static_cast<double>(angry) / static_cast<double>(spawned) : 0.0);
+    }
+    std::printf("\n");
+    for (size_t h = 0; h < o.hourlyWaits.size(); ++h) {
+      std::printf("  hour %zu, seconds waited:", h + 1);
+      for (const auto& [facility, seconds] : o.hourlyWaits[h])
+        if (seconds >= 1) std::printf(" %s %.0f", facility.c_str(), seconds);
+      std::printf("\n");
     }
     std::printf("tutorial of world 1 done after %.0f s, of world 2 after %.0f s from entering it\n", o.tutorialEnd[0],
                 o.tutorialEnd[1] >= 0 && o.world2Enter >= 0 ? o.tutorialEnd[1] - o.world2Enter : -1);

@@ -159,10 +159,12 @@ def build_world(wid):
                      unlock_cost=price(unlock[i]), charge0=fee(3), charge_growth=h))
         w.add(DataId(11021 + i, TIME, staged(first[i], L, 4), price(12 * 1.6 ** i), g + 0.05,
                      unlock_cost=0, pred=11011 + i, t1=6.0, t_growth=0.93, t_min=2.0))
+    # The billboard and the sign set how many families come; a new site serves about one a minute
+    # (one crew), and world 2's site grows more slowly against its prices.
     w.add(DataId(11031, TIME, lin(4, L), price(25), 1.22, unlock_cost=price(50),
-                 t1=20.0, t_growth=0.96, t_min=9.0))
+                 t1=40.0 if wid == 1 else 75.0, t_growth=0.92 if wid == 1 else 0.89, t_min=9.0))
     w.add(DataId(11041, TIME, staged(2, L, 4), price(40), 1.2, unlock_cost=price(400),
-                 t1=25.0, t_growth=0.94, t_min=8.0))
+                 t1=90.0, t_growth=0.88, t_min=8.0))
     w.add(DataId(11051, CHARGE, staged(2, L, 10), price(30), g, unlock_cost=price(800),
                  charge0=fee(2), charge_growth=h))
 
@@ -180,7 +182,7 @@ def build_world(wid):
     for i in range(6):
         w.add(DataId(13011 + i, CHARGE, staged(first[i], L, 10), price(10 * 1.5 ** i), g,
                      unlock_cost=price(unlock[i]), charge0=fee(5), charge_growth=h))
-    w.add(DataId(13021, TIME, lin(4, L), price(20), g + 0.05, t1=12.0, t_growth=0.94, t_min=4.0))
+    w.add(DataId(13021, TIME, lin(4, L), price(20), g + 0.05, t1=8.0, t_growth=0.94, t_min=4.0))
 
     # 14 Cemetery: rows, plots per row, fees, reset, buses and the digging times.
     w.unit(1401, "Grave rows", "Rows of graves", limit=0)
@@ -206,8 +208,8 @@ def build_world(wid):
     w.unit(1503, "Crew pace", "Walking speed of the crews")
     w.unit(1504, "Lounge fee", "Fee per coffin carried", "Charge for the bearers", limit=6)
     w.add(DataId(15011, COUNT, [2, 3, 4, 5, 6], price(150), 1.9, counts=1))
-    w.add(DataId(15021, TIME, lin(4, L), price(20), g + 0.05, t1=10.0, t_growth=0.92, t_min=2.0))
-    w.add(DataId(15031, SPEED, lin(3, L), price(30), g + 0.08, s1=2.0, s_step=0.15))
+    w.add(DataId(15021, TIME, lin(4, L), price(20), g + 0.05, t1=5.0, t_growth=0.92, t_min=1.5))
+    w.add(DataId(15031, SPEED, lin(3, L), price(30), g + 0.08, s1=2.6, s_step=0.3))
     w.add(DataId(15041, CHARGE, lin(10, L), price(25), g, unlock_cost=price(300), charge0=fee(2), charge_growth=h))
 
     # 16 Vault: tip capacity and the offline cap.
@@ -342,7 +344,10 @@ def star_level_rows(w):
             "LevelUpgradeRange": ranges[s],
             "OneSumDiamonds": [5, 6, 8, 10, 12, 15][s],
             "OneSumCoins": [x * m for x in (10, 15, 20, 30, 40, 50)][s],
-            "SpawnTime": [[1, 3], [2, 4], [2, 5], [3, 6], [4, 7], [5, 8]][s],
+            # Seconds off the billboard's time between two customers. Small: a site with
+            # everything bought serves a family about every seven seconds, and the fourth star
+            # comes while the wing is new.
+            "SpawnTime": [[0, 1], [0, 1], [1, 2], [2, 3], [1, 3], [2, 3]][s],
             "OfflineTripleDiamonds": [10, 15, 20, 25, 30, 40][s],
             "OfflineBurialTime": [40, 35, 30, 25, 20, 15][s],
             "OfflineVaultTime": [30, 26, 22, 18, 14, 10][s],
@@ -799,6 +804,8 @@ class Player:
         rec_fee = sum(ch(d) for d in counters) / max(1, len(counters))
         lo, hi = self.t["starLevelRelationConfig"][self.stars]["SpawnTime"]
         interval = max(1.0, int(t(11031)) - (lo + hi - 1) / 2.0)
+        # The player also calls a customer with the new-customer button each time it lights up.
+        walk_ins = 1.0 / t(11041)
         makeup = t(13021)
         rooms = self.bought(1301)
         pews = 8 + (lvl(12011) - 1)
@@ -808,10 +815,9 @@ class Player:
         dig, fill, reset = t(14071), t(14081), t(14041)
         # A family holds its parking space from arrival to departure. The walks to the graves and
         # back to the car and a bearer crew's round trip are fitted to the game's own greedy
-        # player (bench/road_greedy): on the new site a family holds its space about 125 s and a
-        # crew's round takes about 57 s, so the first hour runs at about one family a minute.
+        # player (bench/road_greedy): on the new site a family holds its space about 125 s.
         pipe = 25 + t(11021) + makeup + 15 + 10 + dig + fill + 25
-        caps = [1.0 / interval, spaces / pipe, sum(rec_caps), pews / (makeup + 15), len(rooms) / (makeup + 3),
+        caps = [1.0 / interval + walk_ins, spaces / pipe, sum(rec_caps), pews / (makeup + 15), len(rooms) / (makeup + 3),
                 crews / (rest + 75.0 / pace + 4)]
         cem = rows * plots / (plots * (dig + fill + 3) + reset)
         share = 0.0

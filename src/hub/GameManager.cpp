@@ -1,9 +1,11 @@
 #include "hub/GameManager.h"
 
 #include "core/Counters.h"
+#include "core/RoadWaits.h"
 #include "engine/headless/HeadlessDriver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <climits>
 #include <cstdint>
@@ -22,6 +24,7 @@
 #include "config/GameData.h"
 #include "core/GameEventKey.h"
 #include "hub/GameSceneManager.h"
+#include "hub/RoadQueues.h"
 #include "core/Log.h"
 #include "core/LogicNodeMgr.h"
 #include "core/MathUtilLite.h"
@@ -154,9 +157,16 @@ GameManager::~GameManager() = default;
 
 
 namespace {
-// The run's figures for the headless summary: the world's money and the customer road's counters.
+// The run's figures for the headless summary: the world's money, the customer road's counters
+// and, per facility, the seconds families waited for it and how many gave up there.
 void ReportRunFiguresOf(engine::Ref<GameManager> hub) {
   Counters::Reset();
+  RoadWaits::Reset();
+  for (const std::string& facility : RoadWaits::Facilities())
+    engine::Report::SetFigure("wait_" + facility, [facility] { return std::round(RoadWaits::Get(facility)); });
+  for (const char* name : {"left_parking", "left_reception"})
+    engine::Report::SetFigure(name, [n = std::string(name)] { return static_cast<double>(Counters::Get(n)); });
+  GameManager::perSecondUpdataAction.Add(road_queues::Sample, hub.get());
   engine::Report::SetFigure("money", [hub] { return hub ? static_cast<double>(hub->curMoney) : 0.0; });
   for (const char* name : {"spawned", "parked", "left_angry", "served_reception", "seated_church", "dressed", "buried",
                            "cremated", "urns_stored", "buggy_rides", "departed", "fees", "upgrades",

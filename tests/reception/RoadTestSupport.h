@@ -1,6 +1,7 @@
 #pragma once
 // Opening the customer road's first spaces and desk directly, as their upgrade models would; what
 // the models opened at start is set to the test's values instead.
+#include "facilities/arrivals/Factory.h"
 #include "facilities/arrivals/ParkingLot.h"
 #include "facilities/arrivals/Reception.h"
 #include "facilities/arrivals/SeatActor.h"
@@ -25,6 +26,12 @@ inline void OpenRoad(ParkingLot& lot, Reception& hall, int spaces, int deskCharg
   for (const auto& d : hall.seatActors) open = open || d->unitId == desk.unitId;
   if (open) hall.ReceptionistUpgrade(desk);
   else hall.AddReceptionistCount(desk, true);
+}
+
+// A new customer every `seconds` (less the star level's offset) from the next one on, whatever
+// the shipped billboard's pace: scenes that need a queue at the desk get one.
+inline void Arrivals(float seconds) {
+  if (Factory* f = Factory::Instance()) f->ReduceSpawntimeTime(seconds);
 }
 
 }  // namespace roadtest

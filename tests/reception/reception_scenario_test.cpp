@@ -135,6 +135,7 @@ TEST_F(ReceptionRoad, ASlowReceptionSendsVisitorsAwayAngryWithoutAFee) {
 
   Start("PlayScene");
   OpenRoad(40);
+  roadtest::Arrivals(18);
   EXPECT_EQ(hall->waitTime, 6);
   Play(180);
   const int64_t served = Counters::Get("served_reception");

@@ -31,6 +31,7 @@ namespace {
 
 constexpr int kOpenAt = 600;                // frames: the world is up and its tutorial done
 constexpr int kFrames = kOpenAt + 50 * 60;  // 50 s of customers later
+constexpr float kArrivals = 8;              // seconds between two customers
 const engine::Vector3 kLookAt{-31, 0, 5};   // the road's end, the lot and the reception
 constexpr float kViewSize = 30;            // half the view's height, world units
 const engine::Vector3 kCameraOffset{-15.6f, 20, 15.22f};
@@ -84,6 +85,7 @@ class ReceptionShot {
     }
     // Three spaces, so that later cars queue on the road, and a desk slow enough for a queue.
     roadtest::OpenRoad(*lot_, *hall_, 3, 20, 25);
+    roadtest::Arrivals(kArrivals);
   }
 
   // The camera holds over the lot and the hall.

@@ -109,12 +109,16 @@ class WingShot {
     engine::Time::SetTimeScale(1);
     cremated = Counters::Get("cremated");
     auto pixel = [&e](const engine::Vector3& world) { return rendertest::PixelOf(e, world); };
-    const MemorialRoom& open = memorial_->memorialRooms[0];
     const MemorialRoom& locked = memorial_->memorialRooms[3];
-    if (!open.unlock || locked.unlock || !open.door || !locked.door) {
+    if (!memorial_->memorialRooms[0].unlock || !memorial_->memorialRooms[1].unlock || locked.unlock ||
+        !memorial_->memorialRooms[0].door || !memorial_->memorialRooms[1].door || !locked.door) {
       problem = "memorial rooms 1 and 2 should be open, room 4 locked";
       return;
     }
+    // A room taking in a body has its coffin and bearers at the door: the floor shows in one without.
+    const MemorialRoom& open = memorial_->memorialRooms[0].use && !memorial_->memorialRooms[1].use
+                                   ? memorial_->memorialRooms[1]
+                                   : memorial_->memorialRooms[0];
     // Between the room's seats and its door: bare floor when open, the cover when locked.
     const engine::Vector3 floor(0.9f, 0.13f, -1.0f);
     samples.push_back({"an open memorial room's floor", pixel(open.door->position() + floor), Look::Open});

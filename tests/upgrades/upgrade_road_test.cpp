@@ -8,6 +8,7 @@
 #include "core/GameEventKey.h"
 #include "facilities/arrivals/ParkingLot.h"
 #include "facilities/arrivals/Reception.h"
+#include "reception/RoadTestSupport.h"
 #include "upgrades/HallBuilding.h"
 #include "upgrades/ParkingBuilding.h"
 #include "upgrades/UpgradeCtrl.h"
@@ -25,6 +26,8 @@ class UpgradeRoadTest : public HubFixture {
     // The first group was raised to the top of the lot's first level in an earlier session.
     PlayerPrefs::SetInt("1_1001_10011", 10);
     Start();
+    // Customers at the pace these checks were timed for, whatever the shipped billboard says.
+    roadtest::Arrivals(18);
   }
   void TearDown() override { upgrades_test::ResetProcessState(); }
   ParkingLot& Lot() { return *Hub()->gameSceneManager->parkingLot; }

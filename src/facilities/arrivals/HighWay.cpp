@@ -17,6 +17,7 @@
 #include "facilities/arrivals/ParkingLot.h"
 #include "facilities/arrivals/Reception.h"
 #include "core/Counters.h"
+#include "core/RoadWaits.h"
 #include "offers/AdsCtrl.h"
 #include "offers/VipRoadLinks.h"
 #include <optional>
@@ -111,7 +112,10 @@ void HighWay::ActorAngryTime() {
       visitorWaitTime.erase(visitorWaitTime.begin() + static_cast<std::ptrdiff_t>(i));
       continue;
     }
-    if (car->speed == 0) visitorWaitTime[i] += 1;
+    if (car->speed == 0) {
+      visitorWaitTime[i] += 1;
+      RoadWaits::Add("parking", 1);
+    }
     const float wait = visitorWaitTime[i];
     if (wait > willingWatiTime) {
       visitorList.erase(visitorList.begin() + static_cast<std::ptrdiff_t>(i));
@@ -132,6 +136,7 @@ void HighWay::ActorAngryTime() {
       car->ShowEmoji(EmojiType::AngryLevel);
       RemoveSpeaker(car);
       Counters::Add("left_angry", 1);
+      Counters::Add("left_parking", 1);
       continue;  // the next car moved into this index
     }
     if (wait > 0.9f * willingWatiTime) {

@@ -9,6 +9,7 @@
 #include "core/GM.h"
 #include "core/Log.h"
 #include "core/NumberCast.h"
+#include "core/RoadWaits.h"
 #include "core/UIServices.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
@@ -198,6 +199,7 @@ void Reception::Patience() {
       continue;
     }
     r.waitTime += dt;
+    RoadWaits::Add("reception", dt);
     switch (reception_lanes::Classify(r.waitTime, waitTime)) {
       case reception_lanes::Patience::Leave: {
         const ReceptionActor leaving = r;
@@ -236,6 +238,7 @@ void Reception::LeaveAngry(const ReceptionActor& record) {
   RemoveFromLane(a, record.indexPath);
   ReceptionActorsRemove(a);
   Counters::Add("left_angry", 1);
+  Counters::Add("left_reception", 1);
 }
 
 // ---- desks --------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "core/Counters.h"
 #include "core/GameLinks.h"
+#include "core/RoadWaits.h"
 #include "core/SpeedManager.h"
 #include "core/UIServices.h"
 #include "engine/core/Engine.h"
@@ -50,6 +51,7 @@ engine::Routine Reception::Wait(SeatActor* desk, engine::Ref<Actor> actor, int l
   const float total = GameLinks::IsNewbieGuide() ? kTutorialServiceTime : desk->waitTime;
   while (Church::full) {
     worker->ShowEmoji(EmojiType::Seat);
+    RoadWaits::Add("church", 1);
     co_await engine::WaitForSeconds(1);
   }
   if (!actor) co_return;
@@ -73,6 +75,7 @@ engine::Routine Reception::Wait(SeatActor* desk, engine::Ref<Actor> actor, int l
   worker->SetEmojiPostion({0, kEmojiIdle, 0});
   while (Church::full) {
     worker->ShowEmoji(EmojiType::Seat);
+    RoadWaits::Add("church", 1);
     co_await engine::WaitForSeconds(1);
   }
   if (!actor) co_return;

@@ -503,6 +503,8 @@ engine::Routine StaffLounge::GoSeat_() {
       Actor* b = ref.get();
       if (!b) return;
       b->PlayAnimation("Walk");
+      // The crews waiting at the door for a bench stand in the way, and wait for this one to sit.
+      b->meetWeight = -1;
       b->SetPath(points, false, false, true);
       b->action.push_back([self, ref, seatRef, first, crew, room, benchIndex] {
         Actor* c = ref.get();

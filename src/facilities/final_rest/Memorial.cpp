@@ -5,6 +5,7 @@
 #include "core/EffectManager.h"
 #include "core/GameEventKey.h"
 #include "core/Log.h"
+#include "core/RoadWaits.h"
 #include "core/ResourcesChannel.h"
 #include "core/SpeedManager.h"
 #include "core/UIServices.h"
@@ -136,6 +137,9 @@ void Memorial::IntoMemorialRoom() {
     if (visitor->actorModel) visitor->actorModel->FamilyFollow(route, false, true);
   }
   if (b->actorModel) b->actorModel->LifterWalkWithLift();
+  // The line stands where this body starts from: a body behind it that is older would hold it up
+  // for good while it waits for the room this body holds, so the body walks to its room through them.
+  b->meetWeight = -1;
   const size_t index = static_cast<size_t>(free - memorialRooms.begin());
   engine::Ref<Memorial> self(this);
   b->action.emplace_back([self, body, index] {
@@ -247,6 +251,7 @@ engine::Routine Memorial::MemorialCoroutine(engine::Ref<Actor> corpse, size_t in
     Cremation* furnaces = Cremation::FindLive();
     if (!corpse) co_return;
     if (furnaces && furnaces->ApplyIntoCremationRoom(corpse.get(), &room)) co_return;
+    RoadWaits::Add("furnaces", kFurnaceRetry);
     co_await engine::WaitForSeconds(kFurnaceRetry);
   }
 }
