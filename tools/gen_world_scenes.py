@@ -1568,7 +1568,7 @@ def lock_sign(root_path, building, level, at, height):
         "name": "Face", "transform": {"scale": vec(SIGN_CANVAS_SCALE, SIGN_CANVAS_SCALE, SIGN_CANVAS_SCALE)},
         "components": [
             {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
-                                                 "sizeDelta": [230, 130]}},
+                                                 "sizeDelta": [280, 130]}},
             {"type": "Canvas", "fields": {"renderMode": 1, "faceCamera": True}}],
         "children": [{"name": "Board", "components": [
             {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
