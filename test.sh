@@ -17,7 +17,13 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
+# A build that ./run.sh (or an earlier run) set up keeps its flags: changing them would compile
+# everything again. A new one treats warnings as errors.
+if [ -f "$dir/CMakeCache.txt" ]; then
+  cmake -S . -B "$dir" -G Ninja >/dev/null
+else
+  cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
+fi
 cmake --build "$dir"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

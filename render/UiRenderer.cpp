@@ -246,15 +246,17 @@ void UiRenderer::AddText(engine::Text& text, const Matrix4x4& m) {
 
 void UiRenderer::BuildCanvas(engine::Canvas& canvas, int width, int height) {
   const bool world = canvas.renderMode() == engine::Canvas::RenderMode::WorldSpace;
+  const bool overScene = world && canvas.drawOverScene();
   // Starts a new run unless the state stays as it is.
   auto enter = [&](bool clipped, const int (&scissor)[4]) {
-    const bool same = current_.world == world && current_.clipped == clipped &&
+    const bool same = current_.world == world && current_.overScene == overScene && current_.clipped == clipped &&
                       (!clipped || std::equal(scissor, scissor + 4, current_.scissor));
     if (same) return;
     if (current_.quadCount > 0) batches_.push_back(current_);
     current_ = Batch{};
     current_.firstQuad = quads_;
     current_.world = world;
+    current_.overScene = overScene;
     current_.clipped = clipped;
     std::copy(scissor, scissor + 4, current_.scissor);
   };
@@ -343,12 +345,16 @@ void UiRenderer::Draw(int width, int height, const Matrix4x4& sceneViewProj) {
   viewRight_ = axes.right;
   viewUp_ = axes.up;
   viewForward_ = axes.forward;
-  // World-space canvases first, then the screen on top; each in canvas order. Building every
-  // quad before drawing lets text rasterise its glyphs into the atlas before it is uploaded.
-  for (bool world : {true, false})
+  // World-space canvases first, those over the scene next, then the screen on top; each in
+  // canvas order. Building every quad before drawing lets text rasterise its glyphs into the
+  // atlas before it is uploaded.
+  auto layer = [](const engine::Canvas& c) {
+    if (c.renderMode() != engine::Canvas::RenderMode::WorldSpace) return 2;
+    return c.drawOverScene() ? 1 : 0;
+  };
+  for (int pass : {0, 1, 2})
     for (engine::Canvas* c : ui->SortedCanvases())
-      if (c->isActiveAndEnabled() && (c->renderMode() == engine::Canvas::RenderMode::WorldSpace) == world)
-        BuildCanvas(*c, width, height);
+      if (c->isActiveAndEnabled() && layer(*c) == pass) BuildCanvas(*c, width, height);
   if (current_.quadCount > 0) batches_.push_back(current_);
   if (batches_.empty()) return;
   UploadAtlas();
@@ -362,7 +368,8 @@ void UiRenderer::Draw(int width, int height, const Matrix4x4& sceneViewProj) {
   bool clipped = false;
   const int* scissor = nullptr;
   for (const Batch& b : batches_) {
-    const bool spaceChanged = static_cast<int>(b.world) != space;
+    const int bSpace = b.world ? (b.overScene ? 2 : 1) : 0;
+    const bool spaceChanged = bSpace != space;
     if (static_cast<int>(b.needs) != program || spaceChanged) {
       const Program& p = programs_[b.needs];
       if (static_cast<int>(b.needs) != program) glUseProgram(p.id);
@@ -370,8 +377,8 @@ void UiRenderer::Draw(int width, int height, const Matrix4x4& sceneViewProj) {
       glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, b.world ? &sceneViewProj[0][0] : &pixels[0][0]);
     }
     if (spaceChanged) {
-      space = b.world;
-      if (b.world) {
+      space = bSpace;
+      if (b.world && !b.overScene) {
         // In the scene but over what is already there: tested against the shapes' depth,
         // never written, so a label on its own sprite and overlapping elements keep their order.
         glEnable(GL_DEPTH_TEST);

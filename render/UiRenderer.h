@@ -20,8 +20,8 @@ namespace render {
 // Draws the engine's canvases: images as flat shapes (rect, rounded, circle or an icon glyph,
 // from the sprite catalogue), text from the engine's glyph atlas, in draw order, with canvas
 // groups' alpha and rectangular clipping. World-space canvases go first, into the scene's depth
-// buffer (tested, not written, so they keep their draw order among themselves); screen-space
-// canvases go on top of everything. A world-space canvas set to face the camera is drawn turned
+// buffer (tested, not written, so they keep their draw order among themselves); then those set
+// to draw over the scene, untested; screen-space canvases go on top of everything. A world-space canvas set to face the camera is drawn turned
 // to the view about its own position; otherwise it keeps its authored orientation.
 class UiRenderer {
  public:
@@ -47,6 +47,7 @@ class UiRenderer {
   struct Batch {
     size_t firstQuad = 0, quadCount = 0;
     bool world = false;
+    bool overScene = false;  // world-space, drawn over the scene's shapes rather than among them
     bool clipped = false;
     int scissor[4] = {};
     int page = -1;  // -1 while no quad of the run reads the atlas

@@ -87,6 +87,13 @@ Window::~Window() {
   SDL_Quit();
 }
 
+int Window::refreshRate() const {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  return 60;
+}
+
 void Window::UpdateSize() {
   SDL_GL_GetDrawableSize(window_, &drawW_, &drawH_);
   SDL_GetWindowSize(window_, &winW_, &winH_);

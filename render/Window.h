@@ -22,6 +22,8 @@ class Window {
   // Feeds this frame's events to the engine. Returns false once the window was asked to close.
   bool PumpEvents(engine::Engine& engine);
   void Swap();
+  // The display's refresh rate in frames a second; 60 when the display does not say.
+  int refreshRate() const;
   int drawableWidth() const { return drawW_; }
   int drawableHeight() const { return drawH_; }
   void UpdateSize();

@@ -452,14 +452,15 @@ def world_table(w):
 
 def ads_messages():
     # Offers by their tag + 1, then the pick-up spawners (coins 101, gems 102, money 103).
+    # A boost's button at the screen's edge stays a minute: long enough to notice, read and reach.
     rows = [
         (1, "Ads_ASumOfMoney", 120, 300, 300, 0, 20.0, 30.0),
         (2, "Ads_VIP", 600, 900, 900, 0, 30.0, 60.0),
-        (3, "Ads_SpeedFast", 180, 420, 420, 120, 20.0, 30.0),
-        (4, "Ads_ReduceCosts", 240, 480, 480, 120, 20.0, 30.0),
+        (3, "Ads_SpeedFast", 180, 420, 420, 120, 60.0, 30.0),
+        (4, "Ads_ReduceCosts", 240, 480, 480, 120, 60.0, 30.0),
         (5, "Ads_Double", 60, 600, 600, 1800, 30.0, 0.0),
         (6, "Ads_ASumOfDiamonds", 300, 600, 600, 0, 20.0, 60.0),
-        (7, "Ads_CustomerFlows", 200, 450, 450, 120, 20.0, 30.0),
+        (7, "Ads_CustomerFlows", 200, 450, 450, 120, 60.0, 30.0),
         (8, "Ads_ASumOfCoin", 150, 360, 360, 0, 20.0, 30.0),
         (101, "BagOfCoins", 60, 150, 150, 0, 0.0, 0.0),
         (102, "BagOfGemstones", 120, 400, 400, 0, 0.0, 0.0),

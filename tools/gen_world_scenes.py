@@ -91,7 +91,7 @@ WING_SITES = {"crematorium": (-9, 0, -30), "memorial": (2, 0, -30), "cremation":
 SITES = [
     Site("highWay", "Road", "HighWay", (-47, 0, 6), (26, 5), 0.1, None, "#5A5A60"),
     Site("factory", "Factory", "Factory", (-61, 0, 6), (3, 7), 3.0, None, "#8C7A6B"),
-    Site("parkingLot", "ParkingLot", "ParkingLot", (-28, 0, 6), (14, 12), 0.15, "parking", "#6E6E74"),
+    Site("parkingLot", "ParkingLot", "ParkingLot", (-28, 0, 6), (17, 12), 0.15, "parking", "#6E6E74"),
     Site("reception", "Reception", "Reception", (-12, 0, 2), (10, 10), 4.0, "reception", "#E8DCC4",
          roof="#9C4A3C"),
     Site("vault", "Vault", "Vault", (-12, 0, 14), (4, 4), 2.5, "vault", "#D4AF37"),
@@ -144,11 +144,10 @@ def model_of(site):
         parts = lounge_shell(w, h, d, site.color, site.roof)
     if site.key == "parkingLot":
         # The north block of spaces 13 to 24 beside the lot's west end.
-        parts.append({"shape": 0, "size": vec(13, h, 14.5), "offset": vec(PARKING_AISLE_X, h / 2, 13.25),
+        north_end = 9 + PARKING_PITCH * 5 + 2.5
+        parts.append({"shape": 0, "size": vec(13, h, north_end - 6), "offset": vec(PARKING_AISLE_X, h / 2, (6 + north_end) / 2),
                       "color": site.color})
-        for i in range(3):
-            parts.append({"shape": 0, "size": vec(0.3, 0.05, d - 2), "offset": vec(-w / 2 + 3.5 * (i + 1), 0.18, 0),
-                          "color": "#F0F0F0"})
+        parts += parking_lines(h)
     if site.key == "cemetery":
         # The ground reaches over the rows, which lie behind the site's centre.
         parts[0]["offset"] = vec(CEMETERY_SHIFT[0], h / 2, CEMETERY_SHIFT[1] + 4)
@@ -370,15 +369,34 @@ LAYOUTS["highWay"] = {"paths": [
 # north aisle at x -7, the x where both lanes end: a car turns up it at once and backs in sideways.
 PARKING_SPACES = 24
 PARKING_AISLE_X = -7
+# A car is 2.4 wide and 4.2 long: bays a car's width and a little apart, painted between.
+PARKING_PITCH = 2.8
+PARKING_DEPTH = 4.2
 
 
 def parking_space(i):
-    """Position and yaw of space i (from 0); every space faces the aisle it is entered from."""
+    """Position and yaw of space i (from 0). A space's forward points into it, away from the
+    aisle, so that a car backed in faces the aisle it leaves by."""
     if i < 12:
         row, col = divmod(i, 6)
-        return (-5 + 2 * col, -4 + 8 * row), 180 if row else 0
+        return (-7 + PARKING_PITCH * col, -4 + 8 * row), 0 if row else 180
     side, k = divmod(i - 12, 6)
-    return (PARKING_AISLE_X + (4 if side == 0 else -4), 9 + 2 * k), -90 if side == 0 else 90
+    return (PARKING_AISLE_X + (4 if side == 0 else -4), 9 + PARKING_PITCH * k), 90 if side == 0 else -90
+
+
+def parking_lines(h):
+    """The white lines either side of every bay, on the lot's surface."""
+    lines = []
+    for i in range(PARKING_SPACES):
+        (x, z), yaw = parking_space(i)
+        across_x = yaw in (0, 180)  # the bay runs along z
+        for side in (-0.5, 0.5):
+            if across_x:
+                size, at = vec(0.15, 0.05, PARKING_DEPTH), vec(x + side * PARKING_PITCH, h + 0.03, z)
+            else:
+                size, at = vec(PARKING_DEPTH, 0.05, 0.15), vec(x, h + 0.03, z + side * PARKING_PITCH)
+            lines.append({"shape": 0, "size": size, "offset": at, "color": "#F0F0F0"})
+    return lines
 
 
 def parking_spaces_node():
@@ -1804,7 +1822,7 @@ def lock_sign(root_path, building, level, at, height):
         "name": "Face", "transform": {"scale": vec(SIGN_CANVAS_SCALE, SIGN_CANVAS_SCALE, SIGN_CANVAS_SCALE)},
         "components": [
             {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
-                                                 "sizeDelta": [230, 130]}},
+                                                 "sizeDelta": [280, 130]}},
             {"type": "Canvas", "fields": {"renderMode": 1, "faceCamera": True}}],
         "children": [{"name": "Board", "components": [
             {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},

@@ -47,6 +47,9 @@ class Canvas : public UIBehaviour {
   void SetScaleFactor(float s);
   bool faceCamera() const { return faceCamera_; }
   void SetFaceCamera(bool f) { faceCamera_ = f; }
+  // A world-space canvas whose elements no shape of the scene may hide (labels over people).
+  bool drawOverScene() const { return drawOverScene_; }
+  void SetDrawOverScene(bool d) { drawOverScene_ = d; }
 
   // The enabled canvas on an object, if any.
   static Canvas* EnabledCanvasOn(const Transform* t);
@@ -104,7 +107,8 @@ class Canvas : public UIBehaviour {
                       SW_UI_FIELD(Canvas, "referenceResolution", referenceResolution_),
                       SW_UI_FIELD(Canvas, "matchWidthOrHeight", matchWidthOrHeight_),
                       SW_UI_FIELD(Canvas, "scaleFactor", constantScale_),
-                      SW_UI_FIELD(Canvas, "faceCamera", faceCamera_)};
+                      SW_UI_FIELD(Canvas, "faceCamera", faceCamera_),
+                      SW_UI_FIELD(Canvas, "drawOverScene", drawOverScene_)};
   }
 
  protected:
@@ -137,6 +141,7 @@ class Canvas : public UIBehaviour {
   float matchWidthOrHeight_ = 0;
   float constantScale_ = 1;
   bool faceCamera_ = true;
+  bool drawOverScene_ = false;
 
   float appliedScale_ = 1;
   int appliedWidth_ = -1;

@@ -77,6 +77,7 @@
 #include "core/GameLinks.h"
 #include "services/ReviewUI.h"
 #include "hud/PlayUI.h"
+#include "ui/BackKey.h"
 #include "ui/Haptics.h"
 #include "ui/RockerPanel.h"
 #include "ui/SceneCanvas.h"
@@ -322,6 +323,7 @@ void GameManager::Start() {
 void GameManager::Update() {
   if (AdsManager* ads = AdsManager::Instance.get()) m_bIsLoadRewardAds = ads->IsAdReady();
   if (gp == GamePhase::Play && userInput) userInput->UserControl();
+  if (gp == GamePhase::Play && engine::Input::GetKeyDown(engine::KeyCode::Escape)) BackKey::Press();
   if (action) {
     CallBack once = std::move(action);
     action = nullptr;

@@ -6,6 +6,12 @@
 class HubComponents {
  public:
   static void Register();
+  // The lists, one to a source file: a list's reflection is heavy to compile, so none is long.
+  static void RegisterHub();
+  static void RegisterFacilities();
+  static void RegisterOffers();
+  static void RegisterPanels();
+  static void RegisterDevTools();
   // Fills the links through which the tables reach the facilities that keep their values.
   static void ConnectLinks();
 };

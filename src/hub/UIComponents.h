@@ -7,4 +7,7 @@ class UIComponents {
  public:
   UIComponents() = delete;
   static void Register();
+  // The lists, one to a source file, so that none is heavy to compile.
+  static void RegisterWidgets();
+  static void RegisterPanels();
 };

@@ -16,10 +16,12 @@
 #include "engine/core/Transform.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "offers/AdPlacement.h"
 #include "offers/AdsCtrl.h"
 #include "ui/PanelStatus.h"
+#include "ui/TapShield.h"
 
 namespace {
 std::string WorldPrefix() { return std::to_string(UIServices::Current().WorldID()) + "reward_"; }
@@ -205,7 +207,11 @@ bool AdsItems::ProgressFillAmount() {
   if (progressTimer < readingtime) return false;
   progressTimer = 0;
   isStartProgress = false;
-  if (engine::Button* show = Btn_Show.get()) show->gameObject()->SetActive(false);
+  if (engine::Button* show = Btn_Show.get()) {
+    show->gameObject()->SetActive(false);
+    // A tap meant for the button that lands just after it went must not open what lies behind.
+    TapShield::Leave(dynamic_cast<engine::RectTransform*>(show->transform()));
+  }
   if (gauge) {
     if (engine::Transform* frame = gauge->transform()->parent()) frame->gameObject()->SetActive(false);
     gauge->SetFillAmount(1);

@@ -20,8 +20,9 @@ bool NotificationManager::Gated() { return LocalNotifications::OperatingSystem()
 
 void NotificationManager::Initialize(bool cancelPendingNotifications) {
   const std::string os = LocalNotifications::OperatingSystem();
-  Log::Info("AndroidSDKVersion = {}", os);
-  Log::Info("AndroidSDKVersion = 29 {}", os.find("API-29") != std::string::npos ? "True" : "False");
+  // The phone's version lines say nothing a desktop player can use.
+  Log::Debug("AndroidSDKVersion = {}", os);
+  Log::Debug("AndroidSDKVersion = 29 {}", os.find("API-29") != std::string::npos ? "True" : "False");
   if (Gated()) return;
   if (!initialized) {
     initialized = true;

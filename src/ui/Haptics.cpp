@@ -17,7 +17,8 @@ void Haptics::Feedback(float intensity) { Feedback(LevelOf(intensity)); }
 
 void Haptics::Init() {
   androidInited = true;
-  engine::Log::Info("Haptics::InitVibratorAndroid!");
+  // A desktop has no vibrator: the phone's line is kept for the developer only.
+  engine::Log::Debug("Haptics::InitVibratorAndroid!");
 }
 
 void Haptics::Feedback(HapticIntensity hapticIntensity) {

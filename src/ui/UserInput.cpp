@@ -27,7 +27,11 @@ UserInput::UserInput(Control start, Control move, Control stationary, Control en
 void UserInput::UserControl() {
   if (engine::Input::touchCount() > 0) {
     const engine::Touch touch = engine::Input::GetTouch(0);
+    // A press and release within one frame arrives as an ended touch that never began here.
+    const bool oneFrameTap = touch.phase == engine::TouchPhase::Ended && !touchSeen;
+    touchSeen = touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Canceled;
     if (OverUi(touch.fingerId)) return;
+    if (oneFrameTap && controlStart) controlStart(touch.position);
     const Control* chosen = nullptr;
     switch (touch.phase) {
       case engine::TouchPhase::Began: chosen = &controlStart; break;
@@ -39,6 +43,7 @@ void UserInput::UserControl() {
     if (chosen && *chosen) (*chosen)(touch.position);
     return;
   }
+  touchSeen = false;
 
   const engine::Vector2 mouse = engine::Input::mousePosition();
   const engine::Vector3 p(mouse, 0);
@@ -48,6 +53,11 @@ void UserInput::UserControl() {
     if (!OverUi(kMouse)) {
       chosen = &controlStart;
       moving = true;
+      if (engine::Input::GetMouseButtonUp(kLeftButton) && !engine::Input::GetMouseButton(kLeftButton)) {
+        if (controlStart) controlStart(mouse);
+        chosen = &controlEnd;
+        moving = false;
+      }
     }
   } else if (engine::Input::GetMouseButton(kLeftButton)) {
     if (moving) chosen = glm::length(prevPos - p) < threshold ? &controlStationary : &controlMove;

@@ -17,6 +17,7 @@ class UserInput {
   void UserControl();
 
   bool moving = false;  // a mouse press that began off the UI is in progress
+  bool touchSeen = false;  // the first finger was down at the end of the last frame
   engine::Vector3 prevPos{0, 0, 0};
   // A held mouse that moved less than this many pixels since the last frame is stationary.
   float threshold = 1;

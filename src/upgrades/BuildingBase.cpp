@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "config/BuildingLevelData.h"
+#include "config/BuildingNames.h"
 #include "config/G.h"
 #include "config/GameData.h"
 #include "core/AudioManager.h"
@@ -115,7 +116,7 @@ void BuildingBase::InitValue(int buildingId) {
   const int unlockStar = buildingDataTable ? buildingDataTable->unlockStar : 0;
   const int buildingLevel = BuildingLevelData::GetLevelByID(buildingId, 1);
   buildingViewModle = std::make_shared<BuildingViewModle>(
-      buildingId, buildingDataBuffer ? buildingDataBuffer->name : std::string(), std::to_string(buildingLevel), 0.0f,
+      buildingId, BuildingDisplayName(buildingId), std::to_string(buildingLevel), 0.0f,
       m_bIsBuildingMaxLevel, need, unlockStar);
   std::weak_ptr<bool> alive = alive_;
   buildingViewModle->updateMsgCallback = [this, alive](bool isShow) {

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "config/G.h"
-#include "config/GameData.h"
+#include "config/BuildingNames.h"
 #include "core/UIServices.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/ui/Text.h"
@@ -19,11 +18,7 @@ bool TutorialDone() {
 }  // namespace
 
 std::string LockUI::SignText(BuildingType building, int level) {
-  std::string name;
-  if (const GameData* gd = G::dc.gd.get()) {
-    auto it = gd->idBuilingDict.find(static_cast<int>(building));
-    if (it != gd->idBuilingDict.end() && it->second) name = it->second->name;
-  }
+  const std::string name = BuildingDisplayName(static_cast<int>(building));
   const bool oneLine = building == BuildingType::WhiteCar || building == BuildingType::Parking;
   return (oneLine ? "Need " : "Need\n") + name + "\nlevel " + std::to_string(level);
 }
@@ -31,11 +26,43 @@ std::string LockUI::SignText(BuildingType building, int level) {
 void LockUI::Register() {
   std::vector<LockUI*>& signs = buildingLockDic[buildingType];
   if (std::find(signs.begin(), signs.end(), this) == signs.end()) signs.push_back(this);
+  ShowNextOnly(buildingType);
+}
+
+bool LockUI::IsNext() const {
+  auto it = buildingLockDic.find(buildingType);
+  if (it == buildingLockDic.end()) return true;
+  for (const LockUI* other : it->second) {
+    if (other == this || other->isHide) continue;
+    if (other->focusOnBuildingLevel < focusOnBuildingLevel) return false;
+    // Two signs for one level: the first registered stands.
+    if (other->focusOnBuildingLevel == focusOnBuildingLevel) {
+      const auto& list = it->second;
+      if (std::find(list.begin(), list.end(), other) < std::find(list.begin(), list.end(), this)) return false;
+    }
+  }
+  return true;
+}
+
+void LockUI::ShowTip(bool level) {
+  levelShown_ = level;
+  const bool next = isHide || IsNext();
+  Activate(levelTip, next && level);
+  Activate(lockTip, next && !level);
+}
+
+void LockUI::ShowNextOnly(BuildingType building) {
+  auto it = buildingLockDic.find(building);
+  if (it == buildingLockDic.end()) return;
+  for (LockUI* sign : it->second) sign->ShowTip(sign->levelShown_);
 }
 
 // The tutorial's mode is known before the sign first shows, so that a level update that comes
 // before this sign's start cannot take a sign the tutorial still holds.
-void LockUI::Awake() { IsNewbie = !TutorialDone(); }
+void LockUI::Awake() {
+  IsNewbie = !TutorialDone();
+  levelShown_ = !IsNewbie;
+}
 
 void LockUI::OnEnable() {
   Register();
@@ -48,8 +75,7 @@ void LockUI::Start() {
     for (const engine::Ref<engine::GameObject>& obj : hideShowObjs)
       if (obj) StartRoutine(HideLater(obj));
   } else {
-    Activate(levelTip, false);
-    Activate(lockTip, true);
+    ShowTip(false);
   }
   if (auto* label = gameObject()->GetComponentInChildren<engine::Text>(true))
     label->SetText(SignText(buildingType, focusOnBuildingLevel));
@@ -65,13 +91,16 @@ void LockUI::OnDestroy() {
   auto it = buildingLockDic.find(buildingType);
   if (it == buildingLockDic.end()) return;
   std::erase(it->second, this);
-  if (it->second.empty()) buildingLockDic.erase(it);
+  if (it->second.empty()) {
+    buildingLockDic.erase(it);
+    return;
+  }
+  ShowNextOnly(buildingType);
 }
 
 void LockUI::LeveLTipStatus(bool enable) {
   if (!isShow) gameObject()->SetActive(false);
-  Activate(levelTip, enable);
-  Activate(lockTip, !enable);
+  ShowTip(enable);
   if (!enable)
     for (const engine::Ref<engine::GameObject>& obj : hideShowObjs) Activate(obj, true);
   if (isHide) engine::Destroy(gameObject());
@@ -87,12 +116,11 @@ void LockUI::UpdateStatus(int buildingId, int buildingLevel) {
     sign->isHide = true;
     sign->LeveLTipStatus(false);
   }
+  ShowNextOnly(static_cast<BuildingType>(buildingId));
 }
 
 void LockUI::NewbieGuideAfter_(LockUI* sign) {
-  const bool level = sign->focusOnBuildingLevel > 1;
-  Activate(sign->levelTip, level);
-  Activate(sign->lockTip, !level);
+  sign->ShowTip(sign->focusOnBuildingLevel > 1);
   sign->IsNewbie = false;
   for (const engine::Ref<engine::GameObject>& obj : sign->hideShowObjs) Activate(obj, false);
 }

@@ -2,7 +2,8 @@
 // A sign on a locked part of a building naming the building and the building level it needs.
 // While the tutorial runs it is a plain lock; once the building reaches the level it goes for
 // good and shows the objects it held back. Every live sign sits in one table by building, which
-// the building models consult at start and after each level-up.
+// the building models consult at start and after each level-up. Of one building's signs only the
+// next level's shows, so that they never cover each other; the next one shows when it goes.
 #include <map>
 #include <string>
 #include <tuple>
@@ -34,6 +35,8 @@ class LockUI : public engine::Behaviour {
   static void NewbieGuideAfter_(LockUI* sign);
 
   void LeveLTipStatus(bool enable);
+  // Whether no other live sign of this building asks for a lower level.
+  bool IsNext() const;
   // "Need\n<building>\nlevel <n>"; the lot and the buggies put the name on the first line.
   static std::string SignText(BuildingType building, int level);
 
@@ -51,5 +54,10 @@ class LockUI : public engine::Behaviour {
 
  private:
   void Register();
+  // Shows the text board (or else the plain lock) when this is the building's next sign.
+  void ShowTip(bool level);
+  // Every sign of the building shows or hides by whether it is the next one.
+  static void ShowNextOnly(BuildingType building);
+  bool levelShown_ = true;
   engine::Routine HideLater(engine::Ref<engine::GameObject> obj);
 };

@@ -5,6 +5,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "facilities/arrivals/Actor.h"
 #include "goals/MissionConditionType.h"
+#include "hud/PlayUI.h"
+#include "offers/AdsCtrl.h"
+#include "upgrades/UpgradePanel.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -65,6 +68,86 @@ TEST_F(TapTest, ATapOnABuildingSelectsIt) {
     Step(2);
     EXPECT_EQ(Selected(), std::vector<int>{id}) << name;
     // The tap opened the building's upgrade panel, which holds the scene's taps until it closes.
+    LogicNodeMgr::Instance()->SendEventNow(GameEventKey::HideUpgradePanel, ParamList{true});
+    Step(20);
+  }
+}
+
+// A quick click or a touchpad tap: the finger (and the left button standing in for it, as the
+// window sends them) goes down and up before the next frame.
+TEST_F(TapTest, APressAndReleaseWithinOneFrameOpensTheBuilding) {
+  struct Case {
+    const char* name;
+    int id;
+    bool mouseOnly;  // no finger at all, as from a mouse the window does not map to one
+  };
+  const Case cases[] = {{"Church", 12, false}, {"Morgue", 13, false}, {"Reception", 11, true}};
+  auto* panel = engine::GameObject::FindObjectOfType<UpgradePanel>(true);
+  ASSERT_NE(panel, nullptr);
+  for (const Case& c : cases) {
+    recorder_.events.clear();
+    const Vector2 at = ScreenOf(TopOf(c.name));
+    Feed([at, &c](engine::InputState& in) {
+      in.MouseMove(at);
+      in.MouseButton(0, true);
+      if (!c.mouseOnly) in.TouchDown(0, at);
+      in.MouseButton(0, false);
+      if (!c.mouseOnly) in.TouchUp(0, at);
+    });
+    Step(2);
+    EXPECT_EQ(Selected(), std::vector<int>{c.id}) << c.name;
+    EXPECT_TRUE(panel->m_bIsShow) << c.name;
+    LogicNodeMgr::Instance()->SendEventNow(GameEventKey::HideUpgradePanel, ParamList{true});
+    Step(20);
+  }
+}
+
+// An offer's button at the left edge goes when its reading time runs out; a tap already on its
+// way lands where it was. For a moment that tap opens nothing; after it, the building behind opens.
+TEST_F(TapTest, ATapWhereAnOfferButtonJustWentOpensNothingForAMoment) {
+  AdsCtrl* ads = Hub()->playUI ? Hub()->playUI->adsCtrl.get() : nullptr;
+  ASSERT_NE(ads, nullptr);
+  ASSERT_FALSE(ads->adsEfficients.empty());
+  AdsEfficient* offer = ads->adsEfficients.front().get();
+  ASSERT_NE(offer, nullptr);
+  ASSERT_GE(offer->readingtime, 30.0f) << "a button must stay long enough to be read and reached";
+  engine::Button* button = offer->Btn_Show.get();
+  ASSERT_NE(button, nullptr);
+  offer->BtnShow();
+  Step();
+  const auto corners = dynamic_cast<engine::RectTransform*>(button->transform())->GetWorldCorners();
+  const Vector2 spot = (Vector2(corners[0]) + Vector2(corners[2])) * 0.5f;
+
+  // Bring the church under the button: the view moves on the ground, the screen follows linearly.
+  const Vector3 top = TopOf("Church");
+  const Vector3 offset(-15.6f, 20.0f, 15.22f);
+  auto aim = [&](const Vector3& ground) {
+    Camera()->SetCameraPos(ground + offset);
+    Step();
+    return ScreenOf(top);
+  };
+  const Vector3 base(top.x, 0, top.z);
+  const Vector2 s0 = aim(base), sx = aim(base + Vector3(1, 0, 0)) - s0, sz = aim(base + Vector3(0, 0, 1)) - s0;
+  const glm::mat2 jac(sx, sz);
+  const Vector2 move = glm::inverse(jac) * (spot - s0);
+  ASSERT_LT(glm::length(aim(base + Vector3(move.x, 0, move.y)) - spot), 3.0f) << "the church cannot be put under the button";
+
+  struct Case {
+    double wait;  // seconds between the button going and the tap
+    bool opens;
+  };
+  const Case cases[] = {{0.1, false}, {0.6, false}, {1.5, true}};
+  for (const Case& c : cases) {
+    offer->BtnShow();
+    Step();
+    recorder_.events.clear();
+    offer->progressTimer = offer->readingtime;  // the reading time is over
+    ASSERT_TRUE(offer->ProgressFillAmount());
+    EXPECT_FALSE(button->gameObject()->activeSelf());
+    Step(static_cast<int>(c.wait / kStep));
+    Tap(spot);
+    Step(2);
+    EXPECT_EQ(Selected(), c.opens ? std::vector<int>{12} : std::vector<int>{}) << c.wait << " s after";
     LogicNodeMgr::Instance()->SendEventNow(GameEventKey::HideUpgradePanel, ParamList{true});
     Step(20);
   }

@@ -33,6 +33,23 @@ RectTransform* AddRect(RectTransform* parent, Vector2 position, Vector2 size, fl
   rt->SetLocalPosition({rt->localPosition().x, rt->localPosition().y, z});
   return rt;
 }
+// A magenta 60-unit patch on a new screen canvas (1080 units wide) over a world point of a w by h
+// view; the pixel it covers.
+glm::ivec2 AddScreenPatchOver(engine::Engine& e, const render::ViewSetup& view, Vector3 world, int w, int h) {
+  RectTransform* screen = RectTransform::Create("Screen");
+  screen->gameObject()->AddComponent<Canvas>();
+  e.Frame(0.02);
+  const glm::ivec2 pixel = Project(view, world, w, h);
+  RectTransform* patch = RectTransform::Create("Patch", screen);
+  patch->SetAnchors({0, 1}, {0, 1});
+  patch->SetPivot({0.5f, 0.5f});
+  const float toUnits = 1080.0f / static_cast<float>(w);
+  patch->SetAnchoredPosition({static_cast<float>(pixel.x) * toUnits, -static_cast<float>(pixel.y) * toUnits});
+  patch->SetSizeDelta({60, 60});
+  patch->gameObject()->AddComponent<Image>()->SetColor(Color(1, 0, 1, 1));
+  e.Frame(0.02);
+  return pixel;
+}
 }  // namespace
 
 // Where a shape sits relative to the view, in normalised device coordinates, and whether any of
@@ -142,18 +159,7 @@ TEST_F(RenderTest, WorldSpaceCanvasesDrawInOrderBehindNearerShapesAndUnderTheScr
   AddBox("Box", corner + toCamera * 6.0f, Vector3(1.5f), Color(1, 0, 0, 1));
 
   // A screen-space patch over the board's lower left corner.
-  RectTransform* screen = RectTransform::Create("Screen");
-  screen->gameObject()->AddComponent<Canvas>();
-  e.Frame(0.02);
-  const glm::ivec2 lowerLeft = Project(view, root->TransformPoint({-100, -100, 0}), w, h);
-  RectTransform* patch = RectTransform::Create("Patch", screen);
-  patch->SetAnchors({0, 1}, {0, 1});
-  patch->SetPivot({0.5f, 0.5f});
-  const float toUnits = 1080.0f / static_cast<float>(w);
-  patch->SetAnchoredPosition({static_cast<float>(lowerLeft.x) * toUnits, -static_cast<float>(lowerLeft.y) * toUnits});
-  patch->SetSizeDelta({60, 60});
-  patch->gameObject()->AddComponent<Image>()->SetColor(Color(1, 0, 1, 1));
-  e.Frame(0.02);
+  const glm::ivec2 lowerLeft = AddScreenPatchOver(e, view, root->TransformPoint({-100, -100, 0}), w, h);
 
   render::Renderer r;
   render::UiRenderer ui;
@@ -176,6 +182,35 @@ TEST_F(RenderTest, WorldSpaceCanvasesDrawInOrderBehindNearerShapesAndUnderTheScr
   EXPECT_TRUE(IsRed(at({100, 100}))) << "the board shows through a shape in front of it";
   const uint8_t* top = At(lowerLeft);
   EXPECT_GT(top[0], 200);
+  EXPECT_LT(top[1], 30);
+  EXPECT_GT(top[2], 200);
+}
+
+// A bubble over a person: a board set to draw over the scene shows through a shape in front of
+// it, and the screen-space canvas still covers it.
+TEST_F(RenderTest, ABoardOverTheSceneIsNeverHiddenByShapesButStaysUnderTheScreen) {
+  const render::ViewSetup view = render::DefaultView(w, h, {0, 0, 0}, 10.0f);
+  const Vector3 toCamera = -glm::normalize(Vector3(15.6f, -20.0f, -15.22f));
+  auto* board = GameObject::Create("Bubble")->AddComponent<Canvas>();
+  board->SetRenderMode(Canvas::RenderMode::WorldSpace);
+  board->SetDrawOverScene(true);
+  auto* root = dynamic_cast<RectTransform*>(board->transform());
+  root->SetSizeDelta({400, 400});
+  root->SetRotation(LookRotation(-toCamera));
+  root->SetLocalScale(Vector3(0.02f));
+  AddRect(root, {0, 0}, {300, 300})->gameObject()->AddComponent<Image>()->SetColor(Color(0, 0, 1, 1));
+  AddBox("Roof", root->TransformPoint({0, 0, 0}) + toCamera * 6.0f, Vector3(1.5f), Color(1, 0, 0, 1));
+  const glm::ivec2 beside = AddScreenPatchOver(e, view, root->TransformPoint({-100, -100, 0}), w, h);
+  const glm::ivec2 middle = Project(view, root->TransformPoint({0, 0, 0}), w, h);
+
+  render::Renderer r;
+  render::UiRenderer ui;
+  Render(r, ui, view);
+  const uint8_t* covered = At(middle);
+  EXPECT_GT(covered[2], 200) << "the shape in front cut the bubble";
+  EXPECT_LT(covered[0], 30);
+  const uint8_t* top = At(beside);
+  EXPECT_GT(top[0], 200) << "the bubble drew over the screen";
   EXPECT_LT(top[1], 30);
   EXPECT_GT(top[2], 200);
 }

@@ -1,6 +1,6 @@
 // A window-mode picture of the first world with its upgrade tips: the reception's panel is open
-// on its second desk, so the scene's pointer hovers where that desk will stand; the lock signs
-// of the reception's later desks name the level they need, and the building markers stand over
+// on its second desk, so the scene's pointer hovers where that desk will stand; the lock sign
+// of the reception's next desks names the level they need, and the building markers stand over
 // the roofs. The picture goes to $STILLWATER_SHOT_DIR (default ./shots); the test reads it back
 // and checks the colours where the camera puts the pointer, a sign's board and a marker.
 #include <gtest/gtest.h>
@@ -67,9 +67,10 @@ struct TipsShot {
     }
     const std::string anchors = "Site/Reception/UpgradeAnchors/";
     engine::GameObject* pointer = Shown(anchors + "Pointer_1101");
-    engine::GameObject* sign = Shown(anchors + "Sign_L3/LevelTip");
-    if (!pointer || !sign) {
-      problem = std::string("not shown:") + (pointer ? "" : " pointer") + (sign ? "" : " sign");
+    engine::GameObject* sign = Shown(anchors + "Sign_L2/LevelTip");
+    if (!pointer || !sign || Shown(anchors + "Sign_L3/LevelTip")) {
+      problem = std::string("not shown:") + (pointer ? "" : " pointer") + (sign ? "" : " sign") +
+                (Shown(anchors + "Sign_L3/LevelTip") ? "; the level-3 sign stands over the level-2 one" : "");
       return;
     }
     auto pixel = [&e](const engine::Vector3& world) { return rendertest::PixelOf(e, world); };
@@ -77,7 +78,7 @@ struct TipsShot {
     samples.push_back({"the pointer's stalk", pixel(pointer->transform()->position() + engine::Vector3(0, 2.7f, 0)),
                        Look::Pointer});
     // The board beside its text, right of the middle line.
-    samples.push_back({"the level-3 sign's board", pixel(sign->transform()->position() + right * 1.35f), Look::Board});
+    samples.push_back({"the level-2 sign's board", pixel(sign->transform()->position() + right * 1.35f), Look::Board});
     // The first building marker the camera shows above the panel.
     auto* markers = engine::GameObject::FindObjectOfType<ListenerBuildingStatus>(true);
     const int panelTop = e.screenHeight() - 320;

@@ -8,6 +8,7 @@
 
 #include "UpgradeTestSupport.h"
 #include "config/BuildingLevelData.h"
+#include "config/BuildingNames.h"
 #include "upgrades/CostStatus.h"
 #include "core/GameEventKey.h"
 #include "core/ObjectInfo.h"
@@ -21,6 +22,8 @@
 #include "ui/PanelStatus.h"
 #include "upgrades/ListenerBuildingStatus.h"
 #include "upgrades/LockUI.h"
+#include "upgrades/HallBuilding.h"
+#include "upgrades/UpgradeCtrl.h"
 #include "upgrades/UpgradePanel.h"
 #include "upgrades/UpgradeTips.h"
 
@@ -214,8 +217,9 @@ TEST(UpgradeTipsFx, TheEffectComesFromThePoolAndReturnsToIt) {
 }
 
 // The signs of the reception stand for levels 2, 3 and 4 (the levels at which its table adds
-// units). A level-up to 2 takes the level-2 sign and shows what it held back; after a reload the
-// sign is still gone, the others stand in level mode with their text and their spots hidden.
+// units); only the next level's board shows. A level-up to 2 takes the level-2 sign and shows what
+// it held back and the level-3 board; after a reload the sign is still gone, the others stand in
+// level mode with their text and their spots hidden, the level-3 board the only one shown.
 TEST_F(UpgradeTipsWorld, SignsGoAtTheLevelTheDataNamesAndStayGoneAcrossAReload) {
   const std::string anchors = "Site/Reception/UpgradeAnchors/";
   Start();
@@ -224,7 +228,7 @@ TEST_F(UpgradeTipsWorld, SignsGoAtTheLevelTheDataNamesAndStayGoneAcrossAReload) 
     SCOPED_TRACE(level);
     const std::string sign = anchors + "Sign_L" + std::to_string(level);
     ASSERT_TRUE(Shown(sign));
-    EXPECT_TRUE(Shown(sign + "/LevelTip"));
+    EXPECT_EQ(Shown(sign + "/LevelTip"), level == 2) << "the boards of one building stand over each other";
     EXPECT_FALSE(Shown(sign + "/LockTip"));
     EXPECT_FALSE(Shown(anchors + "Spot_L" + std::to_string(level))) << "held back two frames after start";
     auto* text = Node(sign)->GetComponentInChildren<engine::Text>(true);
@@ -242,6 +246,8 @@ TEST_F(UpgradeTipsWorld, SignsGoAtTheLevelTheDataNamesAndStayGoneAcrossAReload) 
   EXPECT_EQ(Node(anchors + "Sign_L2"), nullptr) << "the level-2 sign stands at level 2";
   EXPECT_TRUE(Shown(anchors + "Spot_L2"));
   EXPECT_TRUE(Shown(anchors + "Sign_L3"));
+  EXPECT_TRUE(Shown(anchors + "Sign_L3/LevelTip")) << "the next sign did not come up";
+  EXPECT_FALSE(Shown(anchors + "Sign_L4/LevelTip"));
   EXPECT_FALSE(Shown(anchors + "Spot_L3"));
   EXPECT_EQ(LockUI::buildingLockDic[BuildingType::Hall].size(), 2u);
 
@@ -250,12 +256,33 @@ TEST_F(UpgradeTipsWorld, SignsGoAtTheLevelTheDataNamesAndStayGoneAcrossAReload) 
   EXPECT_EQ(Node(anchors + "Sign_L2"), nullptr) << "the sign came back after the reload";
   EXPECT_TRUE(Shown(anchors + "Spot_L2"));
   EXPECT_TRUE(Shown(anchors + "Sign_L3"));
+  EXPECT_TRUE(Shown(anchors + "Sign_L3/LevelTip")) << "the next sign did not come up";
+  EXPECT_FALSE(Shown(anchors + "Sign_L4/LevelTip"));
   EXPECT_FALSE(Shown(anchors + "Spot_L3"));
   EXPECT_EQ(LockUI::buildingLockDic[BuildingType::Hall].size(), 2u);
 }
 
+// A sign and the upgrade panel name a building by the player's word, never by its table's.
+TEST_F(UpgradeTipsWorld, SignsNameTheBuildingAsThePlayerKnowsIt) {
+  Start();
+  const std::pair<BuildingType, const char*> cases[] = {
+      {BuildingType::BoneAsh, "Need\nColumbarium\nlevel 2"}, {BuildingType::WhiteCar, "Need Buggies\nlevel 1"},
+      {BuildingType::CremationIdle, "Need\nWaiting room\nlevel 3"}, {BuildingType::Hall, "Need\nHall\nlevel 2"}};
+  for (const auto& [building, text] : cases) {
+    const int level = std::string(text).back() - '0';
+    EXPECT_EQ(LockUI::SignText(building, level), text);
+  }
+  // The upgrade panel's heading takes the same word as the signs.
+  EXPECT_EQ(BuildingDisplayName(static_cast<int>(BuildingType::BoneAsh)), "Columbarium");
+  ASSERT_TRUE(Hub()->m_upgradeCtrl && Hub()->m_upgradeCtrl->hallBuilding);
+  const auto& model = Hub()->m_upgradeCtrl->hallBuilding->buildingViewModle;
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->bName, BuildingDisplayName(static_cast<int>(BuildingType::Hall)));
+}
+
 // While the tutorial runs every sign is a plain lock and ignores level-ups; at its end signs for
-// level 1 keep the lock, signs for higher levels show their text and their spots hide.
+// level 1 keep the lock, signs for higher levels show their text and their spots hide. Only the
+// building's next sign shows at any time.
 TEST(LockSigns, TheTutorialShowsPlainLocksUntilItEnds) {
   engine::Engine engine;
   PlayerPrefs::SetInt("NewbieGuide1", 0);
@@ -283,7 +310,7 @@ TEST(LockSigns, TheTutorialShowsPlainLocksUntilItEnds) {
   for (const Sign& s : {one, three}) {
     EXPECT_TRUE(s.ui->IsNewbie);
     EXPECT_FALSE(s.level->activeSelf());
-    EXPECT_TRUE(s.lock->activeSelf());
+    EXPECT_EQ(s.lock->activeSelf(), s.ui == one.ui) << "only the next sign shows";
     EXPECT_TRUE(s.spot->activeSelf()) << "the tutorial holds nothing back";
   }
   LockUI::UpdateStatus(13, 5);
@@ -294,7 +321,7 @@ TEST(LockSigns, TheTutorialShowsPlainLocksUntilItEnds) {
   LockUI::NewbieGuideAfter();
   EXPECT_FALSE(one.level->activeSelf());
   EXPECT_TRUE(one.lock->activeSelf());
-  EXPECT_TRUE(three.level->activeSelf());
+  EXPECT_FALSE(three.level->activeSelf()) << "the level-1 sign still stands before it";
   EXPECT_FALSE(three.lock->activeSelf());
   for (const Sign& s : {one, three}) {
     EXPECT_FALSE(s.ui->IsNewbie);
@@ -306,6 +333,8 @@ TEST(LockSigns, TheTutorialShowsPlainLocksUntilItEnds) {
   EXPECT_FALSE(one.self);
   EXPECT_TRUE(one.spot->activeSelf());
   EXPECT_TRUE(three.self);
+  EXPECT_TRUE(three.level->activeSelf()) << "the next sign did not come up";
+  EXPECT_FALSE(three.lock->activeSelf());
   EXPECT_FALSE(three.spot->activeSelf());
   EXPECT_EQ(LockUI::buildingLockDic[BuildingType::Embalming].size(), 1u);
 }

@@ -1,6 +1,7 @@
 #include "stillwater/lib/WindowMode.h"
 
 #include <chrono>
+#include <thread>
 #include <utility>
 
 #include "engine/platform/Log.h"
@@ -50,6 +51,14 @@ bool RunWindowed(engine::Engine& engine, const WindowOptions& o, const std::atom
   using Steady = std::chrono::steady_clock;
   auto last = Steady::now();
   const bool capturing = !o.screenshot.empty();
+  // Where vsync is not honoured (a virtual display, software GL) the swap returns at once and
+  // the loop would take every core it can. Each frame waits out the display's period; a little
+  // short of it, so that where vsync does hold, the swap's own wait stays the one that paces.
+  const auto period = std::chrono::duration_cast<Steady::duration>(
+      std::chrono::duration<double>(0.99 / window->refreshRate()));
+  if (!capturing) engine::Log::Info("Frames held at {} a second at most", window->refreshRate());
+  const auto opened = last;
+  int shown = 0;
   for (int frame = 1; !engine.quitRequested() && !stop.load(); ++frame) {
     auto now = Steady::now();
     double dt = std::chrono::duration<double>(now - last).count();
@@ -76,7 +85,12 @@ bool RunWindowed(engine::Engine& engine, const WindowOptions& o, const std::atom
       break;
     }
     window->Swap();
+    ++shown;
+    if (!capturing) std::this_thread::sleep_until(now + period);
   }
+  const double seconds = std::chrono::duration<double>(Steady::now() - opened).count();
+  if (!capturing && seconds > 0)
+    engine::Log::Info("Window closed: {} frames in {:.1f} s, {:.1f} a second", shown, seconds, shown / seconds);
   return true;
 }
 

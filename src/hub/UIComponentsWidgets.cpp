@@ -1,0 +1,60 @@
+#include "core/AnimationEventSetting.h"
+#include "core/EffectManager.h"
+#include "core/ParticleTemplate.h"
+#include "core/RewindParticlesSystem.h"
+#include "core/Trail_offset.h"
+#include "hub/RegisterAll.h"
+#include "hub/UIComponents.h"
+#include "ui/BoxMask.h"
+#include "ui/BtnAni.h"
+#include "ui/BulletCharPanel.h"
+#include "ui/ButtonClickChangeImage.h"
+#include "ui/ButtonStatus.h"
+#include "ui/ButtonSwitch.h"
+#include "ui/CapacityText.h"
+#include "ui/ChangeTextAir.h"
+#include "ui/CheckView.h"
+#include "ui/ChildeInterval.h"
+#include "ui/ChildrenSizeFitter.h"
+#include "ui/DoublePgAni.h"
+#include "ui/Emoji.h"
+#include "ui/ExhibitionManager.h"
+#include "ui/ExplainPanel.h"
+#include "ui/FPSCounter.h"
+#include "ui/Icons.h"
+#include "ui/Item.h"
+#include "ui/LimitObjectShow.h"
+#include "ui/MaskCover.h"
+#include "ui/MaskWH.h"
+#include "ui/MbuttonUp.h"
+#include "ui/Page.h"
+#include "ui/PageSign.h"
+#include "ui/PreviewObject.h"
+#include "ui/ResItemUI.h"
+#include "ui/ResourcesTips.h"
+#include "ui/ResultUI.h"
+#include "ui/SafeArea_All.h"
+#include "ui/SceneCanvas.h"
+#include "ui/ScrollViewLimit.h"
+#include "ui/SettingsUI.h"
+#include "ui/StarUIAni.h"
+#include "ui/SwitchPointerRelay.h"
+#include "ui/Toast.h"
+#include "ui/TrendsText.h"
+#include "ui/UIAnimation.h"
+#include "ui/UIBox.h"
+#include "ui/UIEffect.h"
+#include "ui/UIManager.h"
+#include "ui/UIOrder.h"
+#include "ui/UI_Animation.h"
+
+void UIComponents::RegisterWidgets() {
+  RegisterAll<BulletCharPanel, CapacityText, Emoji, ExplainPanel, FPSCounter, Icons, ResItemUI, ResourcesTips,
+              ResultUI, SafeArea_All, SceneCanvas, SettingsUI, SwitchPointerRelay, Toast, UIAnimation, EffectManager,
+              ParticleTemplate, AnimationEventSetting, RewindParticlesSystem, Trail_offset, StarUIAni>();
+  // Widgets, the paged grid, the panel stack and the layout helpers, for the panels to author.
+  RegisterAll<BtnAni, ButtonClickChangeImage, ButtonSwitch, ButtonStatus, MbuttonUp, TrendsText, LimitObjectShow,
+              UI_Animation, UIBox, Page, PageSign, Item, BoxMask, UIManager, UIOrder, UIEffect, ChildeInterval,
+              ChildrenSizeFitter, ChangeTextAir, CheckView, DoublePgAni, ExhibitionManager, MaskCover, MaskWH,
+              PreviewObject, ScrollViewLimit>();
+}
