@@ -4,6 +4,7 @@
 #include "core/GameLinks.h"
 #include "facilities/arrivals/Vault.h"
 #include "facilities/final_rest/Cemetery.h"
+#include "hub/GameManager.h"
 #include "hub/GameSceneManager.h"
 #include "upgrades/UnlockManager.h"
 

@@ -28,7 +28,7 @@ namespace {
 constexpr int kOpenAt = 600;                    // frames: the world is up
 constexpr float kSpeed = 4;                     // the game runs four times as fast once it is
 constexpr int kArrivalGap = 24;                 // frames between customers: 1.6 s of play
-constexpr int kSettle = 45 * 60 / 4;            // frames after the last one: 45 s of play
+constexpr int kSettle = 30 * 60 / 4;            // frames after the last one: 30 s of play
 const engine::Vector3 kLookAt{-30, 0, 12};      // the lot's middle
 const engine::Vector3 kCameraOffset{-15.6f, 20, 15.22f};
 
