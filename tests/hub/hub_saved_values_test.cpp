@@ -8,6 +8,7 @@
 #include "config/G.h"
 #include "config/GameData.h"
 #include "engine/platform/Log.h"
+#include "upgrades/FarewellBuilding.h"
 
 using engine::PlayerPrefs;
 
@@ -118,4 +119,26 @@ TEST_F(HubFixture, EverySavedCountAtItsLimitIsClampedToWhatItsFacilityHolds) {
   }
   EXPECT_FALSE(log.Contains("添加墓地失败"));
   EXPECT_FALSE(log.Contains("数组越界"));
+}
+
+TEST_F(HubFixture, SavedAndTableValuesAtTheLimitsOfIntAreUsedWithoutOverflow) {
+  const int max = std::numeric_limits<int>::max(), min = std::numeric_limits<int>::min();
+  PlayerPrefs::SetString("offline_timestamp_1", "-9223372036854775808");
+  PlayerPrefs::SetInt("parking_car_count1", min);
+  PlayerPrefs::SetInt("Scene_Star2", max);
+  PlayerPrefs::SetInt("director_level1", min);
+  PlayerPrefs::SetInt("1_1201_12011", 3);
+  Start();
+  Step(100);
+  ASSERT_NE(Hub(), nullptr);
+  EXPECT_EQ(PlayerPrefs::GetInt("parking_car_count1"), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("Scene_Star2"), 5);
+  // The church's pews from a table whose seat count is the largest int.
+  int& seats = G::dc.gd->originBuildData.churchSeatCount;
+  const int shipped = seats;
+  seats = max;
+  EXPECT_EQ(FarewellBuilding::PewCount(12011), max);
+  seats = min;
+  EXPECT_LE(FarewellBuilding::PewCount(12011), 0);
+  seats = shipped;
 }

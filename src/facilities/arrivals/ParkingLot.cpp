@@ -1,6 +1,7 @@
 #include "facilities/arrivals/ParkingLot.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "core/AudioManager.h"
@@ -253,7 +254,7 @@ void ParkingLot::SaveParkingLotCarCount() const { engine::PlayerPrefs::SetInt(Co
 int ParkingLot::ReadParkingLotCarCount() {
   // No more cars come back than the lot has spaces.
   const ParkingLot* lot = FindLive(true);
-  const int spaces = lot ? static_cast<int>(lot->builds.size()) : 0;
+  const int spaces = lot ? static_cast<int>(lot->builds.size()) : std::numeric_limits<int>::max();
   return std::max(engine::PlayerPrefs::GetIntIn(CountKey(), 0, 0, spaces) - 1, 0);
 }
 
