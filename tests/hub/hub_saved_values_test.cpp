@@ -8,6 +8,9 @@
 #include "config/G.h"
 #include "config/GameData.h"
 #include "engine/platform/Log.h"
+#include "managers/Director.h"
+#include "managers/HandBookCtrl.h"
+#include "offers/AdsItems.h"
 #include "upgrades/FarewellBuilding.h"
 
 using engine::PlayerPrefs;
@@ -134,6 +137,23 @@ TEST_F(HubFixture, SavedAndTableValuesAtTheLimitsOfIntAreUsedWithoutOverflow) {
   EXPECT_EQ(PlayerPrefs::GetInt("parking_car_count1"), 0);
   EXPECT_EQ(PlayerPrefs::GetInt("Scene_Star2"), 5);
   // The church's pews from a table whose seat count is the largest int.
+  // Read raw by those that don't repair them.
+  PlayerPrefs::SetInt("Scene_Star1", max);
+  PlayerPrefs::SetInt("Scene_Star2", max);
+  EXPECT_EQ(HandBookCtrl::ConditionLevel("Star"), max);
+  const AdsItems* offer = engine::GameObject::FindObjectOfType<AdsItems>(true);
+  ASSERT_NE(offer, nullptr);
+  PlayerPrefs::SetString("offline_timestamp_1", "-9223372036854775808");
+  EXPECT_EQ(offer->GetOfflineTime(), 1'000'000'000);
+  PlayerPrefs::SetString("offline_timestamp_1", "9223372036854775807");
+  EXPECT_EQ(offer->GetOfflineTime(), 0);
+  for (const DirectorData& row : G::dc.gd->directorDatas) {
+    PlayerPrefs::SetInt("director_level" + std::to_string(row.id), min);
+    const Director manager(row, nullptr);
+    if (!row.directorUpgradeData.empty()) {
+      EXPECT_EQ(manager.CurRow(), &row.directorUpgradeData[0]);
+    }
+  }
   int& seats = G::dc.gd->originBuildData.churchSeatCount;
   const int shipped = seats;
   seats = max;
