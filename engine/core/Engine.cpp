@@ -543,6 +543,7 @@ void Engine::Frame(double realDelta) {
     prefs_->Commit();
     lastPrefsCommit_ = time_.unscaledTime;
   }
+  Log::FlushIfDue(time_.realtimeSinceStartup);
 
   if (behavioursHaveHoles_) CloseHoles();
   systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [](const System& s) { return s.removed; }),

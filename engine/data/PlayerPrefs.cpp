@@ -1,8 +1,12 @@
 #include "engine/data/PlayerPrefs.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "engine/data/PrefsStore.h"
 #include "engine/platform/Log.h"
@@ -10,18 +14,51 @@
 namespace engine {
 
 namespace {
-// A value of type T, or `def` if the key is missing or holds another type.
-template <class T, class Key>
-T Read(const PrefsStore& store, const Key& key, T def) {
-  const auto* v = store.Find(key);
-  return v && std::holds_alternative<T>(*v) ? std::get<T>(*v) : def;
+// A whole number written as text, or any number as a float: a save edited by hand, or one row
+// retyped, still holds the player's value.
+std::optional<double> NumberOf(const std::string& text) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  while (first < last && std::isspace(static_cast<unsigned char>(*first))) ++first;
+  while (last > first && std::isspace(static_cast<unsigned char>(last[-1]))) --last;
+  if (first == last) return std::nullopt;
+  if (*first == '+') ++first;
+  int64_t whole = 0;
+  if (auto [end, ec] = std::from_chars(first, last, whole); ec == std::errc() && end == last)
+    return static_cast<double>(whole);
+  double d = 0;
+  if (auto [end, ec] = std::from_chars(first, last, d); ec == std::errc() && end == last) return d;
+  return std::nullopt;
+}
+
+std::optional<double> NumberOf(const PrefsStore::Value& v) {
+  if (const int* i = std::get_if<int>(&v)) return *i;
+  if (const float* f = std::get_if<float>(&v)) return *f;
+  return NumberOf(std::get<std::string>(v));
+}
+
+int IntOf(const PrefsStore::Value* v, int def) {
+  if (!v) return def;
+  if (const int* i = std::get_if<int>(v)) return *i;
+  const std::optional<double> d = NumberOf(*v);
+  if (!d || std::isnan(*d)) return def;
+  // Toward zero and within int, as a saved count is used.
+  constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+  return static_cast<int>(std::clamp(std::trunc(*d), lo, hi));
+}
+
+float FloatOf(const PrefsStore::Value* v, float def) {
+  if (!v) return def;
+  if (const float* f = std::get_if<float>(v)) return *f;
+  const std::optional<double> d = NumberOf(*v);
+  return d ? static_cast<float>(*d) : def;
 }
 }  // namespace
 
-int PlayerPrefs::GetInt(std::string_view key, int def) { return Read(Store(), key, def); }
-float PlayerPrefs::GetFloat(std::string_view key, float def) { return Read(Store(), key, def); }
-int PlayerPrefs::GetInt(const PrefsKey& key, int def) { return Read(Store(), key, def); }
-float PlayerPrefs::GetFloat(const PrefsKey& key, float def) { return Read(Store(), key, def); }
+int PlayerPrefs::GetInt(std::string_view key, int def) { return IntOf(Store().Find(key), def); }
+float PlayerPrefs::GetFloat(std::string_view key, float def) { return FloatOf(Store().Find(key), def); }
+int PlayerPrefs::GetInt(const PrefsKey& key, int def) { return IntOf(Store().Find(key), def); }
+float PlayerPrefs::GetFloat(const PrefsKey& key, float def) { return FloatOf(Store().Find(key), def); }
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view def) {
   const auto* v = Store().Find(key);
   return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : std::string(def);

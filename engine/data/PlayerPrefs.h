@@ -11,7 +11,9 @@ class PrefsStore;
 // The player's key-value store: int, float and string values by key. Writes land in memory at
 // once; the engine commits them at the end of a frame that changed something, at most once per
 // EngineConfig::prefsCommitInterval, and at once on Save(), focus loss, pause and quit. A read of
-// a missing key or of the wrong type gives the default.
+// a missing key gives the default; a number is read whatever type it was stored as (an int from a
+// float toward zero and within int, either from text that is a number), anything else gives the
+// default.
 class PlayerPrefs {
  public:
   static int GetInt(std::string_view key, int defaultValue = 0);

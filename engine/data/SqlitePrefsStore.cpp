@@ -92,6 +92,17 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& dataDir
   if (!clock) clock = &systemClock;
   std::unique_ptr<SqlitePrefsStore> s(new SqlitePrefsStore());
   s->file_ = dataDir / kFileName;
+  // The store is the game's own file: a link in its place is neither followed nor removed (what it
+  // points at may be a save the player keeps elsewhere).
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::error_code ec;
+    const fs::path file = s->file_.string() + suffix;
+    if (!fs::is_symlink(fs::symlink_status(file, ec))) continue;
+    Log::Error("Preference store {} is a symbolic link; it is not followed and this session keeps its values in "
+               "memory only",
+               file.string());
+    return s;
+  }
   s->SetAsideForeignJournal(*clock);
   std::string why;
   Failure f = s->OpenAndLoad(why, false);
@@ -196,9 +207,9 @@ SqlitePrefsStore::Failure SqlitePrefsStore::OpenAndLoad(std::string& why, bool r
   };
   int rc;
   if (!readOnly) {
-    rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   } else {
-    rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+    rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc == SQLITE_OK && !Query(db_, "SELECT 1 FROM sqlite_master LIMIT 1")) {
       // A journal can't be used without writing beside the file: read the file as it stands.
       Close();
@@ -295,6 +306,27 @@ SqlitePrefsStore::Failure SqlitePrefsStore::OpenAndLoad(std::string& why, bool r
                                              : sqlite3_column_blob(st, 2);
       int n = sqlite3_column_bytes(st, 2);
       Load(std::move(key), std::string(static_cast<const char*>(p ? p : ""), static_cast<size_t>(n)));
+      continue;
+    }
+    // A row whose tag doesn't match its value (a save edited by hand) keeps the value as stored:
+    // the reads take a number whatever its type.
+    if (storage == SQLITE_INTEGER) {
+      const sqlite3_int64 i = sqlite3_column_int64(st, 2);
+      if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max()) {
+        Log::Warn("Preference '{}' holds a whole number under type '{}'; read as the number {}", key, type, i);
+        Load(std::move(key), static_cast<int>(i));
+        continue;
+      }
+    } else if (storage == SQLITE_FLOAT) {
+      const double d = sqlite3_column_double(st, 2);
+      Log::Warn("Preference '{}' holds a number under type '{}'; read as the number {}", key, type, d);
+      Load(std::move(key), static_cast<float>(d));
+      continue;
+    } else if (storage == SQLITE_TEXT) {
+      std::string text(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)),
+                       static_cast<size_t>(sqlite3_column_bytes(st, 2)));
+      Log::Warn("Preference '{}' holds text under type '{}'; read as text", key, type);
+      Load(std::move(key), std::move(text));
       continue;
     }
     // A value the game can't read is left in the file and reads as missing.

@@ -11,8 +11,10 @@ namespace engine {
 
 enum class LogLevel { Debug, Info, Warn, Error };
 
-// Logging to stderr and, once a data directory is known, to stillwater.log in it. Both leave out
-// debug lines unless asked: those may carry whole SDK answers and event payloads.
+// Logging to stderr and, once a data directory is known, to stillwater.log in it (the previous
+// run's file kept as stillwater.log.1). Both leave out debug lines unless asked: those may carry
+// whole SDK answers and event payloads. A line that comes again at once is written once and then
+// counted. Warnings and errors reach the file at once, other lines at the next due flush.
 class Log {
  public:
   static void Debug(std::string_view msg) { Write(LogLevel::Debug, msg); }
@@ -44,6 +46,9 @@ class Log {
   // The lowest level the log file keeps (Info unless set); applies to the file open now and later.
   static void SetFileLevel(LogLevel level);
   static void Flush();
+  // Flushes if a second has passed since the last flush by `now` (seconds; the engine calls it
+  // every frame with its real time). A clock that went back flushes and starts again.
+  static void FlushIfDue(double now);
 };
 
 // Collects log lines while alive (for tests that check what was logged).

@@ -1,5 +1,6 @@
 #include "config/BuildingLevelData.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/BinaryDateTime.h"
@@ -75,17 +76,34 @@ void BuildingLevelData::InitUnitLevel(int mapID) {
   idLevelDict.clear();
   worldId = mapID;
   HeadStr = std::to_string(mapID) + "_";
-  for (int id = kFirstBuilding; id <= kLastBuilding; ++id)
-    idLevelDict[id] = PlayerPrefs::GetIntIn(HeadStr + std::to_string(id), 1, 1, kMaxSavedLevel);
+  GameData* gd = Config();
+  // A saved level past its table is clamped to the table's last: the facilities build one row,
+  // seat or box per level and must not loop to a hand-edited count.
+  std::map<int, int> highestUnitLevel;
+  for (int id = kFirstBuilding; id <= kLastBuilding; ++id) {
+    int highest = kMaxSavedLevel;
+    if (const std::vector<BuildingDataTable>* table = gd ? gd->BuildingTable(id) : nullptr; table && !table->empty()) {
+      highest = 1;
+      for (const BuildingDataTable& row : *table) {
+        highest = std::max(highest, row.level);
+        for (size_t i = 0; i < row.unitDataIDList.size() && i < row.maxLevel.size(); ++i) {
+          int& unitMax = highestUnitLevel[row.unitDataIDList[i]];
+          unitMax = std::max(unitMax, row.maxLevel[i]);
+        }
+      }
+    }
+    idLevelDict[id] = PlayerPrefs::GetIntIn(HeadStr + std::to_string(id), 1, 1, highest);
+  }
   dataIDLevelDict.clear();
   idUnitDataIDDict.clear();
-  GameData* gd = Config();
   if (!gd) {
     Log::Error("BuildingLevelData::InitUnitLevel -> no configuration loaded");
     return;
   }
   for (const UnitData& row : gd->unitData) {
-    dataIDLevelDict[row.id] = PlayerPrefs::GetIntIn(UnitKey(row.unitID, row.id), 0, 0, kMaxSavedLevel);
+    auto it = highestUnitLevel.find(row.id);
+    const int highest = it == highestUnitLevel.end() ? kMaxSavedLevel : it->second;
+    dataIDLevelDict[row.id] = PlayerPrefs::GetIntIn(UnitKey(row.unitID, row.id), 0, 0, highest);
     idUnitDataIDDict[row.unitID].push_back(row.id);
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Log.h"
+#include "core/NumberCast.h"
 
 void TipMsg::OnAfterRead() {
   if (iconType.empty()) return;
@@ -26,9 +27,9 @@ void UpgradeUnlockCountTable::Init() {
   // A row of level L counts what the rows at positions 1 .. L-1 add; position 0 never counts.
   const int size = static_cast<int>(unlockCountTableMsgs.size());
   for (UnlockCountTableMsg& row : unlockCountTableMsgs) {
-    int sum = 0;
-    const int last = std::min(row.level - 1, size - 1);
+    long long sum = 0;
+    const long long last = std::min<long long>(row.level - 1LL, size - 1);
     for (int p = 1; p <= last; ++p) sum += unlockCountTableMsgs[static_cast<size_t>(p)].count;
-    row.curLevelCount = sum;
+    row.curLevelCount = ClampToInt(sum);
   }
 }

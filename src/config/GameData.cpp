@@ -63,11 +63,11 @@ void GameData::Init() {
   });
 
   // 7. Each unlock of the sequence comes needLevel levels after the one before it.
-  int runningLevel = 1;
+  long long runningLevel = 1;
   for (const UnlockData* r : unlockDataList) {
     if (r->order < 1) continue;
-    runningLevel += r->needLevel;
-    unlockDatasDict[r->id]->level = runningLevel;
+    runningLevel = ClampToInt(runningLevel + r->needLevel);
+    unlockDatasDict[r->id]->level = static_cast<int>(runningLevel);
   }
 
   // 8 and 9: the unlock information and the vault's tip coefficients, kept by their owners

@@ -38,8 +38,8 @@ std::optional<float> GameLinks::VaultSecondsToFull() {
   return vaultSecondsToFull();
 }
 
-void GameLinks::SetPopUpShow(bool show) {
-  if (setPopUpShow) setPopUpShow(show);
+void GameLinks::SetPopUpShow(bool show, const void* panel) {
+  if (setPopUpShow) setPopUpShow(show, panel);
 }
 
 void GameLinks::OpenStartupGate() {

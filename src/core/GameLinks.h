@@ -31,7 +31,7 @@ class GameLinks {
   // Seconds until the scene's vault is full. Empty or nullopt: no vault.
   inline static std::function<std::optional<float>()> vaultSecondsToFull;
   // Raises or lowers the pop-up flag. Empty: nothing.
-  inline static std::function<void(bool)> setPopUpShow;
+  inline static std::function<void(bool, const void*)> setPopUpShow;
   // Lets the loading screen go on to the world scene. Empty: nothing.
   inline static std::function<void()> openStartupGate;
   // The tables of a world were just indexed: the parts that keep table values take them.
@@ -48,7 +48,7 @@ class GameLinks {
   static bool IsNewbieGuide();
   static bool IsCrematoriumUnlocked();
   static std::optional<float> VaultSecondsToFull();
-  static void SetPopUpShow(bool show);
+  static void SetPopUpShow(bool show, const void* panel = nullptr);
   static void OpenStartupGate();
   static void TablesLoaded(const GameData& gameData);
   static int VipGraveCount();

@@ -151,7 +151,7 @@ engine::Routine HandGuide::ShowDirector() {
   const GameData* gd = G::dc.gd.get();
   const std::string line = gd ? gd->directorTextData.guideOpenDirectorText : std::string();
   if (showTalls) showTalls(line);
-  else PanelStatus::IsPopUpShow(true);
+  else PanelStatus::IsPopUpShow(true, this);
   ShowHandImage(false);
   co_await engine::WaitForSeconds(1.0);
 
@@ -161,7 +161,7 @@ engine::Routine HandGuide::ShowDirector() {
     HandGuide* g = self.get();
     if (!g) return;
     if (g->hideTallPanel) g->hideTallPanel();
-    else PanelStatus::IsPopUpShow(false);
+    else PanelStatus::IsPopUpShow(false, g);
     g->ShowHandImage(true);
     g->PointResponse();
     g->setp = 0;

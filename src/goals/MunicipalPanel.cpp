@@ -281,7 +281,7 @@ engine::Routine MunicipalPanel::ScrollRectAniamtion() {
 void MunicipalPanel::ShowPanel() {
   UpdateProgress();
   Show(root, true);
-  PanelStatus::IsPopUpShow(true);
+  PanelStatus::IsPopUpShow(true, this);
   isShowStatus = true;
   if (engine::ScrollRect* view = scrollRect.get())
     view->SetNormalizedPosition({GetScrollRectXValue(), view->normalizedPosition().y});
@@ -296,7 +296,7 @@ void MunicipalPanel::ShowBtnOnClick() {
 
 void MunicipalPanel::CloseBtnOnClick() {
   Show(root, false);
-  PanelStatus::IsPopUpShow(false);
+  PanelStatus::IsPopUpShow(false, this);
   isShowStatus = false;
 }
 

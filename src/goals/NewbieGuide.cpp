@@ -493,7 +493,7 @@ void NewbieGuide::ShowLine(const std::string& text, bool popUp) {
   if (showText) showText->SetText("");
   if (manHead && !manImgs.empty()) manHead->SetSprite(manImgs[static_cast<size_t>(m_manImgIndex) % manImgs.size()]);
   Activate(tallPanel.get(), true);
-  if (popUp) PanelStatus::IsPopUpShow(true);
+  if (popUp) PanelStatus::IsPopUpShow(true, this);
   showTallId = tallId;
   StartTyping(text);
 }
@@ -589,7 +589,7 @@ void NewbieGuide::NewbieGuideClick() {
 void NewbieGuide::HideTallPanel() {
   if (trendsText) trendsText->Stop();
   Activate(tallPanel.get(), false);
-  PanelStatus::IsPopUpShow(false);
+  PanelStatus::IsPopUpShow(false, this);
 }
 
 void NewbieGuide::Send(uint32_t key, ParamList params) {

@@ -62,7 +62,7 @@ void RepairPanel::ShowPanel(RestorePoint* point) {
   const RepairEvent* step = point ? point->GetMsg() : nullptr;
   // A marker shows only with a step; without one there is nothing to offer.
   if (!step) return;
-  PanelStatus::IsPopUpShow(true);
+  PanelStatus::IsPopUpShow(true, this);
   restorePoint = point;
   SetText(titleText, point->GetName());
   SetText(tipsNameText, "Renovate " + point->GetName());
@@ -105,7 +105,7 @@ void RepairPanel::RepairBtnOnClick() {
 }
 
 void RepairPanel::HideBtnOnClick() {
-  PanelStatus::IsPopUpShow(false);
+  PanelStatus::IsPopUpShow(false, this);
   Show(panelObj.get(), false);
   Show(mask.get(), false);
 }

@@ -131,7 +131,7 @@ void StarRewardPanel::ShowPanel() {
     Log::Warn("StarRewardPanel: no step at {} stars", curStar);
     return;
   }
-  PanelStatus::IsPopUpShow(true);
+  PanelStatus::IsPopUpShow(true, this);
   if (engine::Text* t = starLvText.get()) t->SetText("x" + std::to_string(curStar));
 
   const std::vector<ResourcesReward>& rewards = starReward->starRewards;
@@ -170,7 +170,7 @@ void StarRewardPanel::HidePanel() {
   isCanGetReward = false;
   if (pending_) StopRoutine(pending_);
   pending_ = {};
-  PanelStatus::IsPopUpShow(false);
+  PanelStatus::IsPopUpShow(false, this);
   Show(mask.get(), false);
   Show(panelObj.get(), false);
   if (curStar != kWingStep) return;

@@ -94,7 +94,7 @@ void TasksPanel::EnableRow(size_t i, bool enable) {
 
 void TasksPanel::OpenBtnOnClick() {
   if (PanelStatus::IsPopUpShow()) return;
-  PanelStatus::IsPopUpShow(true);
+  PanelStatus::IsPopUpShow(true, this);
   HideGuide();
   Show(panelRoot, true);
   ShowButton(openBtn, false);
@@ -149,12 +149,12 @@ void TasksPanel::CloseBtnOnClick() {
   hub.LockSceneTaps(false);
   hub.SetCameraCanScale(true);
   engine::Ref<TasksPanel> self(this);
-  auto closed = [self] {
+  auto closed = [self, hold = static_cast<const void*>(this)] {
+    PanelStatus::IsPopUpShow(false, hold);
     TasksPanel* p = self.get();
     if (!p) return;
     p->SetUsable(p->closeBtn.get(), true);
     Show(p->panelRoot, false);
-    PanelStatus::IsPopUpShow(false);
     ShowButton(p->openBtn, true);
     p->UpdateStatus();
   };

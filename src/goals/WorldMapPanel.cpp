@@ -129,7 +129,7 @@ void WorldMapPanel::ShowBtnOnClick() {
   HoldScene(true);
   if (AudioManager* audio = Audio()) audio->Show_UI();
   Show(panelRoot.get(), true);
-  PanelStatus::IsPopUpShow(true);
+  PanelStatus::IsPopUpShow(true, this);
   engine::Button* b = showBtn.get();
   if (b) b->gameObject()->SetActive(false);
   if (!m_bIsInitItem) InitValue();
@@ -141,7 +141,7 @@ void WorldMapPanel::CloseBtnOnClick() {
   HoldScene(false);
   if (AudioManager* audio = Audio()) audio->Close_UI();
   Show(panelRoot.get(), false);
-  PanelStatus::IsPopUpShow(false);
+  PanelStatus::IsPopUpShow(false, this);
   if (engine::Button* b = showBtn.get()) b->gameObject()->SetActive(true);
 }
 
@@ -200,7 +200,7 @@ void WorldMapPanel::UpdateWorldTipStatus() {
     LogicNodeMgr::Instance()->SendEventNow(GameEventKey::HideUpgradePanel, ParamList{true});
   HoldScene(true);
   Show(tipPanel.get(), true);
-  PanelStatus::IsPopUpShow(true);
+  PanelStatus::IsPopUpShow(true, &tipPanel);
   Show(HandAni.get(), true);
   hub.ShowWorldTip();
   SetTipButtons(false);
@@ -234,6 +234,6 @@ void WorldMapPanel::TipGoOnClick() {
 void WorldMapPanel::TipCloseOnClick() {
   HoldScene(false);
   Show(tipPanel.get(), false);
-  PanelStatus::IsPopUpShow(false);
+  PanelStatus::IsPopUpShow(false, &tipPanel);
   Show(HandAni.get(), false);
 }

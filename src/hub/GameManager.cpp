@@ -54,6 +54,7 @@
 #include "facilities/arrivals/Reception.h"
 #include "facilities/arrivals/StaffLounge.h"
 #include "offers/OfflineRevenue.h"
+#include "offers/OfllineCtrl.h"
 #include "facilities/arrivals/Vault.h"
 #include "facilities/final_rest/BoneAsh.h"
 #include "facilities/final_rest/Cemetery.h"
@@ -186,8 +187,36 @@ std::string GameManager::WorldKey(const char* key) const { return key + std::to_
 
 // ---- life cycle ---------------------------------------------------------------------------------
 
+void GameManager::RepairSavedValues() {
+  for (int world : {1, 2}) PlayUI::SavedStars(world);
+}
+
+bool GameManager::HoldsProgress() const {
+  if (PlayerPrefs::GetInt(WorldKey(G::SCENE_STAR), 0) > 0) return true;
+  if (m_iWorldID == 1)
+    return PlayerPrefs::GetInt(G::NEWBIEGUIDE + std::string("2"), 0) == 1 ||
+           PlayerPrefs::GetInt(G::SCENE_STAR + std::string("2"), 0) > 0;
+  const std::string head = std::to_string(m_iWorldID) + "_";
+  for (int id = static_cast<int>(BuildingType::Parking); id <= static_cast<int>(BuildingType::WhiteCar); ++id)
+    if (PlayerPrefs::GetInt(head + std::to_string(id), 1) > 1) return true;
+  return false;
+}
+
+bool GameManager::ReadTutorialFlag() const {
+  const std::string key = WorldKey(G::NEWBIEGUIDE);
+  if (PlayerPrefs::GetInt(key, 0) == 1) return false;
+  if (!HoldsProgress()) return true;
+  // A damaged flag must not restart the tutorial, which clears the world's levels and money.
+  Log::Warn("Tutorial flag '{}' reads as not done on a world with progress; the progress is kept and the "
+            "tutorial counts as done",
+            key);
+  PlayerPrefs::SetInt(key, 1);
+  return false;
+}
+
 void GameManager::Awake() {
   Instance();  // this is the scene's hub
+  RepairSavedValues();
   if (!login) {
     login = true;
     PlayerPrefs::AddInt("LoginCount", 1);
@@ -199,10 +228,11 @@ void GameManager::Awake() {
   perSecondUpdataAction.Clear();
   // Countdowns of the facilities advance by the time away as soon as they start.
   OfflineRevenue::MeasureLastQuitTime();
+  OfllineCtrl::SceneStarts();
   LinkStartupServices();
   const bool configured = G::dc.Load(m_iWorldID);
   if (PlayUI* hud = playUI.get()) canvasObj = hud->transform()->root()->gameObject();
-  m_bIsNewbieGuide = PlayerPrefs::GetInt(WorldKey(G::NEWBIEGUIDE), 0) != 1;
+  m_bIsNewbieGuide = ReadTutorialFlag();
   App::Instance()->AppStart();
   if (configured) {
     if (m_iWorldID == 1 && m_bIsNewbieGuide) BuildingLevelData::ClearLevelData();
@@ -322,6 +352,7 @@ void GameManager::Start() {
 
 void GameManager::Update() {
   if (AdsManager* ads = AdsManager::Instance.get()) m_bIsLoadRewardAds = ads->IsAdReady();
+  StampPlay();
   if (gp == GamePhase::Play && userInput) userInput->UserControl();
   if (gp == GamePhase::Play && engine::Input::GetKeyDown(engine::KeyCode::Escape)) BackKey::Press();
   if (action) {
@@ -377,8 +408,16 @@ void GameManager::OnDestroy() {
   attachedToBus_ = false;
 }
 
-void GameManager::StoreOfflineTimestamp() {
-  PlayerPrefs::SetString(WorldKey("offline_timestamp_"), std::to_string(MathUtilLite::GetTimeStamp()));
+void GameManager::StoreOfflineTimestamp() { OfllineCtrl::StampNow(MathUtilLite::GetTimeStamp()); }
+
+void GameManager::StampPlay() {
+  // Time in play is not time away: a kill must not have it paid again at the next start. The
+  // stamp waits for this scene's check, which measures the time away from the last run.
+  if (!OfllineCtrl::CheckedThisScene() || !engine::Application::isFocused()) return;
+  const int64_t now = MathUtilLite::GetTimeStamp();
+  if (now >= lastPlayStamp_ && now - lastPlayStamp_ < kPlayStampMs) return;
+  lastPlayStamp_ = now;
+  StoreOfflineTimestamp();
 }
 
 int GameManager::GetListenerPriority(uint32_t /*eventKey*/) { return 0; }

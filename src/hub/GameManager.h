@@ -217,9 +217,21 @@ class GameManager : public SingleInstance<GameManager>, public IEventListener {
 
  private:
   void LinkStartupServices();
+  // Saved values that many parts read, clamped before the first of them does.
+  static void RepairSavedValues();
+  // Whether the flag says the tutorial still runs; a world that holds progress has finished it
+  // whatever its flag says.
+  bool ReadTutorialFlag() const;
+  // Stars in this world, or (for world 1) a later world reached; a later world's own tutorial
+  // raises nothing, so a level above the first is progress there.
+  bool HoldsProgress() const;
   // The crematorium wing asks the hub through these: is it open, build it, which unit to show.
   void LinkCrematorium();
   void StoreOfflineTimestamp();
+  // Keeps the offline stamp at the moment of play, once a second.
+  void StampPlay();
+  static constexpr int64_t kPlayStampMs = 1000;
+  int64_t lastPlayStamp_ = 0;
   void InitObjectPool();
   void CreateFlyPool(const char* poolName, const engine::PrefabRef& prefab, int maxCount,
                      engine::Transform* parent);

@@ -10,5 +10,5 @@ void UIComponents::Register() {
   RegisterPanels();
   UIServices::SetGame(&HubUIServices::Instance());
   GameLinks::showToast = [](const std::string& text, float seconds) { ToastManager::Show(text, seconds); };
-  GameLinks::setPopUpShow = [](bool show) { PanelStatus::IsPopUpShow(show); };
+  GameLinks::setPopUpShow = [](bool show, const void* panel) { PanelStatus::IsPopUpShow(show, panel); };
 }

@@ -400,12 +400,8 @@ void ChestPanel::ShowPanel() {
   StopRoutine("Reveal");
   StartRoutine(Reveal(), "Reveal");
   engine::GameObject* screen = panelUI.get();
-  if (screen && !screen->activeSelf()) {
-    popUpUnder_ = PanelStatus::IsPopUpShow();
-    clearsAtOpen_ = PanelStatus::Clears();
-  }
   if (screen) screen->SetActive(true);
-  PanelStatus::IsPopUpShow(true);
+  PanelStatus::IsPopUpShow(true, this);
 }
 
 engine::Routine ChestPanel::Reveal() {
@@ -452,10 +448,8 @@ bool ChestPanel::RevealDone() const { return Shown(closeShowBtn); }
 
 void ChestPanel::HidePanel() {
   if (engine::GameObject* p = panelUI.get()) p->SetActive(false);
-  // A chest opened over the shop leaves the shop's pop-up flag raised; a panel below that
-  // closed while the chest stood open (a star's rewards) took its flag with it.
-  PanelStatus::IsPopUpShow(popUpUnder_ && PanelStatus::Clears() == clearsAtOpen_);
-  popUpUnder_ = false;
+  // A chest opened over the shop leaves the shop's hold on the pop-up flag.
+  PanelStatus::IsPopUpShow(false, this);
 }
 
 void ChestPanel::CloseBtnOnClick() {

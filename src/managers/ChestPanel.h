@@ -164,8 +164,6 @@ class ChestPanel : public engine::Behaviour, public IEventListener {
 
  private:
   bool attached_ = false;
-  bool popUpUnder_ = false;  // the pop-up flag as it stood when the reveal opened
-  unsigned clearsAtOpen_ = 0;  // PanelStatus::Clears() then
   engine::Routine Reveal();
   void SetCount(int count);
 };

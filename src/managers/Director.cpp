@@ -38,7 +38,7 @@ Director::Director(const DirectorData& row, DirectorManager* owner) : data(&row)
 
 const DirectorUpgradeData* Director::CurRow() const {
   if (data->directorUpgradeData.empty()) return nullptr;
-  const int i = std::clamp(level - 1, 0, RowCount() - 1);
+  const int i = std::clamp(level, 1, RowCount()) - 1;
   return &data->directorUpgradeData[static_cast<size_t>(i)];
 }
 

@@ -329,12 +329,12 @@ void DirectorPanel::ShowPanel(int id) {
   for (const GroupOf& g : kGroups)
     if (ManagerModule* module = (this->*(g.slot)).get()) module->RecoveryDirectorUI();
   if (engine::GameObject* p = panel.get()) p->SetActive(true);
-  PanelStatus::IsPopUpShow(true);
+  PanelStatus::IsPopUpShow(true, this);
 }
 
 void DirectorPanel::HidePanel() {
   if (engine::GameObject* p = panel.get()) p->SetActive(false);
-  PanelStatus::IsPopUpShow(false);
+  PanelStatus::IsPopUpShow(false, this);
   ShowRedNode();
 }
 

@@ -8,6 +8,7 @@
 #include "core/Counters.h"
 #include "core/GameLinks.h"
 #include "core/Log.h"
+#include "core/NumberCast.h"
 #include "core/UIServices.h"
 #include "engine/core/Transform.h"
 #include "engine/data/PlayerPrefs.h"
@@ -41,7 +42,7 @@ bool HandBookCtrl::IsOn() { return engine::PlayerPrefs::GetInt("Collction" + std
 
 int HandBookCtrl::ConditionLevel(const std::string& unlocktype) {
   if (unlocktype == "Star")
-    return engine::PlayerPrefs::GetInt("Scene_Star1", 0) + engine::PlayerPrefs::GetInt("Scene_Star2", 0);
+    return ClampToInt(0LL + engine::PlayerPrefs::GetInt("Scene_Star1", 0) + engine::PlayerPrefs::GetInt("Scene_Star2", 0));
   if (unlocktype == "Memorial")
     return GameLinks::IsCrematoriumUnlocked() ? BuildingLevelData::GetLevelByID(17, 1) : 0;
   for (const Condition& c : kConditions)
@@ -206,7 +207,7 @@ void HandBookCtrl::LightDots(const std::string& type) {
 }
 
 void HandBookCtrl::ShowPanel() {
-  PanelStatus::IsPopUpShow(true);
+  PanelStatus::IsPopUpShow(true, this);
   HandBookPanel* panel = handBookPanel.get();
   if (!panel) return;
   panel->gameObject()->SetActive(true);
@@ -219,7 +220,7 @@ void HandBookCtrl::ShowPanel() {
 }
 
 void HandBookCtrl::HidePanel() {
-  PanelStatus::IsPopUpShow(false);
+  PanelStatus::IsPopUpShow(false, this);
   if (HandBookPanel* panel = handBookPanel.get()) panel->gameObject()->SetActive(false);
   if (!RewardCtrl::IsClaimable("Customer") && !RewardCtrl::IsClaimable("Relics")) Show(tip, false);
 }

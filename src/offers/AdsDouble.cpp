@@ -138,6 +138,12 @@ void AdsDouble::PanelShow() {
   SetActive(UI_HandAni, GetInt(DoubleOnce, 0) == 0);
 }
 
+int AdsDouble::SavedPips(int fallback) const {
+  // A row without pips has nothing to light; the saved count waits for the row.
+  if (PipCount() == 0) return -1;
+  return engine::PlayerPrefs::GetIntIn(Key(Data_AdsCount), fallback, -1, PipCount() - 1);
+}
+
 void AdsDouble::LightPips() {
   for (int i = 0; i < PipCount(); ++i) Light(UnitAdsNumber[static_cast<size_t>(i)].get(), i <= Cumulative);
 }
@@ -156,7 +162,7 @@ void AdsDouble::UILoad() {
       LookAdsBtnSprite = face->spritePath();
       lookCaptured = true;
     }
-  Cumulative = GetInt(Data_AdsCount, -1);
+  Cumulative = SavedPips(-1);
   LightPips();
   if (GetInt(Data_DiamonsUnlock, 0) == 1) {
     SetActive(UI_DiamnodsUnlockTimeObj, true);
@@ -203,7 +209,7 @@ void AdsDouble::AddEffectTime() {
 }
 
 void AdsDouble::DiamnodsUI() {
-  Cumulative = GetInt(Data_AdsCount, Cumulative);
+  Cumulative = SavedPips(Cumulative);
   if (Cumulative < PipCount() - 1) return;
   if (engine::Button* claim = UI_GetDiamnodsBtn.get()) claim->gameObject()->SetActive(true);
   SetActive(DiamonsParent, false);

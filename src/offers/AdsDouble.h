@@ -53,6 +53,8 @@ class AdsDouble : public AdsItems {
   void GetDiamnodsBtnClick();
   void DoubleDiamnodsNumberFull();
   int PipCount() const { return static_cast<int>(UnitAdsNumber.size()); }
+  // The saved last lit pip, clamped to the row (a hand-edited save can hold any number).
+  int SavedPips(int fallback) const;
   // The world's key of one of the names above.
   static std::string Key(const char* name);
 

@@ -144,7 +144,9 @@ int AdsItems::GetOfflineTime() const {
   int64_t stamp = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), stamp);
   if (error != std::errc() || end != text.data() + text.size()) return 0;  // not a number: as if unwritten
-  const int64_t away = (MathUtilLite::GetTimeStamp() - stamp) / 1000;
+  int64_t away = 0;
+  if (__builtin_sub_overflow(MathUtilLite::GetTimeStamp(), stamp, &away)) return stamp > 0 ? 0 : 1'000'000'000;
+  away /= 1000;
   return static_cast<int>(std::clamp<int64_t>(away, 0, 1'000'000'000));
 }
 
@@ -155,7 +157,7 @@ void AdsItems::StateUI() {
 }
 
 void AdsItems::PanelShow() {
-  PanelStatus::IsPopUpShow(true);
+  PanelStatus::IsPopUpShow(true, this);
   UIServices& hub = UIServices::Current();
   hub.LockSceneTaps(true);
   hub.SetCameraCanScale(false);
@@ -176,7 +178,7 @@ void AdsItems::OpenPopup() {
 }
 
 void AdsItems::PanelClose() {
-  PanelStatus::IsPopUpShow(false);
+  PanelStatus::IsPopUpShow(false, this);
   UIServices& hub = UIServices::Current();
   hub.LockSceneTaps(false);
   hub.SetCameraCanScale(true);

@@ -43,7 +43,7 @@ void AdsPickupUI::ShowPanel(const ResourcesUsed& content, CallBack onCollected) 
     panel->SetActive(true);
     engine::Tweens::Scale(panel->transform(), 1.0f, 0.2f)->SetEase(engine::Ease::OutCubic);
   }
-  PanelStatus::IsPopUpShow(true);
+  PanelStatus::IsPopUpShow(true, this);
   if (engine::GameObject* label = getCountText.get())
     if (auto* text = label->GetComponent<engine::Text>()) text->SetText("+" + std::to_string(content.useValue));
   adsGetResources = content;
@@ -83,5 +83,5 @@ void AdsPickupUI::CloseBtnOnClick() {
 void AdsPickupUI::Hide() {
   SetActive(maskObj, false);
   SetActive(panelObj, false);
-  PanelStatus::IsPopUpShow(false);
+  PanelStatus::IsPopUpShow(false, this);
 }

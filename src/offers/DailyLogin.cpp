@@ -85,7 +85,16 @@ bool DailyLogin::IsOpen() const { return panel && panel->activeSelf(); }
 
 void DailyLogin::IsShowDailyLogin() {
   const int today = TimeManager::GetTodayIndex();
-  const int saved = PlayerPrefs::GetInt(DAILYLOGIN_REWARD_GAINED_DAY, -1);
+  int saved = PlayerPrefs::GetInt(DAILYLOGIN_REWARD_GAINED_DAY, -1);
+  // A claim beyond tomorrow was made under a clock set far ahead: it counts as today's claim,
+  // so the next one comes tomorrow rather than on that far day. Tomorrow itself can be a change
+  // of time zone and stays.
+  if (saved > today + 1) {
+    Log::Warn("Daily login: the last claim is dated day {}, {} days after today; it counts as today's", saved,
+              saved - today);
+    PlayerPrefs::SetInt(DAILYLOGIN_REWARD_GAINED_DAY, today);
+    saved = today;
+  }
   // No recorded first login is no install day to count from: as on the first run, no panel.
   const bool installed = PlayerPrefs::HasKey("first_login_time");
   if (IsNewDay(saved, today) && installed && !TimeManager::isFirstLogin) {
@@ -206,7 +215,7 @@ void DailyLogin::ShowPanel() {
     content->SetLocalScale({0.8f, 0.8f, 0.8f});
     engine::Tweens::Scale(content, 1.0f, 0.2f)->SetEase(engine::Ease::OutBack);
   }
-  PanelStatus::IsPopUpShow(true);
+  PanelStatus::IsPopUpShow(true, this);
 }
 
 void DailyLogin::ReceiveReward(DailyLoginItemUI& item, bool doubleReward) {
@@ -291,7 +300,7 @@ void DailyLogin::HidePanelUIAnimation() {
   Invoke("HidePanel", kCloseSeconds, [self] {
     if (DailyLogin* d = self.get()) d->HidePanel();
   });
-  PanelStatus::IsPopUpShow(false);
+  PanelStatus::IsPopUpShow(false, this);
 }
 
 void DailyLogin::HidePanel() {

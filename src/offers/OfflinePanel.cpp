@@ -184,7 +184,7 @@ void OfflinePanel::ShowOfflineBonus(int offlinetime, int seconds, int ActualOffl
     if (o) ScaleNow(o, 0);
   if (engine::GameObject* m = Mask.get()) m->SetActive(true);
   if (engine::GameObject* p = panel.get()) p->SetActive(true);
-  PanelStatus::IsPopUpShow(true);
+  PanelStatus::IsPopUpShow(true, this);
   UIServices::Current().LockSceneTaps(true);
   UIServices::Current().SetCameraCanScale(false);
   if (engine::Button* b = gainBtn.get()) b->SetInteractable(false);
@@ -283,10 +283,10 @@ void OfflinePanel::CloseAni() {
     if (engine::GameObject* m = mask.get()) m->transform()->SetLocalScale({0, 0, 0});
   });
   seq->Append(ScaleTo(panel.get(), 0, 2 * kStep));
-  seq->AppendCallback([window, mask] {
+  seq->AppendCallback([window, mask, hold = static_cast<const void*>(this)] {
     if (engine::GameObject* p = window.get()) p->SetActive(false);
     if (engine::GameObject* m = mask.get()) m->SetActive(false);
-    PanelStatus::IsPopUpShow(false);
+    PanelStatus::IsPopUpShow(false, hold);
     if (!EffectManager::InstanceNull()) EffectManager::Instance()->OFFlineMoneyShow();
   });
 }

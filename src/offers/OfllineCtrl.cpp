@@ -10,6 +10,7 @@
 #include "config/GameData.h"
 #include "core/GameEventKey.h"
 #include "core/GameLinks.h"
+#include "core/Log.h"
 #include "core/LogicNodeMgr.h"
 #include "core/MathUtilLite.h"
 #include "core/UIServices.h"
@@ -60,8 +61,19 @@ int OfllineCtrl::CapSeconds(const GameData& gd, int offlineMinutes) {
   return ClampInt(cap);
 }
 
+void OfllineCtrl::StampNow(int64_t now) {
+  const std::string key = StampKey();
+  const std::optional<int64_t> stamp = ParseStamp(engine::PlayerPrefs::GetString(key, ""));
+  if (stamp && *stamp > now) {
+    if (*stamp - now <= kFarAheadMs) return;
+    Log::Warn("Offline stamp {} lies {} h ahead of the clock; it counts from now", key, (*stamp - now) / 3'600'000);
+  }
+  engine::PlayerPrefs::SetString(key, std::to_string(now));
+}
+
 void OfllineCtrl::OfflineBonus() {
   OfflinePanel* view = offlineView.get();
+  checked_ = true;
   if ((view && view->isActive) || GameLinks::IsNewbieGuide()) return;
   const int64_t now = MathUtilLite::GetTimeStamp();
   const std::string key = StampKey();
@@ -81,5 +93,5 @@ void OfllineCtrl::OfflineBonus() {
       view->ShowOfflineBonus(ClampInt(std::min<int64_t>(elapsed, cap)), static_cast<int>(elapsed % 60),
                              ClampInt(minutes), cap);
   }
-  engine::PlayerPrefs::SetString(key, std::to_string(now));
+  StampNow(now);
 }

@@ -298,7 +298,7 @@ void ShopPanel::ShopButtonUpData() {
 void ShopPanel::ShowPanel(bool forceOpen) {
   if (!forceOpen && PanelStatus::IsPopUpShow()) return;
   Init();
-  PanelStatus::IsPopUpShow(true);
+  PanelStatus::IsPopUpShow(true, this);
   if (engine::GameObject* p = panel.get()) p->SetActive(true);
   StopRoutine("Fit");
   StartRoutine(FitAfterStep(), "Fit");
@@ -346,7 +346,7 @@ void ShopPanel::ShowLabel(ProductButton& b, const ProductBaseData& record) {
 
 void ShopPanel::HideShopPanel() {
   if (engine::GameObject* p = panel.get()) p->SetActive(false);
-  PanelStatus::IsPopUpShow(false);
+  PanelStatus::IsPopUpShow(false, this);
   if (adChestButton.adCd > 0 && adDiamondsButton.adCd > 0) LightRedNode(false);
 }
 

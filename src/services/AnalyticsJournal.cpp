@@ -1,9 +1,11 @@
 #include "services/AnalyticsJournal.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/OwnFile.h"
 
 std::filesystem::path AnalyticsJournal::Path() {
   engine::Engine* e = engine::Engine::TryGet();
@@ -17,10 +19,8 @@ void AnalyticsJournal::Append(nlohmann::ordered_json event) {
   nlohmann::ordered_json line;
   line["time"] = engine::Engine::Get().clock().UtcNowMs();
   for (auto& [k, v] : event.items()) line[k] = std::move(v);
-  std::ofstream out(path, std::ios::app | std::ios::binary);
-  if (!out) {
+  const int fd = engine::OpenOwnFile(path, O_APPEND);
+  if (fd < 0 || !engine::WriteAll(fd, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n'))
     engine::Log::Warn("Cannot write {}", path.string());
-    return;
-  }
-  out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  if (fd >= 0) ::close(fd);
 }

@@ -4,11 +4,14 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/OwnFile.h"
 
 namespace {
 std::string LocalText(int64_t utcMs) {
@@ -103,16 +106,18 @@ void LocalNotifications::Write() {
   const std::filesystem::path tmp = path.string() + ".tmp";
   std::error_code ec;
   {
-    std::ofstream out(tmp, std::ios::trunc | std::ios::binary);
-    if (out) out << doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    if (out) out.flush();
-    if (out) out.close();
-    if (!out) {
+    const int fd = engine::OpenOwnFile(tmp, O_TRUNC);
+    bool written =
+        fd >= 0 && engine::WriteAll(fd, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+    if (fd >= 0 && ::close(fd) != 0) written = false;
+    if (!written) {
       engine::Log::Warn("Cannot write {}; {} is kept as it was", tmp.string(), path.string());
       std::filesystem::remove(tmp, ec);
       return;
     }
   }
+  // The rename replaces a link in the list's place, never its target; say so.
+  engine::RemoveLinkInPlaceOf(path);
   std::filesystem::rename(tmp, path, ec);
   if (ec) engine::Log::Warn("Cannot write {}: {}", path.string(), ec.message());
 }

@@ -26,8 +26,8 @@ void ReviewUI::Awake() {
   reviewManager = std::make_unique<DesktopReviewManager>();
 }
 
-void ReviewUI::OnEnable() { GameLinks::SetPopUpShow(true); }
-void ReviewUI::OnDisable() { GameLinks::SetPopUpShow(false); }
+void ReviewUI::OnEnable() { GameLinks::SetPopUpShow(true, this); }
+void ReviewUI::OnDisable() { GameLinks::SetPopUpShow(false, this); }
 
 void ReviewUI::Update() {
   if (engine::Input::GetKeyDown(engine::KeyCode::Y)) ShowReview();

@@ -86,7 +86,7 @@ void SettingsUI::Bind(const Switch& s, const engine::Ref<engine::GameObject>& ta
 void SettingsUI::Show() {
   if (AudioManager* audio = AudioManager::instance.get()) audio->Show_UI();
   if (panel) panel->SetActive(true);
-  PanelStatus::IsPopUpShow(true);
+  PanelStatus::IsPopUpShow(true, this);
   Redraw(kBgm);
   Redraw(kAudio);
   Redraw(kHaptics);
@@ -95,7 +95,7 @@ void SettingsUI::Show() {
 void SettingsUI::Hide() {
   if (AudioManager* audio = AudioManager::instance.get()) audio->Close_UI();
   if (panel) panel->SetActive(false);
-  PanelStatus::IsPopUpShow(false);
+  PanelStatus::IsPopUpShow(false, this);
 }
 
 void SettingsUI::Redraw(const Switch& s) {

@@ -3,6 +3,7 @@
 #include "config/ConfigRecords.h"
 #include "config/G.h"
 #include "config/GameData.h"
+#include "core/NumberCast.h"
 
 namespace {
 OriginBuildData Origin() {
@@ -10,7 +11,7 @@ OriginBuildData Origin() {
   return gd ? gd->originBuildData : OriginBuildData{};
 }
 
-int Grown(int base, int level, int count) { return base + (level > 1 ? (level - 1) * count : 0); }
+int Grown(int base, int level, int count) { return ClampToInt(base + (level > 1 ? (level - 1LL) * count : 0)); }
 }  // namespace
 
 CemeteryBuilding::CemeteryBuilding(UpgradeFacilities& facilities)

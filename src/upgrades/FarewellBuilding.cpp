@@ -3,6 +3,7 @@
 #include "config/ConfigRecords.h"
 #include "config/G.h"
 #include "config/GameData.h"
+#include "core/NumberCast.h"
 
 FarewellBuilding::FarewellBuilding(UpgradeFacilities& facilities)
     : FacilityBuilding(facilities, BuildingType::Farewell, MissionConditionType::UpgradeFarewell, "Farewell",
@@ -19,7 +20,7 @@ int FarewellBuilding::PewCount(int dataId) {
   const int base = gd ? gd->originBuildData.churchSeatCount : OriginBuildData{}.churchSeatCount;
   const int level = Level(dataId);
   if (level < 2) return base;
-  return base + (level - 1) * CountOf(dataId, level);
+  return ClampToInt(base + (level - 1LL) * CountOf(dataId, level));
 }
 
 void FarewellBuilding::Unlock(int dataId) { facilities_.SetChurchSeat(PewCount(dataId), Charge(kCharge)); }

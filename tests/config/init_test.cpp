@@ -1,4 +1,5 @@
 // Indexing the merged configuration, the unlock registry and the values derived from it.
+#include <limits>
 #include <memory>
 
 #include "ConfigTestSupport.h"
@@ -128,3 +129,25 @@ TEST_F(InitTest, UnlockRegistryFillsOncePerProcess) {
 }
 
 }  // namespace
+
+TEST_F(InitTest, TableValuesAtTheLimitsOfIntSaturate) {
+  auto gd = Parse(R"({"unlockDatas": [
+      {"id": 1, "order": 1, "needLevel": 2147483647},
+      {"id": 2, "order": 2, "needLevel": 2147483647},
+      {"id": 3, "order": 3, "needLevel": -2147483648}]})");
+  gd->Init();
+  EXPECT_EQ(gd->unlockDatasDict.at(1)->level, std::numeric_limits<int>::max());
+  EXPECT_EQ(gd->unlockDatasDict.at(2)->level, std::numeric_limits<int>::max());
+  EXPECT_EQ(gd->unlockDatasDict.at(3)->level, -1);
+
+  auto base = Parse("{}");
+  auto world = Parse(R"({"upgradeUnlockCountTables": [{"id": 1, "unlockCountTableMsgs": [
+      {"level": -2147483648, "count": 2147483647}, {"level": 2, "count": 2147483647},
+      {"level": 3, "count": 2147483647}, {"level": 2147483647, "count": 2147483647}]}]})");
+  base->InitGameSceneData(std::move(*world));
+  const auto& rows = base->upgradeUnlockCountTables[0].unlockCountTableMsgs;
+  EXPECT_EQ(rows[0].curLevelCount, 0);
+  EXPECT_EQ(rows[1].curLevelCount, std::numeric_limits<int>::max());
+  EXPECT_EQ(rows[2].curLevelCount, std::numeric_limits<int>::max());
+  EXPECT_EQ(rows[3].curLevelCount, std::numeric_limits<int>::max());
+}

@@ -132,7 +132,7 @@ TEST(PrefsKey, AKeyFollowsTheStoreThatTakesOver) {
   EXPECT_EQ(PlayerPrefs::GetFloat(timer, -1.0f), -1.0f);
   PlayerPrefs::SetInt(timer, 4);  // a new entry after the old one went
   EXPECT_EQ(PlayerPrefs::GetInt(timer.name()), 4);
-  EXPECT_EQ(PlayerPrefs::GetFloat(timer, -1.0f), -1.0f);  // the wrong type reads as the default
+  EXPECT_EQ(PlayerPrefs::GetFloat(timer, -1.0f), 4.0f);  // a number reads whatever its type
   PlayerPrefs::SetFloat(timer, 9.5f);
   PlayerPrefs::Save();
   e.SetPrefsStore(SqlitePrefsStore::Open(dir.path()));

@@ -3,6 +3,8 @@
 // cut, the x2 cap and its take button, the pips, the claim and its lock, and a refused claim.
 #include "offers/OffersFixture.h"
 
+#include <limits>
+
 #include "core/SpeedManager.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/ui/Text.h"
@@ -103,6 +105,30 @@ TEST_F(OfferBoostTest, FiveTakesFillThePipsAndTheClaimPaysTheBonusAndStartsTheLo
   Start();
   OpenDouble();
   EXPECT_NEAR(Ads().adsDouble->unlocktimer, kStep, 1e-3);
+}
+
+TEST_F(OfferBoostTest, ASavedPipCountOutsideTheRowIsClampedBeforeATakeLightsThePips) {
+  struct Case {
+    int saved;
+    int litAtOpen, litAfterATake;  // a full row stays full
+    int savedAfter;
+  };
+  const Case cases[] = {{-5, 0, 1, 0}, {-1, 0, 1, 0}, {2, 3, 4, 3}, {99, 5, 5, 4}, {std::numeric_limits<int>::min(), 0, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    engine::PlayerPrefs::SetInt("1reward_Data_AdsCount", c.saved);
+    Start();
+    OpenDouble();
+    AdsDouble& x2 = X2();
+    ASSERT_EQ(x2.PipCount(), 5);
+    Press(x2.Btn_Show);
+    Run(0.3);
+    EXPECT_EQ(LitCount(x2), c.litAtOpen);
+    Press(x2.Btn_StartAds);
+    x2.effecttimer = 0;
+    EXPECT_EQ(LitCount(x2), c.litAfterATake);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("1reward_Data_AdsCount", 0), c.savedAfter);
+  }
 }
 
 TEST_F(OfferBoostTest, AClaimTheHubRefusesLeavesTheFullRowToClaimLater) {

@@ -125,3 +125,21 @@ TEST(DailyLogin, AFirstClaimAfterTheInstallDayPaysTheFirstTwoCells) {
   }
   PlayDay(dir, {"the next day offers the third cell", 4, Press::Claim, true, 3, 0, 10});
 }
+
+TEST(DailyLogin, AClaimUnderAClockSetFarAheadCountsAsTodays) {
+  TempDir dir;
+  PlayDay(dir, {"install day, first run: no panel", 0, Press::Nothing, false, 0, 0, 0}, /*firstRun=*/true);
+  const Day days[] = {
+      {"install day: the first cell", 0, Press::Claim, true, 1, 20, 0},
+      {"the clock a year ahead: the next cell", 365, Press::Claim, true, 2, 0, 15},
+      {"back to day 1: that claim was today's", 1, Press::Nothing, false, 2, 0, 0},
+      {"day 2: the next cell, not a wait for a year", 2, Press::Claim, true, 3, 0, 10},
+      {"day 2 again: claimed", 2, Press::Nothing, false, 3, 0, 0},
+  };
+  for (const Day& d : days) {
+    PlayDay(dir, d);
+    if (HasFatalFailure()) return;
+  }
+  ReturnsSession saved(dir.path(), kT0 + 3 * kDay);
+  EXPECT_EQ(PlayerPrefs::GetInt("dailylogin_reward_gained_day", -1), 2);
+}

@@ -1,6 +1,7 @@
 // Offline earnings across a real save and reload: the time away measured from the world's stamp,
 // its cap, the pop-up and its three claims, and the time away that each world's facilities
 // advance by after a world switch.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -75,7 +76,8 @@ TEST(OfflineEarnings, TheTimeAwayIsPaidOncePerReturnWithinTheCap) {
     s.Step(5);  // the daily login's decision, then the check on the next frame
     OfflinePanel* popup = s.Popup();
     ASSERT_NE(popup, nullptr);
-    const std::string now = std::to_string(kT0 + c.awayMs);
+    // A clock set back leaves the stamp where it was: the time up to it is already paid for.
+    const std::string now = std::to_string(kT0 + std::max<int64_t>(c.awayMs, 0));
     EXPECT_EQ(PlayerPrefs::GetString("offline_timestamp_1"), now);
     if (c.paid == 0) {
       EXPECT_FALSE(popup->isActive);

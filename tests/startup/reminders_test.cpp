@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <fstream>
 #include <iterator>
@@ -159,15 +162,21 @@ TEST_F(Reminders, AWriteThatFailsKeepsTheOldListAndIsLogged) {
   const std::filesystem::path tmp = path.string() + ".tmp";
   struct Case {
     const char* what;
-    const char* device;  // the temporary file's stand-in
+    bool fullDisk;  // else a folder stands where the temporary file goes
   };
-  const Case cases[] = {{"a full disk", "/dev/full"}};
+  const Case cases[] = {{"a full disk", true}, {"a folder in the temporary file's place", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     { std::ofstream(path, std::ios::trunc) << "{\"scheduled\": [\"old\"]}\n"; }
     std::error_code ec;
     std::filesystem::remove(tmp, ec);
-    std::filesystem::create_symlink(c.device, tmp);
+    if (!c.fullDisk) std::filesystem::create_directory(tmp);
+    // A full disk: no file of the process may grow past a few bytes while the list is written.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{16, limit.rlim_max};
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    if (c.fullDisk) setrlimit(RLIMIT_FSIZE, &full);
     engine::LogCapture log;
     LocalNotifications::Notification n;
     n.channel = "reminders";
@@ -175,6 +184,8 @@ TEST_F(Reminders, AWriteThatFailsKeepsTheOldListAndIsLogged) {
     n.text = "x";
     n.fireTimeUtcMs = clock->UtcNowMs() + 3600 * 1000;
     LocalNotifications::Schedule(n);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previous);
     std::ifstream in(path);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "{\"scheduled\": [\"old\"]}\n");

@@ -13,7 +13,7 @@ namespace {
 class Review : public StartupTest {
  protected:
   Review() {
-    GameLinks::setPopUpShow = [this](bool show) { popUp = show; };
+    GameLinks::setPopUpShow = [this](bool show, const void*) { popUp = show; };
     DesktopReviewManager::failRequest = DesktopReviewManager::failLaunch = false;
     DesktopReviewManager::launches = 0;
     auto* additional = engine::GameObject::Create("Additional");

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <string>
 
 #include "hub/HubComponents.h"
 #include "UiFoundSupport.h"
@@ -46,7 +49,7 @@ TEST_F(PanelsTest, RaisingThePopUpFlagClosesAnOpenUpgradePanelFirst) {
   EXPECT_FALSE(panel.hides[0].second);  // sent before the flag is stored
   EXPECT_TRUE(PanelStatus::IsPopUpShow());
 
-  // Plain flags: one close clears it although a second pop-up opened.
+  // A close that names no panel (a scene's start) clears it although a second pop-up opened.
   PanelStatus::IsUpgradePanelShow = false;
   PanelStatus::IsPopUpShow(true);
   PanelStatus::IsPopUpShow(false);
@@ -118,6 +121,30 @@ TEST_F(PanelsTest, EveryInterfacePrefabLoads) {
     ++count;
   }
   EXPECT_GE(count, 9);
+}
+
+TEST_F(PanelsTest, ThePopUpFlagStaysRaisedUntilTheLastOfAStackCloses) {
+  // The daily rewards, the managers over them, a purchase dialog over both: closed in each order.
+  const int daily = 0, managers = 0, purchase = 0;
+  const void* panels[] = {&daily, &managers, &purchase};
+  int order[] = {0, 1, 2};
+  do {
+    SCOPED_TRACE(std::to_string(order[0]) + std::to_string(order[1]) + std::to_string(order[2]));
+    PanelStatus::IsPopUpShow(false);
+    for (const void* p : panels) PanelStatus::IsPopUpShow(true, p);
+    PanelStatus::IsPopUpShow(true, panels[1]);  // opened again while open: still one hold
+    EXPECT_EQ(PanelStatus::OpenPanels(), 3u);
+    for (int i = 0; i < 3; ++i) {
+      const void* closing = panels[order[i]];
+      PanelStatus::IsPopUpShow(false, closing);
+      PanelStatus::IsPopUpShow(false, closing);  // a second close lets go of nothing else
+      EXPECT_EQ(PanelStatus::IsPopUpShow(), i < 2) << "after closing " << i + 1;
+    }
+  } while (std::next_permutation(std::begin(order), std::end(order)));
+  // A scene's start lets go of every hold.
+  for (const void* p : panels) PanelStatus::IsPopUpShow(true, p);
+  PanelStatus::IsPopUpShow(false);
+  EXPECT_FALSE(PanelStatus::IsPopUpShow());
 }
 
 }  // namespace

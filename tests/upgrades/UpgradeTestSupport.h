@@ -28,7 +28,8 @@ namespace upgrades_test {
 
 // Building 11 with four data ids. 11011 and 11021 are free to unlock (11021 once 11011 stands);
 // 11012 needs 11011 at level 2; 11031 costs 30 to buy, adds no star value and is capped by
-// manager 3 until that manager reaches level 1. Row 2's limits are equal; row 3 is the last.
+// manager 3 until that manager reaches level 1. Row 2's limits are equal; row 3 is the last and
+// lets 11012 reach 3.
 inline constexpr const char* kWorld = R"({
   "buildingModle": [{"buildingID": 11, "name": "Reception"}],
   "unitModle": [
@@ -49,7 +50,7 @@ inline constexpr const char* kWorld = R"({
      "unitDataIDList": [11011, 11012, 11021, 11031], "minLevel": [0, 0, 0, 0], "maxLevel": [3, 2, 2, 2]},
     {"level": 2, "upgradeCost": 200, "upgradeValue": 0, "unlockStar": 8,
      "unitDataIDList": [11011, 11012, 11021, 11031], "minLevel": [3, 2, 2, 2], "maxLevel": [3, 2, 2, 2]},
-    {"level": 3, "unitDataIDList": [11011, 11012, 11021, 11031], "minLevel": [3, 2, 2, 2], "maxLevel": [3, 2, 2, 2]}],
+    {"level": 3, "unitDataIDList": [11011, 11012, 11021, 11031], "minLevel": [3, 2, 2, 2], "maxLevel": [3, 3, 2, 2]}],
   "upgradeChargeTables": [
     {"id": 10, "chargeTables": [{"level": 1, "upgradeCost": 1000, "unitReward": 1.5, "charge": 5},
                                 {"level": 2, "upgradeCost": 99, "unitReward": 0.25, "charge": 7},

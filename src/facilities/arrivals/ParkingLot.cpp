@@ -1,6 +1,7 @@
 #include "facilities/arrivals/ParkingLot.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "core/AudioManager.h"
@@ -250,7 +251,12 @@ void ParkingLot::CapacityUpdadta(int used, int total) {
 
 void ParkingLot::SaveParkingLotCarCount() const { engine::PlayerPrefs::SetInt(CountKey(), UsedSpaces()); }
 
-int ParkingLot::ReadParkingLotCarCount() { return engine::PlayerPrefs::GetInt(CountKey(), 0) - 1; }
+int ParkingLot::ReadParkingLotCarCount() {
+  // No more cars come back than the lot has spaces.
+  const ParkingLot* lot = FindLive(true);
+  const int spaces = lot ? static_cast<int>(lot->builds.size()) : std::numeric_limits<int>::max();
+  return std::max(engine::PlayerPrefs::GetIntIn(CountKey(), 0, 0, spaces) - 1, 0);
+}
 
 bool ParkingLot::TryGetCameraPosition(int /*unitKey*/, int purpose, engine::Vector3& point, float& orthoSize,
                                       CallBack& callBack) {

@@ -46,7 +46,6 @@ void BoneAsh::Init() {
     if (name.substr(0, name.find('_')) != "Room") continue;
     BoneAshRoom room;
     room.unitId = unitIdIndex + index++;
-    room.count = std::max(0, engine::PlayerPrefs::GetInt(Key(room.unitId), 0));
     room.door = r->Find("Door");
     room.lockMaskTop = r->Find("blackmask");
     wing::Show(room.lockMaskTop.get(), true);
@@ -55,6 +54,11 @@ void BoneAsh::Init() {
     room.sizeText = r->Find("SizeText");
     wing::Show(room.sizeText.get(), false);
     room.boxParent = r->Find("Boxes");
+    // A room holds no more urns than it has boxes.
+    if (Transform* boxes = room.boxParent.get())
+      room.count = engine::PlayerPrefs::GetIntIn(Key(room.unitId), 0, 0, boxes->childCount());
+    else
+      room.count = std::max(0, engine::PlayerPrefs::GetInt(Key(room.unitId), 0));
     if (Transform* paths = r->Find("Path")) {
       for (Transform* p : paths->children()) room.paths.push_back(wing::ChildPositions(p));
       wing::Show(paths, false);
