@@ -187,18 +187,27 @@ inline Reach ReachWorld(engine::Collider* target, int mask, const engine::Engine
   if (!cam || !events) return {Why::Missing, {0, 0}, "no camera"};
   const engine::Aabb box = target->bounds();
   const Vector3 mid = (box.min + box.max) * 0.5f;
-  const Vector3 half = (box.max - box.min) * 0.5f;
+  // Points over the object, its middle first, then a grid across its top half; the one
+  // nearest the screen's middle that a tap reaches wins.
+  std::vector<Vector3> points{mid};
+  for (float fx : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
+    for (float fz : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
+      for (float fy : {0.5f, 0.9f})
+        points.push_back({box.min.x + (box.max.x - box.min.x) * fx, box.min.y + (box.max.y - box.min.y) * fy,
+                          box.min.z + (box.max.z - box.min.z) * fz});
+  const Vector2 centre{e.screenWidth() / 2.0f, e.screenHeight() / 2.0f};
+  auto far = [&](Vector2 p) { return (p.x - centre.x) * (p.x - centre.x) + (p.y - centre.y) * (p.y - centre.y); };
   Reach first{Why::OffScreen, {0, 0}, ""};
+  std::optional<Vector2> best;
   bool anyOn = false;
-  static const float kAround[][3] = {{0, 0, 0},     {0, 0.6f, 0},   {0.5f, 0, 0.5f},  {-0.5f, 0, -0.5f},
-                                     {0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0, 0.9f, 0}};
-  for (const auto& k : kAround) {
-    const Vector3 w = mid + Vector3(half.x * k[0], half.y * k[1], half.z * k[2]);
+  for (const Vector3& w : points) {
     const Vector3 s = cam->WorldToScreenPoint(w);
     const Vector2 p{s.x, s.y};
-    if (s.z <= 0 || !OnScreen(p, e)) continue;
+    // A finger's width inside the edge.
+    if (s.z <= 0 || p.x < 8 || p.y < 8 || p.x > e.screenWidth() - 8.0f || p.y > e.screenHeight() - 8.0f) continue;
     if (!anyOn) first = {Why::Covered, p, ""};
     anyOn = true;
+    if (best && far(p) >= far(*best)) continue;
     const engine::RaycastResult ui = events->Raycast(p);
     if (ui.isValid()) {
       if (first.detail.empty()) first.detail = "under " + PathOf(ui.gameObject.get());
@@ -223,8 +232,9 @@ inline Reach ReachWorld(engine::Collider* target, int mask, const engine::Engine
         if (first.detail.empty()) first.detail = "behind " + PathOf(prop->gameObject());
         continue;
       }
-    return {Why::None, p, ""};
+    best = p;
   }
+  if (best) return {Why::None, *best, ""};
   if (!anyOn) {
     const Vector3 s = cam->WorldToScreenPoint(mid);
     first.at = {s.x, s.y};
@@ -645,7 +655,8 @@ class Player {
       return first({tasks->closeBtn.get()}, nullptr, [tasks] { return !tasks->IsOpen(); });
     if (DirectorPanel* managers = DirectorPanel::Current(); managers && Shown(managers->panel.get())) {
       std::vector<engine::Button*> closes;
-      for (const char* close : {"CareBlackBg/CareStateBg/CloseButton", "Panel/BG/ManagerBg/CloseButton"})
+      // The detail view or the card prompt over the list first, then the list.
+      for (const char* close : {"CareBlackBg/CareStateBg/CloseButton", "CareBlackBg/TipsBg/CloseButton", "Panel/BG/ManagerBg/CloseButton"})
         if (engine::Transform* t = managers->transform()->Find(close); t && Shown(t->gameObject()))
           closes.push_back(t->gameObject()->GetComponent<engine::Button>());
       if (!closes.empty()) {
@@ -697,7 +708,7 @@ class Player {
     if (gone()) return false;
     Reach r = ReachWorld(target, mask, road_.engine(), accepts);
     // Off the screen or under the HUD: the site dragged to bring it toward the middle.
-    for (int i = 0; i < 5 && (r.why == Why::OffScreen || r.why == Why::Covered) && Hub() && !Hub()->m_bIsLockMouse; ++i) {
+    for (int i = 0; i < 5 && (r.why == Why::OffScreen || r.why == Why::Covered) && Hub() && !PanLocked(); ++i) {
       const Vector2 mid{road_.engine().screenWidth() / 2.0f, road_.engine().screenHeight() / 2.0f};
       const Vector2 was = ScreenMiddle(target);
       Vector2 by = (mid - was) * dragSign_;
@@ -709,11 +720,12 @@ class Player {
       if (gone()) return false;
       const Vector2 now = ScreenMiddle(target);
       auto dist = [&](Vector2 p) { return (p.x - mid.x) * (p.x - mid.x) + (p.y - mid.y) * (p.y - mid.y); };
-      if (dist(now) > dist(was)) dragSign_ = -dragSign_;  // the site moves against the finger
+      if (dist(now) > dist(was) * 1.2f) dragSign_ = -dragSign_;  // the site moves against the finger
       ++pressed_["scene (dragged)"];
       r = ReachWorld(target, mask, road_.engine(), accepts);
     }
     if (!r.ok()) {
+      if (PanLocked()) r.detail += "; the site does not pan: " + SceneState(r.at) + " pan lock " + std::to_string(Hub()->m_BGLockMouseMove);
       if (needed) Fail(path, r);
       return false;
     }
@@ -925,8 +937,11 @@ class Player {
     UpgradePanel* panel = upgrade_.get();
     if (!panel || !panel->m_bIsShow) return;
     TapUi(panel->hideBtn.get(), [panel] { return !panel->m_bIsShow; });
-    road_.Run(UpgradePanel::kSlideOut + 0.05);
+    // The HUD and the scene's panning come back once the panel has slid out.
+    for (const double end = road_.seconds() + 1.0; road_.seconds() < end && (PanelStatus::IsUpgradePanelShow || PanLocked());)
+      road_.Frame();
   }
+  bool PanLocked() const { return Hub() && (Hub()->m_BGLockMouseMove || Hub()->m_bIsLockMouse); }
 
   // What a building's panel showed at the last look: the lowest price of a unit on it and
   // whether its level-up waited for coins or stars.
@@ -955,6 +970,10 @@ class Player {
     for (const auto& [price, b] : order) {
       if (failed()) return;
       if (!full && price > road_.Money()) continue;
+      // What a close may bring up (the rating prompt, a star's rewards) is seen to first.
+      for (int i = 0; i < 10 && !failed() && ClosePopUps(); ++i) {
+      }
+      if (failed()) return;
       if (!OpenPanel(b)) {
         if (!failed()) shelf_[b].lowest = INT_MAX / 2;
         continue;
@@ -982,8 +1001,18 @@ class Player {
       if (TapUi(card->upgradeBtn.get(), [building, before] { return roadrun::Road::BuildingLevel(building) > before; }, true, 2.0))
         ++tally_.levelUps;
       if (failed()) return;
-      road_.Run(0.5);
-      if (!OpenPanel(building)) return;  // the level-up closes and reopens the panel
+      // The level-up closes the panel, frames the building and opens the panel again.
+      auto back = [panel, building] {
+        return panel->m_bIsShow && panel->buildingViewBuffer && panel->buildingViewBuffer->bID == building &&
+               PanelStatus::IsUpgradePanelShow;
+      };
+      road_.Run(0.3);
+      for (const double end = road_.seconds() + 5; road_.seconds() < end && !back();) road_.Frame();
+      if (!back()) {
+        Fail(card->upgradeBtn->gameObject(), {Why::NoEffect, {0, 0}, "the panel did not come back after the level-up"});
+        return;
+      }
+      road_.Run(UpgradePanel::kSlideIn + 0.05);
     }
     for (int round = 0; round < 12 && !failed(); ++round) {
       // Each tab's unit as the panel shows it: its price, whether it may be bought now.
