@@ -219,11 +219,13 @@ inline Reach ReachWorld(engine::Collider* target, int mask, const engine::Engine
       if (first.detail.empty()) first.detail = "behind " + (hit ? PathOf(hit->gameObject()) : std::string("nothing"));
       continue;
     }
-    // As the hub reads a tap: a customer or a manager on the ray takes it first, and anything
-    // on the props' layer anywhere along it takes a building's.
+    // As the hub reads a tap: whatever of the people's layers answers a tap (a customer, a
+    // manager, an offer, a restore point) takes it first, and anything on the props' layer
+    // anywhere along the ray takes a building's.
     if (mask != kPeopleMask)
       if (auto people = engine::Physics::Raycast(ray, GameManager::kTapRayLength, kPeopleMask);
-          people && (people->gameObject()->tag() == "actor" || people->gameObject()->tag() == "director")) {
+          people && people->gameObject()->tag() != "npc" && people->gameObject()->tag() != "Untagged" &&
+          !people->gameObject()->tag().empty()) {
         if (first.detail.empty()) first.detail = "behind " + PathOf(people->gameObject());
         continue;
       }
@@ -596,6 +598,11 @@ class Player {
   bool ClosePopUps() {
     PlayUI* hud = Hud();
     if (!hud) return false;
+    if (std::getenv("TAPPER_TRACE") && PanelStatus::IsPopUpShow())
+      std::printf("%.2f pop-up: stars %s panel %s open %d claim %d hide %d\n", Now(), found_.stars ? PathOf(found_.stars->gameObject()).c_str() : "-",
+                  found_.stars && found_.stars->panelObj ? PathOf(found_.stars->panelObj.get()).c_str() : "-",
+                  found_.stars ? found_.stars->IsOpen() : -1, found_.stars ? Usable(found_.stars->claimBtn.get()) : -1,
+                  found_.stars ? Usable(found_.stars->hideBtn.get()) : -1);
     auto first = [&](std::initializer_list<engine::Button*> buttons, int* count, const std::function<bool()>& gone) {
       engine::Button* pick = nullptr;
       for (engine::Button* b : buttons)
@@ -704,42 +711,52 @@ class Player {
     const std::string path = "scene:" + PathOf(object ? object->gameObject() : nullptr);
     engine::Collider* target = object;
     auto gone = [&] { return !(target = ref.get()) || !target->gameObject()->activeInHierarchy(); };
-    SettleCamera(ref);
-    if (gone()) return false;
-    Reach r = ReachWorld(target, mask, road_.engine(), accepts);
-    // Off the screen or under the HUD: the site dragged to bring it toward the middle.
-    for (int i = 0; i < 5 && (r.why == Why::OffScreen || r.why == Why::Covered) && Hub() && !PanLocked(); ++i) {
-      const Vector2 mid{road_.engine().screenWidth() / 2.0f, road_.engine().screenHeight() / 2.0f};
-      const Vector2 was = ScreenMiddle(target);
-      Vector2 by = (mid - was) * dragSign_;
-      const float len = std::sqrt(by.x * by.x + by.y * by.y);
-      if (len < 20) break;
-      if (len > 300) by *= 300 / len;
-      DragBy(mid - by * 0.5f, mid + by * 0.5f);
-      SettleCamera(ref);
-      if (gone()) return false;
-      const Vector2 now = ScreenMiddle(target);
-      auto dist = [&](Vector2 p) { return (p.x - mid.x) * (p.x - mid.x) + (p.y - mid.y) * (p.y - mid.y); };
-      if (dist(now) > dist(was) * 1.2f) dragSign_ = -dragSign_;  // the site moves against the finger
-      ++pressed_["scene (dragged)"];
-      r = ReachWorld(target, mask, road_.engine(), accepts);
-    }
-    if (!r.ok()) {
-      if (PanLocked()) r.detail += "; the site does not pan: " + SceneState(r.at) + " pan lock " + std::to_string(Hub()->m_BGLockMouseMove);
-      if (needed) Fail(path, r);
-      return false;
-    }
+    Reach r;
     // People walk across the site: one who steps onto the spot takes the tap. A tap that
     // changes nothing three times running does not work.
     for (int attempt = 0; attempt < 3; ++attempt) {
-      if (attempt > 0) {
-        road_.Run(0.5);
-        if (gone()) return false;
-        r = ReachWorld(target, mask, road_.engine(), accepts);
-        if (!r.ok()) {
-          if (needed) Fail(path, r);
-          return false;
+      if (attempt > 0) road_.Run(0.5);
+      for (int i = 0; i < 5 && PanelStatus::IsPopUpShow() && !failed() && ClosePopUps(); ++i) {
+      }
+      if (failed()) return false;
+      // Scene taps come back a moment after a level-up or a closing panel.
+      for (const double end = road_.seconds() + 3; road_.seconds() < end && PanLocked();) road_.Frame();
+      SettleCamera(ref);
+      if (gone()) return false;
+      r = ReachWorld(target, mask, road_.engine(), accepts);
+      // Off the screen or under the HUD: the site dragged to bring it toward the middle.
+      for (int i = 0; i < 8 && (r.why == Why::OffScreen || r.why == Why::Covered) && Hub() && !PanLocked(); ++i) {
+        // A pop-up that came up meanwhile (a star's rewards) is seen to, not dragged on.
+        if (PanelStatus::IsPopUpShow()) {
+          if (!ClosePopUps() || failed()) break;
+          SettleCamera(ref);
+          if (gone()) return false;
+          r = ReachWorld(target, mask, road_.engine(), accepts);
+          continue;
         }
+        const Vector2 mid{road_.engine().screenWidth() / 2.0f, road_.engine().screenHeight() / 2.0f};
+        const Vector2 was = ScreenMiddle(target);
+        Vector2 by = (mid - was) * dragSign_;
+        const float len = std::sqrt(by.x * by.x + by.y * by.y);
+        // Shorter than the hub's tap distance a drag would be read as a tap where it ends.
+        if (len < 1) break;
+        by *= std::clamp(len, 150.0f, 300.0f) / len;
+        DragBy(mid - by * 0.5f, mid + by * 0.5f);
+        SettleCamera(ref);
+        if (gone()) return false;
+        const Vector2 now = ScreenMiddle(target);
+        auto dist = [&](Vector2 p) { return (p.x - mid.x) * (p.x - mid.x) + (p.y - mid.y) * (p.y - mid.y); };
+        if (std::getenv("TAPPER_TRACE"))
+          std::printf("%.2f drag %.0f,%.0f: %.0f,%.0f -> %.0f,%.0f\n", Now(), by.x, by.y, was.x, was.y, now.x, now.y);
+        // The site went the wrong way, or hit its edge: the other way next time.
+        if (std::sqrt(dist(now)) > std::sqrt(dist(was)) - 2) dragSign_ = -dragSign_;
+        ++pressed_["scene (dragged)"];
+        r = ReachWorld(target, mask, road_.engine(), accepts);
+      }
+      if (!r.ok()) {
+        r.detail += "; " + SceneState(r.at);
+        if (needed) Fail(path, r);
+        return false;
       }
       Press(r.at, path);
       if (!changed) return true;
@@ -766,9 +783,9 @@ class Player {
   // What stands between a scene tap and its effect, for the failure's detail.
   std::string SceneState(Vector2 at) const {
     char buf[160];
-    std::snprintf(buf, sizeof buf, "tapped at %.0f,%.0f; pop-up flag %d, scene taps locked %d, upgrade panel %d", at.x, at.y,
-                  PanelStatus::IsPopUpShow() ? 1 : 0, Hub() && Hub()->m_bIsLockMouse ? 1 : 0,
-                  PanelStatus::IsUpgradePanelShow ? 1 : 0);
+    std::snprintf(buf, sizeof buf, "at %.0f,%.0f; pop-up flag %d, scene taps locked %d, panning locked %d, upgrade panel %d",
+                  at.x, at.y, PanelStatus::IsPopUpShow() ? 1 : 0, Hub() && Hub()->m_bIsLockMouse ? 1 : 0,
+                  Hub() && Hub()->m_BGLockMouseMove ? 1 : 0, PanelStatus::IsUpgradePanelShow ? 1 : 0);
     return buf;
   }
 
@@ -1023,7 +1040,8 @@ class Player {
         if (!tab || !unit || !tab->gameObject()->activeInHierarchy()) continue;
         if (!unit->uIsUnlock || unit->uIsMaxLevel || unit->uIsManagerLimit || unit->uIsBeUsed) continue;
         shelf.lowest = std::min(shelf.lowest, unit->uUpgradeCost);
-        if (unit->uUpgradeCost > road_.Money() || unit->uUpgradeCost >= pickCost) continue;
+        // The card as drawn says whether the money covers it (it is not redrawn as income comes in).
+        if (!unit->uIsEnough || unit->uUpgradeCost > road_.Money() || unit->uUpgradeCost >= pickCost) continue;
         pick = static_cast<int>(i);
         pickCost = unit->uUpgradeCost;
       }
@@ -1046,15 +1064,22 @@ class Player {
         Fail(buy->gameObject(), r);
         return;
       }
-      const int before = BuildingLevelData::GetLevelByDataID(dataId);
+      // What the panel's row holds in all: the money moves with the income too.
+      auto levels = [panel] {
+        int sum = 0;
+        for (const auto& unit : panel->unitViewBuffer)
+          if (unit) sum += std::max(0, BuildingLevelData::GetLevelByDataID(unit->uID));
+        return sum;
+      };
+      const int before = levels();
       const int money = road_.Money();
       // Several levels in reach: held, the button repeats; one: tapped.
       const bool hold = pickCost * 3 <= money && Shown(card->upgradeBtn.get()) && buy == card->upgradeBtn.get();
       if (hold) HoldAt(r.at, 1.2, PathOf(buy->gameObject()));
       else Press(r.at, PathOf(buy->gameObject()));
       road_.Run(0.1);
-      const int after = BuildingLevelData::GetLevelByDataID(dataId);
-      if (after <= before && road_.Money() >= money) {
+      const int after = levels();
+      if (after <= before) {
         Fail(buy->gameObject(), {Why::NoEffect, r.at, "unit " + std::to_string(dataId)});
         return;
       }

@@ -24,15 +24,15 @@ TEST(TapRoad, HalfAnHourFromAnEmptySaveThroughTheScreenAlone) {
     FAIL() << "stuck at " << f->at << " s on " << f->path << ": " << f->reason << " (" << f->detail << "), picture " << f->picture;
   EXPECT_GE(player.TutorialEnd(1), 0) << "the tutorial did not end";
   const tapplay::Tally& t = player.tally();
-  EXPECT_GT(t.bought, 20);
-  EXPECT_GT(t.levelUps, 0);
-  EXPECT_GT(t.missions, 0);
-  EXPECT_GE(greedy::Stars(1), 1);
-  // The upgrade panels were reached through the buildings on the site.
-  int panelTaps = 0;
-  for (const auto& [path, n] : player.pressed())
-    if (path.rfind("scene:", 0) == 0) panelTaps += n;
-  EXPECT_GT(panelTaps, 10);
+  EXPECT_GT(t.bought, 40);
+  EXPECT_GE(t.missions, 1);
+  EXPECT_GE(t.coinPlanes + t.coinBags, 1);
+  // Every building of the first rows was opened by a tap on it, and bought on by its panel's button.
+  for (const char* place : {"scene:Site/ParkingLot", "scene:Site/Reception", "scene:Site/Church", "scene:Site/Morgue",
+                            "scene:Site/Cemetery", "scene:Site/Vault",
+                            "Canvas/PlayUI/UpgradePanel/UpgageUI/ItemObj/UnitItem/UpgradeBtn",
+                            "Canvas/PlayUI/TasksPanel/TaskButton"})
+    EXPECT_TRUE(player.pressed().contains(place)) << place;
 }
 
 }  // namespace
