@@ -1720,6 +1720,10 @@ def hud_node():
                     "redNode": "Canvas/PlayUI/ManagerButton/RedNode"}}]}]},
             # The shop (tools/shop_panel_prefab.py), and the chest screen over it
             # (tools/chest_panel_prefab.py) so a chest bought there opens on top.
+            # The draw-order keeper: when the scene starts the HUD's currency bar (and a shop window
+            # already reached) comes under it, the bar drawn over the shop window; the shop's own
+            # confirmations, after it, stay over both.
+            {"name": "UIOrder", "components": [rect(stretch=True), {"type": "UIOrder"}]},
             {"prefab": "UI/ShopPanel", "name": "ShopPanel"},
             {"prefab": "UI/ChestPanel", "name": "ChestPanel"},
             {"name": "Additional", "components": [rect(stretch=True)], "children": [
@@ -1950,7 +1954,7 @@ def scene(world):
 
 FLY_ICONS = [("FlyMoney", 100, "#F2C230"), ("FlyDiamond", 100, "#3CC8F0"), ("FlyStar", 30, "#FFE040"),
              ("FlyCoin", 100, "#E08A30"), ("FlyTicket", 100, "#D05A9A"), ("FlyTime", 100, "#7AD07A"),
-             ("FlyMunicipal", 60, "#A0A0F0"), ("Municipal", 0, "#A0A0F0")]
+             ("FlyMunicipal", 60, "#A0A0F0")]
 
 
 def fly_prefab(name, rng, color):
@@ -1958,6 +1962,19 @@ def fly_prefab(name, rng, color):
         rect(size=(72, 72)),
         {"type": "Image", "fields": {"sprite": "UI/circle", "color": color, "raycastTarget": False}},
         {"type": "FlyCoin", "fields": {"range": rng}}]}
+
+
+def municipal_label():
+    # The pooled "+N" that rises over the town button. Its plate and number are tinted white as
+    # they fade, so the plate's dark comes from its sprite.
+    return {"name": "Municipal", "components": [
+        rect(size=(110, 52)),
+        {"type": "Image", "fields": {"sprite": "UI/toast_bg", "raycastTarget": False}},
+        {"type": "MbuttonUp", "fields": {"images": ["."], "texts": ["Text"], "Targety": 90}}],
+        "children": [{"name": "Text", "components": [
+            rect(size=(110, 52)),
+            {"type": "Text", "fields": {"text": "+0", "fontSize": 34, "alignment": 4, "color": "#FFFFFF",
+                                        "raycastTarget": False}}]}]}
 
 
 def dumps(value, indent=0):
@@ -2092,6 +2109,7 @@ def main():
     offers_prefab.main()
     for name, rng, color in FLY_ICONS:
         write_json("Prefabs/" + name + ".json", fly_prefab(name, rng, color))
+    write_json("Prefabs/Municipal.json", municipal_label())
     for world in (1, 2):
         for level in range(1, CHURCH_LEVELS + 1):
             write_json("Model/World%d_Scenes/Farewell_%d.json" % (world, level), church_level_model(level))

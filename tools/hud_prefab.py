@@ -232,7 +232,9 @@ def hud_prefab():
                                               "components": [rect((0.5, 0.5), (0, 0), (60, 60)),
                                                              _image("UI/circle", "#FFF4C080")]}]},
                            ]},
-                          {"name": "StarButton", "components": [rect(stretch=True), {"type": "Button"}]}]},
+                          # Over the whole bar, so a tap anywhere on it reaches the button.
+                          {"name": "StarButton", "components": [rect(stretch=True), _image("UI/white", "#FFFFFF01"),
+                                                                {"type": "Button"}]}]},
             {"name": "StarPos", "components": [rect(stretch=True)], "children": [
                 {"name": "pos0", "components": [rect((0.5, 0.5), (-200, 0), (10, 10))]},
                 {"name": "pos1", "components": [rect((0.5, 0.5), (200, 0), (10, 10))]}]},

@@ -28,7 +28,7 @@ UI = "UpgageUI"
 ITEM = UI + "/ItemObj"
 BUILDING = ITEM + "/BuildingItem"
 TABS = ITEM + "/UnitTabs"
-TAB = TABS + "/UpgradeItem"
+TAB = TABS + "/Viewport/Content/UpgradeItem"
 UNIT = ITEM + "/UnitItem"
 CARD = UNIT + "/NeedManangerUpgrade"
 BUFFS = UI + "/BuffObjs"
@@ -113,10 +113,17 @@ def unit_tab():
 
 
 def tabs_row():
+    # A row longer than the panel is dragged along; the gaps between tabs take the drag too.
     return node("UnitTabs", rect((0.5, 1.0), (0, -226), (WIDTH, 132)),
-                {"type": "GridLayoutGroup", "fields": {"cellSize": [150, 128], "spacing": [8, 0],
-                                                       "constraint": 2, "constraintCount": 1}},
-                children=[unit_tab()])
+                {"type": "ScrollRect", "fields": {"content": TABS + "/Viewport/Content", "viewport": TABS + "/Viewport",
+                                                  "horizontal": True, "vertical": False}},
+                children=[node("Viewport", rect(stretch=True), image("UI/white", "#FFFFFF01"), {"type": "RectMask2D"},
+                               children=[node("Content", rect((0.0, 0.5), (0, 0), (WIDTH, 132), pivot=(0.0, 0.5)),
+                                              {"type": "GridLayoutGroup", "fields": {
+                                                  "cellSize": [150, 128], "spacing": [8, 0],
+                                                  "constraint": 2, "constraintCount": 1}},
+                                              {"type": "ContentSizeFitter", "fields": {"horizontalFit": 2}},
+                                              children=[unit_tab()])])])
 
 
 def manager_card():

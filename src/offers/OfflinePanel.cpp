@@ -264,8 +264,11 @@ void OfflinePanel::CloseAni() {
     if (town && town->gameObject()->activeInHierarchy()) {
       engine::Transform* from = NumberOfBurialsText ? NumberOfBurialsText->transform() : transform();
       hub.FlyCoins(NumberOfBurials, std::max(NumberOfBurials, 10), from->position(), "Municipal", "0", false);
-      if (engine::GameObject* label = ObjectPoolManager::instance().GetGameObject(G::MUNICIPAL_POOL, 0.0f))
+      if (engine::GameObject* label = ObjectPoolManager::instance().GetGameObject(G::MUNICIPAL_POOL, 0.0f)) {
+        // Only its rise sends a label home: one without it would stay over the button for good.
         if (auto* up = label->GetComponent<MbuttonUp>()) up->Init(static_cast<float>(NumberOfBurials), 0.5f);
+        else ObjectPoolManager::instance().RemoveGameObject(G::MUNICIPAL_POOL, label, true);
+      }
     }
   }
 

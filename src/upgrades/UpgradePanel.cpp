@@ -20,7 +20,9 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "goals/MissionMgr.h"
 #include "managers/DirectorManager.h"
 #include "ui/ButtonStatus.h"
@@ -340,7 +342,10 @@ void UpgradePanel::UpdateUnitView(int index, bool isDifferent) {
     for (int i = 0; i < count && i < static_cast<int>(upgradeItems.size()); ++i)
       if (UpgradeItem* tab = upgradeItems[i].get()) tab->SelecteStatus(false, "", "");
     if (index < static_cast<int>(upgradeItems.size()))
-      if (UpgradeItem* tab = upgradeItems[index].get()) tab->SelecteStatus(true, Icon(u.uIcon, "_Light up"), itemBgSelect);
+      if (UpgradeItem* tab = upgradeItems[index].get()) {
+        tab->SelecteStatus(true, Icon(u.uIcon, "_Light up"), itemBgSelect);
+        ScrollTabIntoView(tab);
+      }
     if (isDifferent && buildingViewBuffer)
       Bus()->SendEvent(GameEventKey::UpdateCamera,
                        ParamList{UpdateCanmeraMsg(buildingViewBuffer->bID, BuildingLevelData::GetUnitIDByDataID(u.uID), u.uID)});
@@ -350,6 +355,26 @@ void UpgradePanel::UpdateUnitView(int index, bool isDifferent) {
   Timer::FrameTimer(1, [self] {
     if (UpgradePanel* p = self.get(); p && p->m_bIsShow) p->UnitSelectStatus(p->m_iItemIndexID);
   });
+}
+
+void UpgradePanel::ScrollTabIntoView(UpgradeItem* tab) {
+  auto* item = dynamic_cast<engine::RectTransform*>(tab->transform());
+  auto* content = dynamic_cast<engine::RectTransform*>(tab->transform()->parent());
+  engine::Transform* holder = content ? content->parent() : nullptr;
+  auto* strip = holder ? holder->gameObject()->GetComponentInParent<engine::ScrollRect>() : nullptr;
+  if (!item || !strip || strip->content() != content || !tab->gameObject()->activeInHierarchy()) return;
+  engine::RectTransform* view = strip->viewport() ? strip->viewport() : strip->rectTransform();
+  // The tabs were just shown or hidden: their places come from the row's layout.
+  engine::UISystem::Get().FlushLayout();
+  const auto v = view->GetWorldCorners();
+  const auto t = item->GetWorldCorners();
+  float shift = 0;
+  if (t[0].x < v[0].x) shift = v[0].x - t[0].x;
+  else if (t[2].x > v[2].x) shift = v[2].x - t[2].x;
+  const float scale = view->lossyScale().x;
+  if (shift == 0 || scale == 0) return;
+  strip->StopMovement();
+  content->SetAnchoredPosition(content->anchoredPosition() + engine::Vector2{shift / scale, 0});
 }
 
 bool UpgradePanel::PointerOf(int buildingId, int unitId) {

@@ -112,6 +112,8 @@ class UpgradePanel : public engine::Behaviour, public IEventListener {
   void Refresh(const UpgradePanelMsg& msg);
   void Hide(bool isActualHide);
   void ForceSelect();
+  // A tab outside the strip's view slides fully into it.
+  void ScrollTabIntoView(UpgradeItem* tab);
 
   bool awakeAttached_ = false;
   bool startAttached_ = false;

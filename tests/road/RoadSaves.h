@@ -23,7 +23,7 @@ inline constexpr int kFirstHourMoney = 2000;
 inline constexpr int kLateMoney = 50'000'000;
 
 // Tutorial done in `world` (and the first world, which every player passes through).
-inline void TutorialDone(engine::SqlitePrefsStore& s, int world) {
+inline void TutorialDone(engine::PrefsStore& s, int world) {
   s.Set("NewbieGuide1", 1);
   s.Set("NewbieGuide" + std::to_string(world), 1);
   s.Set(G::WORLD, world);
@@ -36,15 +36,13 @@ inline void FirstHour(const std::filesystem::path& dataDir, int money = kFirstHo
   s->Commit();
 }
 
-// The top level of every building of `world` and of every unit its last row shows; false when
-// the world's tables do not load from `resources`.
-inline bool LateGame(const std::filesystem::path& dataDir, int world, const std::filesystem::path& resources) {
-  engine::Engine e;
-  e.SetResourceRoot(resources);
+// The top level of every building of `world` and of every unit its last row shows, written into
+// `store` from the current engine's tables; false when the world's tables do not load.
+inline bool LateGameInto(engine::PrefsStore& store, int world) {
   G::dc.gd.reset();
   if (!G::dc.Load(world) || !G::dc.gd) return false;
   GameData& gd = *G::dc.gd;
-  auto s = engine::SqlitePrefsStore::Open(dataDir);
+  engine::PrefsStore* s = &store;
   TutorialDone(*s, world);
   const std::string w = std::to_string(world);
   for (int building = 10; building <= 21; ++building) {
@@ -67,8 +65,17 @@ inline bool LateGame(const std::filesystem::path& dataDir, int world, const std:
   for (int star = 1; star <= topStar; ++star) s->Set(StarRewardPanel::kTakenKey + w + std::to_string(star), 1);
   s->Set(G::MONEY + w, kLateMoney);
   if (world == 1) s->Set(Crematorium::CREMATORIUM_UNLOCK, 1);
-  s->Commit();
   G::dc.gd.reset();
+  return true;
+}
+
+// LateGameInto a save in `dataDir`, with the tables of `resources`.
+inline bool LateGame(const std::filesystem::path& dataDir, int world, const std::filesystem::path& resources) {
+  engine::Engine e;
+  e.SetResourceRoot(resources);
+  auto s = engine::SqlitePrefsStore::Open(dataDir);
+  if (!LateGameInto(*s, world)) return false;
+  s->Commit();
   return true;
 }
 

@@ -74,6 +74,8 @@ engine::Routine StaffLounge::IdleEmojiLoop() {
 // ---- rooms and crews -----------------------------------------------------------------------------
 
 void StaffLounge::BuildRoom(engine::Transform* room) {
+  // The hub builds the rooms before the lounge's own start has looked up the overlay.
+  if (!sceneCanvas) sceneCanvas = UIServices::Current().GetSceneCanvas();
   Lounge lounge;
   lounge.room = room;
   const int roomIndex = static_cast<int>(lounges.size());
