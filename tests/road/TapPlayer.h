@@ -467,6 +467,8 @@ class Player {
     if (hub == found_.hub) return;
     found_ = greedy::ScenePanels::Find(hub);
     upgrade_ = engine::GameObject::FindObjectOfType<UpgradePanel>(true);
+    if (std::getenv("TAPPER_TRACE"))
+      for (UpgradePanel* p : engine::GameObject::FindObjectsOfType<UpgradePanel>(true)) std::printf("upgrade panel %s active %d\n", PathOf(p->gameObject()).c_str(), p->gameObject()->activeInHierarchy());
     shelf_.clear();
     nextLook_ = 0;
     siteColliders_.clear();
@@ -690,9 +692,22 @@ class Player {
       return first({panel->hideBtn.get()}, nullptr, [panel] { return !panel->upgageUI->activeInHierarchy(); });
     return false;
   }
-  static int ChestFace(ChestPanel* chest) {
-    return (Shown(chest->closeShowBtn.get()) ? 1 : 0) | (Shown(chest->openChestBtn.get()) ? 2 : 0) |
-           (Shown(chest->openBtn.get()) ? 4 : 0) | (Shown(chest->panelUI.get()) ? 8 : 0);
+  // A chest a reward brought: opened, shown and closed, step by step.
+  void OpenChests() {
+    ChestPanel* chest = found_.chest.get();
+    for (int i = 0; i < 12 && chest && Shown(chest->panelUI.get()) && !failed(); ++i) ClosePopUps();
+  }
+  // What the chest shows: which of its buttons, the count of what is left in it, the card out.
+  static std::string ChestFace(ChestPanel* chest) {
+    std::string face;
+    for (const engine::GameObject* go : {static_cast<engine::GameObject*>(chest->closeShowBtn ? chest->closeShowBtn->gameObject() : nullptr),
+                                         static_cast<engine::GameObject*>(chest->openChestBtn ? chest->openChestBtn->gameObject() : nullptr),
+                                         static_cast<engine::GameObject*>(chest->openBtn ? chest->openBtn->gameObject() : nullptr),
+                                         chest->panelUI.get(), chest->chestUI.get(), chest->popupUI.get(),
+                                         chest->showItem ? chest->showItem->gameObject() : nullptr})
+      face += Shown(go) ? '1' : '0';
+    if (chest->itemCountText) face += chest->itemCountText->text();
+    return face;
   }
 
   AdsCtrl* Ads() const { return Hud() ? Hud()->adsCtrl.get() : nullptr; }
@@ -719,14 +734,25 @@ class Player {
       for (int i = 0; i < 5 && PanelStatus::IsPopUpShow() && !failed() && ClosePopUps(); ++i) {
       }
       if (failed()) return false;
+      // A panel another tap left open covers the site.
+      ClearPanel();
+      if (failed()) return false;
       // Scene taps come back a moment after a level-up or a closing panel.
       for (const double end = road_.seconds() + 3; road_.seconds() < end && PanLocked();) road_.Frame();
       SettleCamera(ref);
       if (gone()) return false;
       r = ReachWorld(target, mask, road_.engine(), accepts);
       // Off the screen or under the HUD: the site dragged to bring it toward the middle.
-      for (int i = 0; i < 8 && (r.why == Why::OffScreen || r.why == Why::Covered) && Hub() && !PanLocked(); ++i) {
-        // A pop-up that came up meanwhile (a star's rewards) is seen to, not dragged on.
+      for (int i = 0; i < 10 && (r.why == Why::OffScreen || r.why == Why::Covered) && Hub(); ++i) {
+        // A pop-up or a panel that came up meanwhile (a star's rewards) is seen to, not dragged on.
+        if (PanelStatus::IsUpgradePanelShow) {
+          ClearPanel();
+          if (failed()) return false;
+          SettleCamera(ref);
+          if (gone()) return false;
+          r = ReachWorld(target, mask, road_.engine(), accepts);
+          continue;
+        }
         if (PanelStatus::IsPopUpShow()) {
           if (!ClosePopUps() || failed()) break;
           SettleCamera(ref);
@@ -734,6 +760,8 @@ class Player {
           r = ReachWorld(target, mask, road_.engine(), accepts);
           continue;
         }
+        for (const double end = road_.seconds() + 3; road_.seconds() < end && PanLocked();) road_.Frame();
+        if (PanLocked()) break;
         const Vector2 mid{road_.engine().screenWidth() / 2.0f, road_.engine().screenHeight() / 2.0f};
         const Vector2 was = ScreenMiddle(target);
         Vector2 by = (mid - was) * dragSign_;
@@ -856,12 +884,15 @@ class Player {
       if (!TapUi(task->getRewardsBtn.get(), [task] { return task->CurState() != MissionState::HasFinishedButNoGetRewards; })) return;
       ++tally_.missions;
       road_.Run(0.1);
-      if (ClosePopUps() && !panel->IsOpen()) return;  // a reward's chest
+      OpenChests();  // a reward's chest
+      if (failed() || !panel->IsOpen()) return;
     }
     if (auto* batch = dynamic_cast<BatchTaskItem*>(panel->batchTaskItem.get()); batch && Usable(batch->getRewardsBtn.get())) {
       engine::Button* b = batch->getRewardsBtn.get();
       if (TapUi(b, [b, this] { return !Usable(b); })) ++tally_.batches;
       road_.Run(0.5);
+      OpenChests();
+      if (failed()) return;
     }
     if (panel->IsOpen()) TapUi(panel->closeBtn.get(), [panel] { return !panel->IsOpen(); });
     road_.Run(0.3);
@@ -898,8 +929,11 @@ class Player {
       const int before = road_.Money();
       if (engine::Collider* body = BuildingCollider(16, true))
         if (TapWorld(body, kBuildingMask, [](engine::GameObject* g) { return g->tag() == "vault"; },
-                     [before, this] { return road_.Money() > before; }, false))
+                     [before, this] { return road_.Money() > before || PanelStatus::IsUpgradePanelShow; }, false) &&
+            road_.Money() > before)
           ++tally_.vaultTaps;
+    // The tips went before the tap: it opened the vault's panel instead.
+    ClosePanel();
     }
   }
 
@@ -957,6 +991,17 @@ class Player {
     // The HUD and the scene's panning come back once the panel has slid out.
     for (const double end = road_.seconds() + 1.0; road_.seconds() < end && (PanelStatus::IsUpgradePanelShow || PanLocked());)
       road_.Frame();
+  }
+  // An upgrade panel on the screen closed; one on its way back after a level-up waited for.
+  void ClearPanel() {
+    UpgradePanel* panel = upgrade_.get();
+    if (std::getenv("TAPPER_TRACE") && panel)
+      std::printf("%.2f clear panel: flag %d shown %d ui %d hide %d\n", Now(), PanelStatus::IsUpgradePanelShow, panel->m_bIsShow,
+                  Shown(panel->upgageUI.get()), Shown(panel->hideBtn.get()));
+    if (!panel || !PanelStatus::IsUpgradePanelShow) return;
+    for (const double end = road_.seconds() + 3; road_.seconds() < end && !panel->m_bIsShow && PanelStatus::IsUpgradePanelShow;)
+      road_.Frame();
+    ClosePanel();
   }
   bool PanLocked() const { return Hub() && (Hub()->m_BGLockMouseMove || Hub()->m_bIsLockMouse); }
 
