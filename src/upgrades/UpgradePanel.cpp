@@ -257,8 +257,11 @@ void UpgradePanel::Refresh(const UpgradePanelMsg& msg) {
   const int index = same ? m_iItemIndexID : 0;
   buildingViewBuffer = msg.building;
   UpdateView(true);
+  // A redraw of the same building leaves the strip where the player dragged it.
+  keepStrip_ = same;
   m_iItemIndexID = index;
   UpdateUnitView(index, true);
+  keepStrip_ = false;
 }
 
 void UpgradePanel::Hide(bool isActualHide) {
@@ -344,7 +347,7 @@ void UpgradePanel::UpdateUnitView(int index, bool isDifferent) {
     if (index < static_cast<int>(upgradeItems.size()))
       if (UpgradeItem* tab = upgradeItems[index].get()) {
         tab->SelecteStatus(true, Icon(u.uIcon, "_Light up"), itemBgSelect);
-        ScrollTabIntoView(tab);
+        if (!keepStrip_) ScrollTabIntoView(tab);
       }
     if (isDifferent && buildingViewBuffer)
       Bus()->SendEvent(GameEventKey::UpdateCamera,

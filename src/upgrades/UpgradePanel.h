@@ -117,4 +117,5 @@ class UpgradePanel : public engine::Behaviour, public IEventListener {
 
   bool awakeAttached_ = false;
   bool startAttached_ = false;
+  bool keepStrip_ = false;  // a redraw is under way: the strip stays where it is
 };

@@ -374,6 +374,14 @@ class Player {
       r = ReachUi(target, road_.engine());
     }
     if (!r.ok()) r = Bring(target);
+    // Still sliding (a panel coming in, a strip gliding after a drag): tapped once it stands.
+    for (int i = 0, still = 0; r.ok() && still < 2 && i < 90; ++i) {
+      road_.Frame();
+      const Reach now = ReachUi(target, road_.engine());
+      const Vector2 d = now.at - r.at;
+      still = d.x * d.x + d.y * d.y < 0.25f ? still + 1 : 0;
+      r = now;
+    }
     if (!r.ok()) {
       if (needed) Fail(target, r);
       return false;
@@ -467,8 +475,6 @@ class Player {
     if (hub == found_.hub) return;
     found_ = greedy::ScenePanels::Find(hub);
     upgrade_ = engine::GameObject::FindObjectOfType<UpgradePanel>(true);
-    if (std::getenv("TAPPER_TRACE"))
-      for (UpgradePanel* p : engine::GameObject::FindObjectsOfType<UpgradePanel>(true)) std::printf("upgrade panel %s active %d\n", PathOf(p->gameObject()).c_str(), p->gameObject()->activeInHierarchy());
     shelf_.clear();
     nextLook_ = 0;
     siteColliders_.clear();
@@ -600,11 +606,6 @@ class Player {
   bool ClosePopUps() {
     PlayUI* hud = Hud();
     if (!hud) return false;
-    if (std::getenv("TAPPER_TRACE") && PanelStatus::IsPopUpShow())
-      std::printf("%.2f pop-up: stars %s panel %s open %d claim %d hide %d\n", Now(), found_.stars ? PathOf(found_.stars->gameObject()).c_str() : "-",
-                  found_.stars && found_.stars->panelObj ? PathOf(found_.stars->panelObj.get()).c_str() : "-",
-                  found_.stars ? found_.stars->IsOpen() : -1, found_.stars ? Usable(found_.stars->claimBtn.get()) : -1,
-                  found_.stars ? Usable(found_.stars->hideBtn.get()) : -1);
     auto first = [&](std::initializer_list<engine::Button*> buttons, int* count, const std::function<bool()>& gone) {
       engine::Button* pick = nullptr;
       for (engine::Button* b : buttons)
@@ -769,7 +770,16 @@ class Player {
         // Shorter than the hub's tap distance a drag would be read as a tap where it ends.
         if (len < 1) break;
         by *= std::clamp(len, 150.0f, 300.0f) / len;
-        DragBy(mid - by * 0.5f, mid + by * 0.5f);
+        // The finger goes down and comes up on the site, not on the HUD (the site would not see it).
+        Vector2 from = mid - by * 0.5f;
+        if (engine::EventSystem* events = engine::EventSystem::current())
+          for (const Vector2& centre : {mid, Vector2{mid.x, mid.y - 150}, Vector2{mid.x, mid.y + 150}, Vector2{mid.x - 100, mid.y - 250},
+                                       Vector2{mid.x + 100, mid.y + 250}, Vector2{mid.x, mid.y - 300}})
+            if (!events->Raycast(centre - by * 0.5f).isValid() && !events->Raycast(centre + by * 0.5f).isValid()) {
+              from = centre - by * 0.5f;
+              break;
+            }
+        DragBy(from, from + by);
         SettleCamera(ref);
         if (gone()) return false;
         const Vector2 now = ScreenMiddle(target);
@@ -859,10 +869,13 @@ class Player {
     PlayUI* hud = Hud();
     Ads_CoinUI* popup = hud ? hud->ads_CoinUI.get() : nullptr;
     if (!popup) return;
-    for (BagOfCoins* bag : engine::GameObject::FindObjectsOfType<BagOfCoins>(false)) {
-      if (!Shown(bag)) continue;
-      engine::Collider* body = ColliderOf(bag->gameObject());
-      engine::GameObject* self = bag->gameObject();
+    std::vector<engine::Ref<engine::GameObject>> bags;
+    for (BagOfCoins* bag : engine::GameObject::FindObjectsOfType<BagOfCoins>(false))
+      if (Shown(bag)) bags.emplace_back(bag->gameObject());
+    for (const auto& ref : bags) {
+      engine::GameObject* self = ref.get();
+      if (!Shown(self)) continue;
+      engine::Collider* body = ColliderOf(self);
       if (!TapWorld(body, kPeopleMask, [self](engine::GameObject* g) { return SameOrUnder(g, self) || SameOrUnder(self, g); },
                     [popup] { return popup->IsOpen(); }, false, 1.0))
         continue;
@@ -905,21 +918,26 @@ class Player {
       Press(ReachUi(hud->newGuest.get(), road_.engine()).at, PathOf(hud->newGuest->gameObject()));
       ++tally_.guestTaps;
     }
-    std::vector<Actor*> customers;
+    // Each tap plays frames: who was there may have gone by the next one.
+    std::vector<engine::Ref<engine::GameObject>> customers;
     for (Actor* a : Actor::FindAllLive())
-      if (a->gameObject()->name().rfind("Visitor_", 0) == 0 && a->gameObject()->activeInHierarchy()) customers.push_back(a);
+      if (a->gameObject()->name().rfind("Visitor_", 0) == 0 && a->gameObject()->activeInHierarchy()) customers.emplace_back(a->gameObject());
     std::shuffle(customers.begin(), customers.end(), rng_);
     for (size_t i = 0; i < std::min<size_t>(3, customers.size()); ++i) {
-      engine::GameObject* who = customers[i]->gameObject();
+      engine::GameObject* who = customers[i].get();
+      if (!who) continue;
       if (TapWorld(ColliderOf(who), kPeopleMask, [who](engine::GameObject* g) { return SameOrUnder(g, who); }, nullptr, false)) {
         ++tally_.customerTaps;
         break;
       }
     }
     ClosePopUps();
-    for (Prop* prop : Prop::FindAllLive()) {
-      if (!Shown(prop)) continue;
-      engine::GameObject* self = prop->gameObject();
+    std::vector<engine::Ref<engine::GameObject>> props;
+    for (Prop* prop : Prop::FindAllLive())
+      if (Shown(prop)) props.emplace_back(prop->gameObject());
+    for (const auto& ref : props) {
+      engine::GameObject* self = ref.get();
+      if (!Shown(self)) continue;
       if (TapWorld(ColliderOf(self), kPropMask, [self](engine::GameObject* g) { return SameOrUnder(g, self); },
                    [self] { return !self->activeInHierarchy(); }, false))
         ++tally_.propTaps;
@@ -995,9 +1013,6 @@ class Player {
   // An upgrade panel on the screen closed; one on its way back after a level-up waited for.
   void ClearPanel() {
     UpgradePanel* panel = upgrade_.get();
-    if (std::getenv("TAPPER_TRACE") && panel)
-      std::printf("%.2f clear panel: flag %d shown %d ui %d hide %d\n", Now(), PanelStatus::IsUpgradePanelShow, panel->m_bIsShow,
-                  Shown(panel->upgageUI.get()), Shown(panel->hideBtn.get()));
     if (!panel || !PanelStatus::IsUpgradePanelShow) return;
     for (const double end = road_.seconds() + 3; road_.seconds() < end && !panel->m_bIsShow && PanelStatus::IsUpgradePanelShow;)
       road_.Frame();
