@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -22,6 +23,7 @@ int KilledStretch(const std::string& csvPath, Play&& play, OnRecord&& onRecord) 
   static_assert(std::is_trivially_copyable_v<Record>);
   int fds[2];
   if (pipe(fds) != 0) return -1;
+  std::fflush(stdout);  // or the child prints the parent's buffered lines again
   const pid_t child = fork();
   if (child == 0) {
     close(fds[0]);
