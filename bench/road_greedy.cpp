@@ -33,6 +33,7 @@
 #include "core/SpeedManager.h"
 #include "engine/platform/Log.h"
 #include "road/GreedyPlayer.h"
+#include "road/KilledStretch.h"
 
 namespace fs = std::filesystem;
 
@@ -64,13 +65,7 @@ std::vector<std::vector<double>> TableStarTimes() {
   return out;
 }
 
-std::string Hm(double seconds) {
-  if (seconds < 0) return "-";
-  const int m = static_cast<int>(seconds / 60);
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%dh%02d", m / 60, m % 60);
-  return buf;
-}
+using roadrun::Hm;
 
 // What a run reached, as the verdict reads it.
 struct Outcome {
@@ -287,46 +282,34 @@ std::optional<Outcome> KilledRun(double hours, const std::string& csvPath, uint6
     const double killAt =
         killed ? std::min(hours * 3600.0 - 1, hour * 3600.0 + std::uniform_real_distribution<double>(60, 3540)(rng)) : 0;
     if (killed && killAt <= last.outcome.simulated) continue;
-    int fds[2];
-    if (pipe(fds) != 0) return std::nullopt;
     const Record resume = last;
     const bool first = !started;
-    const pid_t child = fork();
-    if (child == 0) {
-      close(fds[0]);
-      engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-      std::ofstream csv(csvPath, std::ios::app);
-      // A kill lands between two records; the parent knows the last one only.
-      Play(dir, hours * 3600.0, seed + static_cast<uint64_t>(hour), resume.clockMs,
-           first ? nullptr : &resume.outcome, csv, [&](const Outcome& o, roadrun::Road& road) {
-             Record r{o, road.clockMs(), road.Money(), Levels(road), road.Hub() ? road.Hub()->WorldID() : 0};
-             if (write(fds[1], &r, sizeof r) != sizeof r) _exit(4);
-           });
-      _exit(0);
-    }
-    close(fds[1]);
     started = true;
-    Record r;
     bool any = false;
-    while (read(fds[0], &r, sizeof r) == sizeof r) {
-      if (!any && hour > 0) {
-        std::printf("  restart %d: money %d and levels %d at the kill, %d and %d a second after the restart\n", hour,
-                    last.money, last.levels, r.money, r.levels);
-        // The save stands at the last committed frame: a purchase of the kill's last second
-        // may be undone (its price back in the wallet), nothing older.
-        if (r.world == last.world && r.levels < std::min(last.levels, before.levels)) ++*lostLevels;
-      }
-      any = true;
-      before = last;
-      last = r;
-      if (killed && r.outcome.simulated >= killAt) {
-        kill(child, SIGKILL);
-        break;
-      }
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(fds[0]);
+    const int status = roadrun::KilledStretch<Record>(
+        csvPath,
+        [&](const std::function<void(const Record&)>& send, std::ofstream& csv) {
+          // A kill lands between two records; the parent knows the last one only.
+          Play(dir, hours * 3600.0, seed + static_cast<uint64_t>(hour), resume.clockMs, first ? nullptr : &resume.outcome, csv,
+               [&](const Outcome& o, roadrun::Road& road) {
+                 send(Record{o, road.clockMs(), road.Money(), Levels(road), road.Hub() ? road.Hub()->WorldID() : 0});
+               });
+          return 0;
+        },
+        [&](const Record& r) {
+          if (!any && hour > 0) {
+            std::printf("  restart %d: money %d and levels %d at the kill, %d and %d a second after the restart\n", hour,
+                        last.money, last.levels, r.money, r.levels);
+            // The save stands at the last committed frame: a purchase of the kill's last second
+            // may be undone (its price back in the wallet), nothing older.
+            if (r.world == last.world && r.levels < std::min(last.levels, before.levels)) ++*lostLevels;
+          }
+          any = true;
+          before = last;
+          last = r;
+          return killed && r.outcome.simulated >= killAt;
+        });
+    if (status == -1) return std::nullopt;
     if (!any) {
       std::printf("  stretch %d sent nothing (status %d)\n", hour, status);
       fs::remove_all(dir);

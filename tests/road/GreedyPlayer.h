@@ -226,6 +226,45 @@ struct Tally {
   int hires = 0, managerLevels = 0;  // by the manager-raising player
 };
 
+// The panels and scene parts a player reads, found once per scene.
+struct ScenePanels {
+  uint64_t hub = 0;  // the hub's object id they were found under
+  engine::Ref<TasksPanel> tasks;
+  engine::Ref<OfflinePanel> away;
+  engine::Ref<StarRewardPanel> stars;
+  engine::Ref<ChestPanel> chest;
+  engine::Ref<WorldMapPanel> map;
+  engine::Ref<RepairPanel> repair;
+  engine::Ref<Crematorium> wing;
+  static ScenePanels Find(uint64_t hub) {
+    using engine::GameObject;
+    return {hub,
+            GameObject::FindObjectOfType<TasksPanel>(),
+            GameObject::FindObjectOfType<OfflinePanel>(),
+            GameObject::FindObjectOfType<StarRewardPanel>(),
+            GameObject::FindObjectOfType<ChestPanel>(),
+            GameObject::FindObjectOfType<WorldMapPanel>(),
+            GameObject::FindObjectOfType<RepairPanel>(),
+            GameObject::FindObjectOfType<Crematorium>()};
+  }
+};
+
+// The coin plane's offer while its plane stands landed and waits for a tap.
+inline AdsSceneInteraction* LandedCoinPlane(AdsCtrl* ads) {
+  if (!ads) return nullptr;
+  for (const auto& offer : ads->adsSceneInteractions)
+    if (AdsSceneInteraction* coin = offer.get(); coin && coin->Ads_tag == ADSTag::Ads_ASumOfCoin)
+      return coin->IsBtnShow && coin->adsplane_ && coin->adsplane_->leg() == adsplane::Leg::Landed ? coin : nullptr;
+  return nullptr;
+}
+
+// The stars world `w` has at `now` noted with their first times, and when world 2 opened.
+inline void NoteStars(int w, double now, std::map<std::pair<int, int>, double>& times, double& world2Open) {
+  for (int s = 1; s <= std::min(Stars(w), kStarsPerWorld); ++s)
+    if (!times.contains({w, s})) times[{w, s}] = now;
+  if (world2Open < 0 && Stars(1) + Stars(2) >= WorldUnlockStars(2)) world2Open = now;
+}
+
 class Player {
  public:
   Player(roadrun::Road& road, uint64_t seed) : road_(road), rng_(seed), tutor_(road) {}
@@ -304,15 +343,7 @@ class Player {
   void FindParts() {
     const uint64_t hub = road_.Hub()->gameObject()->instanceId();
     if (hub == found_.hub) return;
-    using engine::GameObject;
-    found_ = {hub,
-              GameObject::FindObjectOfType<TasksPanel>(),
-              GameObject::FindObjectOfType<OfflinePanel>(),
-              GameObject::FindObjectOfType<StarRewardPanel>(),
-              GameObject::FindObjectOfType<ChestPanel>(),
-              GameObject::FindObjectOfType<WorldMapPanel>(),
-              GameObject::FindObjectOfType<RepairPanel>(),
-              GameObject::FindObjectOfType<Crematorium>()};
+    found_ = ScenePanels::Find(hub);
     nextSpend_ = {};
   }
 
@@ -437,13 +468,7 @@ class Player {
     return false;
   }
 
-  void NoteStars() {
-    const int w = World();
-    const int stars = Stars(w);
-    for (int s = 1; s <= std::min(stars, kStarsPerWorld); ++s)
-      if (!starTimes_.contains({w, s})) starTimes_[{w, s}] = Now();
-    if (world2Open_ < 0 && Stars(1) + Stars(2) >= WorldUnlockStars(2)) world2Open_ = Now();
-  }
+  void NoteStars() { greedy::NoteStars(World(), Now(), starTimes_, world2Open_); }
 
   AdsCtrl* Ads() const {
     PlayUI* hud = road_.Hub() ? road_.Hub()->playUI.get() : nullptr;
@@ -453,13 +478,8 @@ class Player {
   // The landed coin plane: a tap on it opens its offer (what the hub's tap on "Planec" runs),
   // and the take button grants the coins.
   void TakeCoinPlane() {
-    AdsCtrl* ads = Ads();
-    AdsSceneInteraction* coin = nullptr;
-    if (ads)
-      for (const auto& offer : ads->adsSceneInteractions)
-        if (offer && offer->Ads_tag == ADSTag::Ads_ASumOfCoin) coin = offer.get();
-    if (!coin || !coin->IsBtnShow || !coin->adsplane_ || coin->adsplane_->leg() != adsplane::Leg::Landed) return;
-    if (!Free()) return;
+    AdsSceneInteraction* coin = LandedCoinPlane(Ads());
+    if (!coin || !Free()) return;
     coin->PanelShow();
     road_.Run(0.9);  // the camera frames the plane, then the offer opens
     if (coin->Ads_UI && coin->Ads_UI->activeSelf() && Press(coin->Btn_StartAds)) ++tally_.coinPlanes;
@@ -641,17 +661,7 @@ class Player {
   roadrun::Road& road_;
   std::mt19937_64 rng_;
   Tutor tutor_;
-  // The panels and scene parts the player reads, found once per scene.
-  struct Found {
-    uint64_t hub = 0;  // the hub's object id they were found under
-    engine::Ref<TasksPanel> tasks;
-    engine::Ref<OfflinePanel> away;
-    engine::Ref<StarRewardPanel> stars;
-    engine::Ref<ChestPanel> chest;
-    engine::Ref<WorldMapPanel> map;
-    engine::Ref<RepairPanel> repair;
-    engine::Ref<Crematorium> wing;
-  } found_;
+  ScenePanels found_;
   std::map<int, double> tutorialEnd_;  // by world
   Tally tally_;
   int64_t tick_ = 0;

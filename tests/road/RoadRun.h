@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,6 +31,15 @@
 namespace roadrun {
 
 inline constexpr double kFrame = 1.0 / 60.0;
+
+// "2h05": game seconds as hours and minutes; "-" for a time not reached.
+inline std::string Hm(double seconds) {
+  if (seconds < 0) return "-";
+  const int m = static_cast<int>(seconds / 60);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%dh%02d", m / 60, m % 60);
+  return buf;
+}
 inline constexpr int kFirstBuilding = 10, kLastBuilding = 21;
 
 struct Purchase {
@@ -76,6 +86,7 @@ class Road {
   }
   // A fast-forward run may take longer frames; fixed steps stay 0.02 s of game time.
   void SetFrameDelta(double seconds) { frameDelta_ = seconds > 0 ? seconds : kFrame; }
+  double frameDelta() const { return frameDelta_; }
   void Run(double seconds) {
     for (double end = seconds_ + seconds; seconds_ < end;) Frame();
   }

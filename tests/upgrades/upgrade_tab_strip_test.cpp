@@ -137,3 +137,25 @@ TEST_F(UpgradeTabStripTest, IncomeLeavesADraggedStripWhereThePlayerLeftIt) {
   }
   EXPECT_NEAR(content->anchoredPosition().x, dragged, 1.0f) << "a refresh pulled the strip back";
 }
+
+// The panel redraws itself as money comes in: a strip the player dragged to its later tabs stays
+// where the finger left it, so the tab under the finger is still there for the tap.
+TEST_F(UpgradeTabStripTest, ARedrawLeavesTheStripWhereTheFingerLeftIt) {
+  Open(kHall);
+  const std::vector<UpgradeItem*> tabs = ShownTabs();
+  ASSERT_GE(tabs.size(), 8u);
+  UpgradeItem* last = tabs.back();
+  for (int drags = 0; drags < 6 && !Tappable(last); ++drags) DragStrip(true);
+  ASSERT_TRUE(Tappable(last));
+  const float before = BoxOf(last->transform()).Centre().x;
+  for (int redraw = 0; redraw < 2; ++redraw) {
+    LogicNodeMgr::Instance()->SendEventNow(GameEventKey::UpdateBuidingUI, ParamList{});
+    Step(2);
+    EXPECT_NEAR(BoxOf(last->transform()).Centre().x, before, 1.0f) << "the redraw moved the strip";
+    EXPECT_TRUE(Tappable(last));
+  }
+  // A tap on it still selects it.
+  Tap(BoxOf(last->transform()).Centre());
+  Step(2);
+  EXPECT_EQ(panel->unitItem->m_iCurUpgradeID, last->UpgradeID());
+}
