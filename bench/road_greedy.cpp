@@ -79,9 +79,15 @@ struct Outcome {
   int64_t uncounted = 0;
   greedy::Tally tally;
   // Per game hour: families spawned and families that left angry, and the seconds families
-  // waited for each facility.
-  std::vector<std::pair<int64_t, int64_t>> hourly;
-  std::vector<std::map<std::string, double>> hourlyWaits;
+  // waited for each facility (in the order of RoadWaits::Facilities). Fixed arrays: a killed
+  // run's child sends its outcome through a pipe as plain bytes.
+  static constexpr size_t kHours = 48, kFacilities = 16;
+  struct Hour {
+    int64_t spawned = 0, angry = 0;
+    double waits[kFacilities] = {};
+  };
+  Hour hourly[kHours];
+  size_t hours = 0;
 };
 
 // Adds what a counter gained since `last` to `into`; a counter that fell was reset (a new world
@@ -163,8 +169,13 @@ Outcome Play(const fs::path& dir, double until, uint64_t seed, int64_t startMs, 
   int64_t lastEarned = player.Earned(), lastFees = roadrun::Road::Count("fees");
   int lastWorld = player.World();
   int64_t lastSpawned = roadrun::Road::Count("spawned"), lastAngry = roadrun::Road::Count("left_angry");
-  std::map<std::string, double> lastWaits;
-  for (const std::string& f : RoadWaits::Facilities()) lastWaits[f] = RoadWaits::Get(f);
+  const std::vector<std::string>& facilities = RoadWaits::Facilities();
+  if (facilities.size() > Outcome::kFacilities) {
+    std::printf("the road has more facilities than the timeline holds\n");
+    std::exit(2);
+  }
+  double lastWaits[Outcome::kFacilities] = {};
+  for (size_t f = 0; f < facilities.size(); ++f) lastWaits[f] = RoadWaits::Get(facilities[f]);
   const auto t0 = std::chrono::steady_clock::now();
   while (player.Now() < until) {
     for (int s = 0; s < 60 && player.Now() < until; ++s) {
@@ -176,12 +187,12 @@ Outcome Play(const fs::path& dir, double until, uint64_t seed, int64_t startMs, 
       for (int w = 1; w <= kWorlds; ++w)
         if (player.TutorialEnd(w) >= 0) o.tutorialEnd[w - 1] = player.TutorialEnd(w);
       // The last second of the run still counts in its last hour.
-      const auto hour = static_cast<size_t>(std::min(player.Now(), until - 1) / 3600.0);
-      if (o.hourly.size() <= hour) o.hourly.resize(hour + 1);
-      if (o.hourlyWaits.size() <= hour) o.hourlyWaits.resize(hour + 1);
-      Gain(roadrun::Road::Count("spawned"), lastSpawned, o.hourly[hour].first);
-      Gain(roadrun::Road::Count("left_angry"), lastAngry, o.hourly[hour].second);
-      for (const std::string& f : RoadWaits::Facilities()) Gain(RoadWaits::Get(f), lastWaits[f], o.hourlyWaits[hour][f]);
+      const size_t hour = std::min(Outcome::kHours - 1, static_cast<size_t>(std::min(player.Now(), until - 1) / 3600.0));
+      o.hours = std::max(o.hours, hour + 1);
+      Outcome::Hour& h = o.hourly[hour];
+      Gain(roadrun::Road::Count("spawned"), lastSpawned, h.spawned);
+      Gain(roadrun::Road::Count("left_angry"), lastAngry, h.angry);
+      for (size_t f = 0; f < facilities.size(); ++f) Gain(RoadWaits::Get(facilities[f]), lastWaits[f], h.waits[f]);
       progress(o, road);
     }
     if (player.Switching()) continue;
@@ -378,16 +389,17 @@ int main(int argc, char** argv) {
                   ok ? "" : " FAIL", Hm(t2).c_str(), Hm(tab2).c_str());
     }
     std::printf("angry share per game hour (left angry / spawned):");
-    for (size_t h = 0; h < o.hourly.size(); ++h) {
-      const auto [spawned, angry] = o.hourly[h];
+    for (size_t h = 0; h < o.hours; ++h) {
+      const auto [spawned, angry, waits] = o.hourly[h];
       std::printf(" %zu: %lld/%lld %.0f%%", h + 1, static_cast<long long>(angry), static_cast<long long>(spawned),
                   spawned > 0 ? 100.0 * static_cast<double>(angry) / static_cast<double>(spawned) : 0.0);
     }
     std::printf("\n");
-    for (size_t h = 0; h < o.hourlyWaits.size(); ++h) {
+    for (size_t h = 0; h < o.hours; ++h) {
       std::printf("  hour %zu, seconds waited:", h + 1);
-      for (const auto& [facility, seconds] : o.hourlyWaits[h])
-        if (seconds >= 1) std::printf(" %s %.0f", facility.c_str(), seconds);
+      const std::vector<std::string>& facilities = RoadWaits::Facilities();
+      for (size_t f = 0; f < facilities.size(); ++f)
+        if (o.hourly[h].waits[f] >= 1) std::printf(" %s %.0f", facilities[f].c_str(), o.hourly[h].waits[f]);
       std::printf("\n");
     }
     std::printf("tutorial of world 1 done after %.0f s, of world 2 after %.0f s from entering it\n", o.tutorialEnd[0],
