@@ -545,6 +545,13 @@ def tip(icon, message):
     return {"iconType": icon, "message": message}
 
 
+# What each manager does, read under the name on the card; the effect's own line reads beneath it.
+DIRECTOR_DEC = {1: "Greets every family at the reception.", 2: "Keeps the parking lot moving.",
+                3: "Leads the services in the church.", 4: "Prepares the departed in the morgue.",
+                5: "Looks after the cemetery.", 6: "Keeps the bearers on their feet.", 7: "Minds the vault.",
+                8: "Finds savings on every upgrade."}
+
+
 def director(mid, name, quality, build, employ, condition, effect, explain, values, cards):
     rows = []
     for lv in range(len(values)):
@@ -556,7 +563,7 @@ def director(mid, name, quality, build, employ, condition, effect, explain, valu
     return {"id": mid, "name": name, "headIconName": "director_%d" % mid, "modelName": "Director_%d" % mid,
             "holdType": 0, "quality": quality, "buildType": build, "employType": employ,
             "employCondition": condition, "unlockCount": cards,
-            "dec": explain, "order": 1, "directorUpgradeData": rows}
+            "dec": DIRECTOR_DEC[mid], "order": 1, "directorUpgradeData": rows}
 
 
 def base_table():
