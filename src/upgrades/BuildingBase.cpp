@@ -9,6 +9,7 @@
 #include "config/BuildingLevelData.h"
 #include "config/G.h"
 #include "config/GameData.h"
+#include "core/BuildingType.h"
 #include "core/AudioManager.h"
 #include "core/Counters.h"
 #include "core/GM.h"
@@ -115,7 +116,8 @@ void BuildingBase::InitValue(int buildingId) {
   const int unlockStar = buildingDataTable ? buildingDataTable->unlockStar : 0;
   const int buildingLevel = BuildingLevelData::GetLevelByID(buildingId, 1);
   buildingViewModle = std::make_shared<BuildingViewModle>(
-      buildingId, buildingDataBuffer ? buildingDataBuffer->name : std::string(), std::to_string(buildingLevel), 0.0f,
+      buildingId, buildingDataBuffer ? std::string(BuildingWord(buildingDataBuffer->name)) : std::string(),
+      std::to_string(buildingLevel), 0.0f,
       m_bIsBuildingMaxLevel, need, unlockStar);
   std::weak_ptr<bool> alive = alive_;
   buildingViewModle->updateMsgCallback = [this, alive](bool isShow) {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "config/G.h"
-#include "config/GameData.h"
 #include "core/UIServices.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/ui/Text.h"
@@ -19,11 +17,7 @@ bool TutorialDone() {
 }  // namespace
 
 std::string LockUI::SignText(BuildingType building, int level) {
-  std::string name;
-  if (const GameData* gd = G::dc.gd.get()) {
-    auto it = gd->idBuilingDict.find(static_cast<int>(building));
-    if (it != gd->idBuilingDict.end() && it->second) name = it->second->name;
-  }
+  const std::string name(BuildingWord(building));
   const bool oneLine = building == BuildingType::WhiteCar || building == BuildingType::Parking;
   return (oneLine ? "Need " : "Need\n") + name + "\nlevel " + std::to_string(level);
 }

@@ -232,6 +232,7 @@ TEST_F(UpgradeTipsWorld, SignsGoAtTheLevelTheDataNamesAndStayGoneAcrossAReload) 
     EXPECT_EQ(std::string(text->text()), LockUI::SignText(BuildingType::Hall, level));
   }
   EXPECT_EQ(LockUI::SignText(BuildingType::Hall, 3).substr(0, 5), "Need\n");
+  EXPECT_EQ(LockUI::SignText(BuildingType::Hall, 3), "Need\nReception\nlevel 3");
   EXPECT_EQ(LockUI::SignText(BuildingType::Parking, 2).substr(0, 5), "Need ");
   EXPECT_EQ(LockUI::buildingLockDic[BuildingType::Hall].size(), 3u);
 
