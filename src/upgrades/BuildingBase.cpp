@@ -218,26 +218,30 @@ std::string BuildingBase::CurEarn(DataType type, int tableId, int level, int uni
 }
 
 std::string BuildingBase::NextAdd(DataType type, int tableId, int level) const {
+  // A level that changes nothing shows no "(+0)".
+  auto change = [](const std::string& sign, const std::string& amount) {
+    return amount == "0" ? std::string() : "(" + sign + amount + ")";
+  };
   switch (type) {
     case DataType::Charage: {
       const int next = BuildingLevelData::GetCharge(tableId, level + 1);
       if (next == 0) return "";
-      return "(+" + std::to_string(next - BuildingLevelData::GetCharge(tableId, level)) + ")";
+      return change("+", std::to_string(next - BuildingLevelData::GetCharge(tableId, level)));
     }
     case DataType::Time: {
       const float next = BuildingLevelData::GetTime(tableId, level + 1);
       if (next == 0) return "";
       const float cur = BuildingLevelData::GetTime(tableId, level);
-      return "(" + GetSymbol(cur, next) + TwoPlaces(std::fabs(next - cur)) + ")";
+      return change(GetSymbol(cur, next), TwoPlaces(std::fabs(next - cur)));
     }
     case DataType::Speed: {
       const float next = BuildingLevelData::GetSpeed(tableId, level + 1);
       if (next == 0) return "";
-      return "(+" + TwoPlaces(std::fabs(next - BuildingLevelData::GetSpeed(tableId, level))) + ")";
+      return change("+", TwoPlaces(std::fabs(next - BuildingLevelData::GetSpeed(tableId, level))));
     }
     case DataType::UnlckCount: {
       if (BuildingLevelData::GetUnlcokCount(tableId, level + 1) == 0) return "";
-      return "(+" + TwoPlaces(static_cast<float>(BuildingLevelData::GetUnlcokCount(tableId, level))) + ")";
+      return change("+", TwoPlaces(static_cast<float>(BuildingLevelData::GetUnlcokCount(tableId, level))));
     }
     default: return "";
   }
