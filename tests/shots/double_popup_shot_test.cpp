@@ -67,20 +67,17 @@ struct Watch {
 TEST(Shots, TheIncomeDoublingPopupShowsItsCrossAndSaysItsTimeIsACap) {
   SHOTS_SKIP_WITHOUT_GL();
   Watch watch;
-  std::filesystem::path file = rendertest::ShotFile("double_income_popup.png");
-  TempDir data;
-  rendertest::SaveTutorialDone(data.path());
-  ASSERT_EQ(rendertest::RunShot(file, kFrames, data.path(), std::ref(watch)), 0);
-  std::cout << "picture: " << file << "\n";
+  shots::Picture picture;
+  std::filesystem::path file;
+  shots::TakeShotOnSave("double_income_popup.png", kFrames, [](engine::PrefsStore&, int64_t) {},
+                        [&watch](engine::Engine& e) { watch(e); }, picture, file);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(watch.problem.empty()) << watch.problem;
   ASSERT_TRUE(watch.up) << "the world never came up";
   ASSERT_TRUE(watch.open) << "the pop-up is not open";
   EXPECT_EQ(watch.closeSprite, "UI/close") << "the close was greyed as a decline";
   EXPECT_EQ(watch.caption, "Stacks up to");
   EXPECT_EQ(watch.heading.substr(watch.heading.size() - 3), "min");
-  shots::Picture picture;
-  std::string err;
-  ASSERT_TRUE(picture.Load(file, err)) << err;
   // The window behind, and the cross's strokes where they meet in the middle of its box.
   const std::string sheet =
       shots::ExpectShows(picture, watch.window, watch.windowColour, {0.5f}, {0.06f, 0.94f}, "the window");
