@@ -24,8 +24,8 @@ CELL = (300, 440)
 DAY7 = (940, 400)
 # Reward pictures by the index the panel picks them with: income, diamond, (unused), the three
 # chests, coin.
-ICONS = ["UI/icon_money", "UI/icon_diamond", "UI/icon_ticket", "UI/Chest/chest_free", "UI/Chest/chest_rare",
-         "UI/Chest/chest_epic", "UI/icon_coin"]
+ICONS = ["UI/icon_money", "UI/icon_diamond", "UI/icon_ticket", "UI/Chest/cell_free", "UI/Chest/cell_rare",
+         "UI/Chest/cell_epic", "UI/icon_coin"]
 
 
 def cell(name, pos, size, caption):

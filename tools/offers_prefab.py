@@ -100,7 +100,7 @@ def double_popup():
     # The figure is the most the boost can stack to, not one claim's time: it says so beside it.
     body += [
         label("MaxTimeCaption", (0.5, 1.0), (-90, -140), (420, 60), 34, DARK, 5, "Stacks up to"),
-        label("MaxTime", (0.5, 1.0), (130, -140), (200, 60), 34, DARK, 3, ""),
+        label("MaxTime", (0.5, 1.0), (240, -140), (200, 60), 34, DARK, 3, ""),
         node("AdsNumber", rect((0.5, 0.5), (0, -40), (700, 120)), children=[
             node("Pips", rect(size=(700, 100)), children=[pip(i) for i in range(PIPS)]),
             node("ClaimButton", rect(size=(320, 100)), image("UI/button", "#3CA0D0"), {"type": "Button"},
