@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "facilities/arrivals/Factory.h"
 #include "facilities/arrivals/Morgue.h"
 #include "facilities/arrivals/NPC.h"
@@ -432,7 +433,13 @@ void NewbieGuide::ShowHandOnDigger() {
     NPC* digger = row && row->actor ? row->npc.get() : nullptr;
     if (!digger) continue;
     const engine::Vector2 screen = MathUtilLite::ProjectToScreen(engine::Camera::main(), digger->transform()->position());
-    hand->transform()->SetPosition({screen.x, screen.y, 0});
+    // Below him, pointing up: a hand over so small a figure would hide him.
+    float below = 0;
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(hand->transform())) {
+      const auto c = rect->GetWorldCorners();
+      below = (c[1].y - c[0].y) * 0.55f;
+    }
+    hand->transform()->SetPosition({screen.x, screen.y - below, 0});
     hand->SetActive(true);
     return;
   }
