@@ -42,6 +42,8 @@ def face(path, name, pos, size, counted):
     if counted:
         icons = [node("Kind%d" % (i + 1), rect((0.0, 0.5), (20, 0), (40, 40)), image(s, raycast=False), active=False)
                  for i, s in enumerate(ITEM_SPRITES)]
+        # The amount starts right of the kind icon: its left edge is where the count is placed.
+        count_children[0]["components"][0]["fields"]["pivot"] = [0.0, 0.5]
         count_children = icons + count_children
         fields["countImg"] = p + "/ShowCount"
         fields["showCountIcons"] = [p + "/ShowCount/Kind%d" % (i + 1) for i in range(len(ITEM_SPRITES))]

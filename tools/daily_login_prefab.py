@@ -24,18 +24,21 @@ CELL = (300, 440)
 DAY7 = (940, 400)
 # Reward pictures by the index the panel picks them with: income, diamond, (unused), the three
 # chests, coin.
-ICONS = ["UI/icon_money", "UI/icon_diamond", "UI/icon_ticket", "UI/icon_chest", "UI/icon_chest", "UI/icon_chest",
-         "UI/icon_coin"]
+ICONS = ["UI/icon_money", "UI/icon_diamond", "UI/icon_ticket", "UI/Chest/cell_free", "UI/Chest/cell_rare",
+         "UI/Chest/cell_epic", "UI/icon_coin"]
 
 
 def cell(name, pos, size, caption):
     w, h = size
     return node(name, rect((0.5, 0.5), pos, size), image("UI/task_btn_off"), {"type": "Button"}, children=[
         label("DayText", (0.5, 1.0), (0, -34), (w - 20, 56), 34, INK, 4, caption),
-        # The panel sizes each picture for its kind; drawn at 0.6 of that to fit the cell.
-        dict(node("GoodsImage", rect((0.5, 0.5), (0, 0), (128, 128)), image("UI/icon_coin", raycast=False)),
-             transform={"scale": [0.6, 0.6, 1]}),
-        label("RewardText", (0.5, 0.0), (0, 44), (w - 20, 64), 40, INK, 4, ""),
+        # The panel sizes each picture's box for its kind; the picture keeps its own shape inside it,
+        # drawn at 0.8 of that to fit the cell.
+        dict(node("GoodsImage", rect((0.5, 0.5), (0, 0), (128, 128)),
+                  image("UI/icon_coin", raycast=False, preserveAspect=True)),
+             transform={"scale": [0.8, 0.8, 1]}),
+        # A chest's amount is not written by the panel: the cell says what it holds.
+        label("RewardText", (0.5, 0.0), (0, 44), (w - 20, 64), 40, INK, 4, "Chest"),
         node("ClaimBg", rect(stretch=True), image("UI/dim", "#FFFFFF80", raycast=False), active=False, children=[
             node("Check", rect((0.5, 0.5), (0, 0), (110, 110)), image("UI/checkmark", raycast=False))]),
     ])

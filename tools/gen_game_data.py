@@ -150,7 +150,7 @@ def build_world(wid):
     w.unit(1101, "Receptionist", "Reception fee per visitor", "Open another reception counter", limit=2)
     w.unit(1102, "Reception speed", "Time to serve one visitor")
     w.unit(1103, "Billboard", "Time between two new customers", "Put up a billboard that brings customers")
-    w.unit(1104, "Roadside sign", "Waiting time of the new-customer button", "Put up a sign for walk-in customers")
+    w.unit(1104, "Roadside sign", "Waiting time of the New guest button", "Put up a sign for walk-in customers")
     w.unit(1105, "Flower stand", "Flower price per visitor", "Open a flower stand")
     unlock = [0, 150, 3000, 40000]
     first = [1, 1, 3, 4]
@@ -476,15 +476,15 @@ def guide_talls(wid):
         lines = [
             ("Welcome to Stillwater. The town has trusted this house with its farewells for a century.", True, 4.0),
             ("A car is pulling in. Every family that parks here is a family we can help.", False, 3.0),
-            ("Follow them to the reception desk.", True, 3.0),
-            ("The desk is where every farewell begins. Let us make it quicker.", True, 4.0),
+            ("Follow them to the reception.", True, 3.0),
+            ("The reception is where every farewell begins. Let us make it quicker.", True, 4.0),
             ("Well done. A visitor served is a fee earned.", True, 3.0),
             ("The family waits in the church while we care for their loved one.", True, 4.0),
             ("In the morgue the deceased is dressed with care and laid in the coffin.", True, 4.0),
             ("Our bearers carry the coffin out. Rested crews work faster.", True, 4.0),
             ("The family has reached the grave. Tap the digger to hurry him along.", False, 4.0),
             ("A dignified burial. The family will remember it.", True, 3.0),
-            ("More families will come by themselves, or tap the new-customer button to call one.", True, 4.0),
+            ("More families will come by themselves, or tap the New guest button to call one.", True, 4.0),
             ("Tasks give you extra rewards. Open the task panel to see them.", True, 4.0),
             ("That is all for now. Stillwater is yours to run.", True, 3.0),
         ]
@@ -551,6 +551,13 @@ def tip(icon, message):
     return {"iconType": icon, "message": message}
 
 
+# What each manager does, read under the name on the card; the effect's own line reads beneath it.
+DIRECTOR_DEC = {1: "Greets every family at the reception.", 2: "Keeps the parking lot moving.",
+                3: "Leads the services in the church.", 4: "Prepares the departed in the morgue.",
+                5: "Looks after the cemetery.", 6: "Keeps the bearers on their feet.", 7: "Minds the vault.",
+                8: "Finds savings on every upgrade."}
+
+
 def director(mid, name, quality, build, employ, condition, effect, explain, values, cards):
     rows = []
     for lv in range(len(values)):
@@ -562,7 +569,7 @@ def director(mid, name, quality, build, employ, condition, effect, explain, valu
     return {"id": mid, "name": name, "headIconName": "director_%d" % mid, "modelName": "Director_%d" % mid,
             "holdType": 0, "quality": quality, "buildType": build, "employType": employ,
             "employCondition": condition, "unlockCount": cards,
-            "dec": explain, "order": 1, "directorUpgradeData": rows}
+            "dec": DIRECTOR_DEC[mid], "order": 1, "directorUpgradeData": rows}
 
 
 def base_table():
@@ -960,7 +967,7 @@ MISSION_TEXTS = {
     "EarnMoney": "Earn {n} money",
     "CompletedBury": "Complete {n} burials",
     "UpgradeAny": "Buy {n} upgrades",
-    "UpgradeHall": "Raise the reception hall to level {n}",
+    "UpgradeHall": "Raise the reception to level {n}",
     "ClickGetTips": "Collect the vault's tips {n} times",
     "UpgradeCemetery": "Raise the cemetery to level {n}",
     "UnlockManager": "Hire a manager",

@@ -145,7 +145,8 @@ def window():
              children=[label("Text", (0.5, 0.5), (0, 0), (300, 110), 40, INK, 4, "x2"),
                        node("FreeTip", rect((0.0, 1.0), (30, -10), (84, 40)), image("UI/free_tag", raycast=False),
                             children=[label("Text", (0.5, 0.5), (0, 0), (84, 40), 24, INK, 4, "FREE")])]),
-        node("FirstGuide", rect((0.5, 1.0), (360, -990), (110, 110), pivot=(0.3, 1.0)), image("UI/hand", raycast=False),
+        # Under the claim, not over it: the hand's solid face would hide the button it points at.
+        node("FirstGuide", rect((0.5, 1.0), (360, -1020), (110, 110), pivot=(0.3, 1.0)), image("UI/hand", raycast=False),
              active=False),
     ])
 

@@ -40,6 +40,15 @@ def tall_panel():
     ])
 
 
+def spot_dim(hole=440, far=6000):
+    # While the hand points, the scene around it is dimmed; the hole round the hand stays lit.
+    # Taps go through to the building under the hand.
+    h, f = hole // 2, far // 2
+    return [node(name, rect((0.5, 0.5), pos, size), image("UI/dim", raycast=False))
+            for name, pos, size in [("DimTop", (0, h + f), (far, far)), ("DimBottom", (0, -h - f), (far, far)),
+                                    ("DimLeft", (-h - f, 0), (far, hole)), ("DimRight", (h + f, 0), (far, hole))]]
+
+
 def newbie_guide():
     return node("NewbieGuide", rect(stretch=True),
                 {"type": "NewbieGuide", "fields": {
@@ -63,7 +72,7 @@ def newbie_guide():
                     ]),
                     node("CloseHole", rect(stretch=True), image("UI/dim"), active=False),
                     node("GuideHand", rect((0.5, 0.5), (0, 0), (200, 200)), image("UI/hand", raycast=False),
-                         active=False),
+                         active=False, children=spot_dim()),
                     tall_panel(),
                 ])
 

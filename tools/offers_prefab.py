@@ -56,7 +56,9 @@ def take_button(pos=(0, 90)):
 
 
 def close_button():
-    return node("CloseButton", rect((1.0, 1.0), (-50, -50), (80, 80)), image("UI/close"), {"type": "Button"})
+    # Tagged as a cross, so the pop-up's opening keeps its X instead of greying it as a decline.
+    return dict(node("CloseButton", rect((1.0, 1.0), (-50, -50), (80, 80)), image("UI/close"), {"type": "Button"}),
+                tag="nobtnx")
 
 
 def popup(name, body):
@@ -93,9 +95,12 @@ def pip(i):
 
 
 def double_popup():
-    body = texts(("Title", -70, 80, 52), ("MaxTime", -140, 60, 34), ("MoneyExplain", -220, 100, 32),
+    body = texts(("Title", -70, 80, 52), ("MoneyExplain", -220, 100, 32),
                  ("DiamondsExplain", -330, 100, 32), ("Diamonds", -400, 60, 40))
+    # The figure is the most the boost can stack to, not one claim's time: it says so beside it.
     body += [
+        label("MaxTimeCaption", (0.5, 1.0), (-90, -140), (420, 60), 34, DARK, 5, "Stacks up to"),
+        label("MaxTime", (0.5, 1.0), (240, -140), (200, 60), 34, DARK, 3, ""),
         node("AdsNumber", rect((0.5, 0.5), (0, -40), (700, 120)), children=[
             node("Pips", rect(size=(700, 100)), children=[pip(i) for i in range(PIPS)]),
             node("ClaimButton", rect(size=(320, 100)), image("UI/button", "#3CA0D0"), {"type": "Button"},

@@ -48,14 +48,15 @@ def window():
         node("MaxTime", rect((0.5, 1.0), (0, -440), (800, 60)), children=[
             label("Caption", (0.5, 0.5), (-110, 0), (400, 60), 30, DARK, 5, "Paid up to"),
             label("MaxTimeText", (0.5, 0.5), (200, 0), (200, 60), 30, DARK, 3, "0min")]),
-        figure_row("Burials", -530, "Burials", "UI/icon_star", "NumberOfBurialsText"),
+        # Burials are dug: the digger's tools, not a star.
+        figure_row("Burials", -530, "Burials", "UI/Emoji/gravedigger", "NumberOfBurialsText"),
         figure_row("Vault", -635, "Tips in the vault", "UI/icon_money", "NumberOfVaultText"),
         node("Bonus", rect((0.5, 1.0), (0, -770), (800, 130)), children=[
             node("Icon", rect((0.5, 0.5), (-250, 0), (96, 96)), image("UI/icon_money", raycast=False)),
             label("BonusText", (0.5, 0.5), (60, 0), (520, 130), 80, "#4F8A63", 4, "+0")]),
         node("ManagerBtn", rect((0.5, 1.0), (0, -900), (600, 96)), image("UI/panel", "#C9A66B"), {"type": "Button"},
              {"type": "BtnAni"}, children=[
-                 label("Caption", (0.0, 0.5), (200, 0), (360, 96), 32, DARK, 3, "Offline manager"),
+                 label("Caption", (0.0, 0.5), (200, 0), (360, 96), 28, DARK, 3, "Offline manager (free)"),
                  node("Enough", rect((1.0, 0.5), (-110, 0), (200, 72)), image("UI/panel", BUTTON, False), children=[
                      label("Text", (0.5, 0.5), (0, 0), (200, 72), 30, INK, 4, "")])]),
         label("OfflineexplainTitle", (0.5, 1.0), (0, -1000), (840, 56), 32, DARK, 4, "How it works"),

@@ -36,7 +36,7 @@ def grid(name, y, count_rows=1):
 
 
 def badge():
-    return node("BuyButtonMask", rect((1.0, 1.0), (-40, 10), (120, 40)), children=[
+    return node("BuyButtonMask", rect((1.0, 1.0), (-50, 10), (150, 44)), children=[
         node("Label", rect(stretch=True), image("UI/free_tag", raycast=False), active=False)])
 
 
@@ -152,7 +152,7 @@ def shop_panel():
     return node("ShopPanel", rect(stretch=True),
                 {"type": "ShopPanel", "fields": {
                     "panel": "Panel", "adDiamondsNormal": "UI/task_btn_go", "adDiamondsForbidden": "UI/task_btn_off",
-                    "mostPopular": "UI/free_tag", "basePrices": "UI/price_on"}},
+                    "mostPopular": "UI/tag_popular", "basePrices": "UI/tag_best_price"}},
                 children=[window(), confirmation("TimeMachinePlane", "Money"), confirmation("CoinPlane", "Coins")])
 
 

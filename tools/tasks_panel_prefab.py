@@ -128,7 +128,8 @@ def batch_row():
                 + reward_badge((-340, 30))
                 + [claim_button("GetRewardsBtn", (-115, 56), "Claim", "UI/task_btn_on"),
                    claim_button("GetRewardsByAdsBtn", (-115, -56), "x2", "UI/task_btn_go", children=[
-                       node("FreeStatus", rect((0.0, 1.0), (24, -8), (84, 40)), image("UI/free_tag", raycast=False))]),
+                       node("FreeStatus", rect((0.0, 1.0), (24, -8), (84, 40)), image("UI/free_tag", raycast=False),
+                            children=[label("Text", (0.5, 0.5), (0, 0), (84, 40), 24, INK, 4, "FREE")])]),
                    label("RewardTip", (0.5, 0.5), (0, 60), (300, 70), 48, "#FFFFFF", 4, "+0", active=False)])
 
 

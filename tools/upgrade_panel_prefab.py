@@ -72,15 +72,16 @@ def building_card():
                              node("DisableStatus", rect(stretch=True), image("UI/task_btn_off", raycast=False),
                                   active=False, children=[
                                       label("Text", (0.5, 0.5), (0, 22), (300, 44), 30, INK, 4, "Level up")]),
-                             node("MaxStatus", rect(stretch=True), image("UI/task_btn_off", raycast=False),
-                                  active=False, children=[
-                                      label("Text", (0.5, 0.5), (0, 0), (300, 60), 36, INK, 4, "MAX")]),
                              node("UnlockStatus", rect(stretch=True), active=False, children=[
                                  node("Stars", rect((0.5, 1.0), (0, 18), (180, 48)), children=[
                                      node("Star%d" % i, rect((0.5, 0.5), (-60 + 60 * i, 0), (48, 48)),
                                           image("UI/star_on", raycast=False), active=False) for i in range(3)])]),
                              node("CoinIcon", rect((0.5, 0.5), (-60, -24), (40, 40)), image("UI/icon_coin", raycast=False)),
                              label("DiamondsText", (0.5, 0.5), (20, -24), (160, 44), 30, INK, 3, "0"),
+                             # Last, so its face covers the price's coin at the top level.
+                             node("MaxStatus", rect(stretch=True), image("UI/task_btn_off", raycast=False),
+                                  active=False, children=[
+                                      label("Text", (0.5, 0.5), (0, 0), (300, 60), 36, INK, 4, "MAX")]),
                          ]),
                 ])
 
@@ -168,7 +169,8 @@ def unit_card():
                     node("Icon", rect((0.0, 0.5), (100, 0), (150, 150)), image("Icons2.0/unit", raycast=False)),
                     label("NameText", (0.0, 0.5), (400, 70), (400, 48), 36, DARK, 3, ""),
                     label("CurLevelText", (0.0, 0.5), (660, 70), (140, 44), 28, SOFT, 5, ""),
-                    label("DescribeText", (0.0, 0.5), (420, 30), (440, 36), 24, SOFT, 3, ""),
+                    # As wide as the card allows before the button: a unit's longest line fits.
+                    label("DescribeText", (0.0, 0.5), (480, 30), (560, 36), 24, SOFT, 3, ""),
                     label("CurEearingText", (0.0, 0.5), (320, -12), (240, 40), 28, DARK, 3, ""),
                     label("UpgradeText", (0.0, 0.5), (540, -12), (60, 40), 28, SOFT, 4, ">"),
                     label("NextAddText", (0.0, 0.5), (700, -12), (220, 40), 28, "#2F7A50", 3, ""),

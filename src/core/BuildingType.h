@@ -23,3 +23,7 @@ enum class BuildingType {
 std::string_view BuildingTypeName(BuildingType type);
 // A building by its exact name; nothing for any other text.
 std::optional<BuildingType> ParseBuildingType(std::string_view name);
+// The building as the player knows it ("Reception" for "Hall"); a name that is no building's
+// comes back as it is.
+std::string_view BuildingWord(BuildingType type);
+std::string_view BuildingWord(std::string_view name);

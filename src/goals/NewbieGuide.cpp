@@ -17,8 +17,10 @@
 #include "engine/core/Engine.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "facilities/arrivals/Factory.h"
 #include "facilities/arrivals/Morgue.h"
+#include "facilities/arrivals/NPC.h"
 #include "facilities/arrivals/Reception.h"
 #include "facilities/final_rest/Cemetery.h"
 #include "goals/TasksPanel.h"
@@ -364,9 +366,11 @@ void NewbieGuide::Step10() {
     tallFinishStatus = TallFinishStatus::CloseTall;
     ShowTalls();
     if (loop) loop->Cancel();
+    ShowHandOnDigger();
   });
   buried_->Then([this, alive] {
     if (!*alive) return;
+    Activate(guideHand.get(), false);
     tallFinishStatus = TallFinishStatus::AutoNextStep;
     ShowTalls();
   });
@@ -418,6 +422,27 @@ void NewbieGuide::PointAt(const engine::Vector3& world, int colliderGroup) {
   }
   UIServices::Current().LockSceneTaps(false);
   UIServices::Current().CloseBuildCollider(colliderGroup);
+}
+
+// The line asks for a tap on the digger: the hand shows him, at the row serving the family.
+void NewbieGuide::ShowHandOnDigger() {
+  Cemetery* cemetery = Find<Cemetery>();
+  engine::GameObject* hand = guideHand.get();
+  if (!cemetery || !hand) return;
+  for (const auto& row : cemetery->cemeteryLists) {
+    NPC* digger = row && row->actor ? row->npc.get() : nullptr;
+    if (!digger) continue;
+    const engine::Vector2 screen = MathUtilLite::ProjectToScreen(engine::Camera::main(), digger->transform()->position());
+    // Below him, pointing up: a hand over so small a figure would hide him.
+    float below = 0;
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(hand->transform())) {
+      const auto c = rect->GetWorldCorners();
+      below = (c[1].y - c[0].y) * 0.55f;
+    }
+    hand->transform()->SetPosition({screen.x, screen.y - below, 0});
+    hand->SetActive(true);
+    return;
+  }
 }
 
 void NewbieGuide::Follow(std::function<engine::Vector3()> target, const engine::Vector3& extra) {

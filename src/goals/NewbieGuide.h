@@ -123,6 +123,7 @@ class NewbieGuide : public engine::Behaviour, public IEventListener {
   engine::Routine WaitNextStep();
   // The pointing hand over a scene point, and the scene opened to one collider group.
   void PointAt(const engine::Vector3& world, int colliderGroup);
+  void ShowHandOnDigger();
   // The camera rig holds its offset to a moving target until `loop` is cancelled.
   void Follow(std::function<engine::Vector3()> target, const engine::Vector3& extra);
   void FinishLaterWorld();

@@ -1,5 +1,7 @@
 #include "managers/HandBookItem.h"
 
+#include "config/G.h"
+#include "core/BuildingType.h"
 #include "engine/data/PlayerPrefs.h"
 #include "managers/HandBookPanel.h"
 
@@ -34,7 +36,9 @@ void HandBookItem::UpdateView(int tagID, const std::string& icon, const std::str
   if (engine::Text* t = NameText.get()) t->SetText(name);
   const bool star = condition == "Star";
   if (engine::Text* t = ConditionText.get()) {
-    t->SetText(condition + " Lv." + conditionvalue);
+    // "Init" entries come with the first visits; the others name the building as the player knows it.
+    t->SetText(condition == G::Collection_Init ? std::string("From the start")
+                                               : std::string(BuildingWord(condition)) + " Lv." + conditionvalue);
     t->gameObject()->SetActive(!star);
   }
   if (engine::GameObject* s = StarIcon.get()) s->SetActive(star);

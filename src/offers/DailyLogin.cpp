@@ -163,7 +163,8 @@ void DailyLogin::InitDailyLogin() {
     }
     if (auto* amount = On<engine::Text>(Child(t, "RewardText"))) {
       if (cell.name == "Income") {
-        amount->SetText(cell.day == rewardIndex ? G::FormatNum(Times(OneVisitor(), cell.reward)) : "");
+        // Every money cell shows its amount at today's income, so a player sees what the day pays.
+        amount->SetText(G::FormatNum(Times(OneVisitor(), cell.reward)));
       } else if (cell.name == "Diamond" || cell.name == "Coin") {
         amount->SetText(std::to_string(cell.reward));
       } else if (cell.name == "Ticket") {

@@ -13,6 +13,7 @@
 #include "ui/PanelStatus.h"
 #include "ui/SwitchPointerRelay.h"
 #include "core/UIServices.h"
+#include "ui/ToastManager.h"
 #include "ui/UrlOpener.h"
 
 const SettingsUI::Switch SettingsUI::kAudio{&SettingsUI::audioOn, &SettingsUI::audioisdrap, G::AUDIO,
@@ -133,10 +134,15 @@ void SettingsUI::SwitchBgm(bool on) {
 
 void SettingsUI::PrivacyPolicyClick() {
   if (UIServices::Current().InTargetArea()) return;
-  UrlOpener::Open(privacyPolicyUrl);
+  OpenPage(privacyPolicyUrl);
 }
 
-void SettingsUI::UserTermsClick() { UrlOpener::Open(userTermsUrl); }
+void SettingsUI::UserTermsClick() { OpenPage(userTermsUrl); }
+
+// Where no browser can be started the player still learns where the page is.
+void SettingsUI::OpenPage(const std::string& url) {
+  if (!UrlOpener::Open(url) && UrlOpener::IsAllowed(url)) ToastManager::Show("Read it at " + url, 3.0f);
+}
 
 // While its knob slides a switch takes no presses.
 bool SettingsUI::Pressable(const Switch& s) const {

@@ -43,6 +43,7 @@ class SettingsUI : public engine::Behaviour {
   void SwitchBgm();
   void SwitchBgm(bool on);
   void PrivacyPolicyClick();
+  void OpenPage(const std::string& url);
   void UserTermsClick();
 
   void AudioButtonDown(engine::PointerEventData& e);

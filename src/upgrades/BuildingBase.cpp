@@ -7,9 +7,9 @@
 #include <fmt/format.h>
 
 #include "config/BuildingLevelData.h"
-#include "config/BuildingNames.h"
 #include "config/G.h"
 #include "config/GameData.h"
+#include "core/BuildingType.h"
 #include "core/AudioManager.h"
 #include "core/Counters.h"
 #include "core/GM.h"
@@ -116,7 +116,8 @@ void BuildingBase::InitValue(int buildingId) {
   const int unlockStar = buildingDataTable ? buildingDataTable->unlockStar : 0;
   const int buildingLevel = BuildingLevelData::GetLevelByID(buildingId, 1);
   buildingViewModle = std::make_shared<BuildingViewModle>(
-      buildingId, BuildingDisplayName(buildingId), std::to_string(buildingLevel), 0.0f,
+      buildingId, buildingDataBuffer ? std::string(BuildingWord(buildingDataBuffer->name)) : std::string(),
+      std::to_string(buildingLevel), 0.0f,
       m_bIsBuildingMaxLevel, need, unlockStar);
   std::weak_ptr<bool> alive = alive_;
   buildingViewModle->updateMsgCallback = [this, alive](bool isShow) {
@@ -217,26 +218,30 @@ std::string BuildingBase::CurEarn(DataType type, int tableId, int level, int uni
 }
 
 std::string BuildingBase::NextAdd(DataType type, int tableId, int level) const {
+  // A level that changes nothing shows no "(+0)".
+  auto change = [](const std::string& sign, const std::string& amount) {
+    return amount == "0" ? std::string() : "(" + sign + amount + ")";
+  };
   switch (type) {
     case DataType::Charage: {
       const int next = BuildingLevelData::GetCharge(tableId, level + 1);
       if (next == 0) return "";
-      return "(+" + std::to_string(next - BuildingLevelData::GetCharge(tableId, level)) + ")";
+      return change("+", std::to_string(next - BuildingLevelData::GetCharge(tableId, level)));
     }
     case DataType::Time: {
       const float next = BuildingLevelData::GetTime(tableId, level + 1);
       if (next == 0) return "";
       const float cur = BuildingLevelData::GetTime(tableId, level);
-      return "(" + GetSymbol(cur, next) + TwoPlaces(std::fabs(next - cur)) + ")";
+      return change(GetSymbol(cur, next), TwoPlaces(std::fabs(next - cur)));
     }
     case DataType::Speed: {
       const float next = BuildingLevelData::GetSpeed(tableId, level + 1);
       if (next == 0) return "";
-      return "(+" + TwoPlaces(std::fabs(next - BuildingLevelData::GetSpeed(tableId, level))) + ")";
+      return change("+", TwoPlaces(std::fabs(next - BuildingLevelData::GetSpeed(tableId, level))));
     }
     case DataType::UnlckCount: {
       if (BuildingLevelData::GetUnlcokCount(tableId, level + 1) == 0) return "";
-      return "(+" + TwoPlaces(static_cast<float>(BuildingLevelData::GetUnlcokCount(tableId, level))) + ")";
+      return change("+", TwoPlaces(static_cast<float>(BuildingLevelData::GetUnlcokCount(tableId, level))));
     }
     default: return "";
   }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "config/BuildingNames.h"
 #include "core/UIServices.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/ui/Text.h"
@@ -18,7 +17,7 @@ bool TutorialDone() {
 }  // namespace
 
 std::string LockUI::SignText(BuildingType building, int level) {
-  const std::string name = BuildingDisplayName(static_cast<int>(building));
+  const std::string name(BuildingWord(building));
   const bool oneLine = building == BuildingType::WhiteCar || building == BuildingType::Parking;
   return (oneLine ? "Need " : "Need\n") + name + "\nlevel " + std::to_string(level);
 }

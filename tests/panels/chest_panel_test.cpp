@@ -79,6 +79,14 @@ TEST_F(ChestPanelTest, ABoughtChestGrantsWhatItsRollGaveAndRevealsEveryItem) {
     ++shown;
     ASSERT_TRUE(slot->chestItemData);
     EXPECT_EQ(slot->curCountValue, (merged[{slot->chestItemData->itemType, slot->chestItemData->itemId}]));
+    // The amount starts right of its kind icon, never under it.
+    auto* amount = dynamic_cast<engine::RectTransform*>(slot->addCount->transform());
+    for (const auto& kind : slot->showCountIcons) {
+      if (!kind || !kind->activeSelf()) continue;
+      auto* icon = dynamic_cast<engine::RectTransform*>(kind->transform());
+      EXPECT_LE(icon->GetWorldCorners()[3].x, amount->GetWorldCorners()[0].x)
+          << "the icon covers the amount " << slot->addCount->text();
+    }
   }
   EXPECT_EQ(shown, std::min<size_t>(merged.size(), ChestPanel::SHOW_ITEM_COUNT));
 

@@ -9,6 +9,9 @@
 #include "core/GameEventKey.h"
 #include "data/TempDir.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 
 using engine::PlayerPrefs;
 
@@ -142,4 +145,28 @@ TEST(DailyLogin, AClaimUnderAClockSetFarAheadCountsAsTodays) {
   }
   ReturnsSession saved(dir.path(), kT0 + 3 * kDay);
   EXPECT_EQ(PlayerPrefs::GetInt("dailylogin_reward_gained_day", -1), 2);
+}
+
+TEST(DailyLogin, EveryCellShowsWhatItPaysInAPictureOfItsOwnShape) {
+  TempDir dir;
+  PlayDay(dir, {"install day, first run", 0, Press::Nothing, false, 0, 0, 0}, /*firstRun=*/true);
+  ReturnsSession s(dir.path(), kT0 + kDay);
+  s.Start();
+  s.Step(30);
+  DailyLogin* login = s.Login();
+  ASSERT_TRUE(login && login->IsOpen());
+  ASSERT_EQ(login->dailyLoginStatuses.size(), 7u);
+  for (const DailyLoginItemUI& cell : login->dailyLoginStatuses) {
+    engine::Transform* t = cell.receiveButton.get();
+    ASSERT_TRUE(t) << cell.day;
+    // The money of day 4 is not today's cell; the chest of day 6 has no amount of its own.
+    auto* amount = t->Find("RewardText")->gameObject()->GetComponent<engine::Text>();
+    EXPECT_FALSE(amount->text().empty()) << "day " << cell.day << " (" << cell.name << ") shows no amount";
+    auto* picture = t->Find("GoodsImage")->gameObject()->GetComponent<engine::Image>();
+    const engine::Rect drawn = picture->GetDrawingRect();
+    const engine::Vector2 native = picture->sprite()->size;
+    EXPECT_NEAR(drawn.width / drawn.height, native.x / native.y, 0.02f)
+        << "day " << cell.day << " (" << cell.name << ") is drawn " << drawn.width << "x" << drawn.height;
+  }
+  s.Quit();
 }

@@ -7,10 +7,12 @@
 #include <cmath>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "core/BinaryDateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "offers/DailyLogin.h"
 #include "shots/ShotSupport.h"
 
@@ -24,6 +26,7 @@ struct Watch {
   shots::PixelBox cells[3];
   engine::Color colours[3];
   int frame = 0;
+  std::vector<int> blank, stretched;  // days
 
   void operator()(engine::Engine& e) {
     if (++frame != kFrames) return;
@@ -41,6 +44,18 @@ struct Watch {
       }
       cells[i] = shots::BoxOf(cell, e.screenHeight());
       colours[i] = shots::Painted(cell->gameObject()->GetComponent<engine::Image>());
+    }
+    // Every cell says what it pays, its picture drawn in its own shape (no stretched gems).
+    for (const DailyLoginItemUI& cell : login->dailyLoginStatuses) {
+      engine::Transform* t = cell.receiveButton.get();
+      auto* amount = t ? t->Find("RewardText") : nullptr;
+      auto* goods = t ? t->Find("GoodsImage") : nullptr;
+      if (!amount || !goods) continue;
+      if (amount->gameObject()->GetComponent<engine::Text>()->text().empty()) blank.push_back(cell.day);
+      auto* picture = goods->gameObject()->GetComponent<engine::Image>();
+      const engine::Rect drawn = picture->GetDrawingRect();
+      const engine::Vector2 native = picture->sprite() ? picture->sprite()->size : engine::Vector2(1, 1);
+      if (std::abs(drawn.width / drawn.height - native.x / native.y) > 0.02f) stretched.push_back(cell.day);
     }
   }
 };
@@ -69,6 +84,9 @@ TEST(Shots, TheDailyLoginOffersItsFirstTwoCellsTwoDaysAfterTheInstall) {
     ASSERT_TRUE(shots::CountMatching(picture, watch.cells[i], watch.colours[i], {0.35f, 0.65f}, {0.06f, 0.94f},
                                      lit[i], samples[i]));
   for (int i = 0; i < 3; ++i) EXPECT_EQ(lit[i], samples[i]) << "cell " << i + 1;
+  EXPECT_TRUE(watch.blank.empty()) << watch.blank.size() << " cells show no amount, the first day " << watch.blank[0];
+  EXPECT_TRUE(watch.stretched.empty()) << watch.stretched.size() << " pictures are stretched, the first day "
+                                       << watch.stretched[0];
   std::cout << "daily login shot: cells drawn " << lit[0] << "/" << samples[0] << ", " << lit[1] << "/"
             << samples[1] << ", " << lit[2] << "/" << samples[2] << ", " << file.string() << "\n";
 }

@@ -139,3 +139,17 @@ TEST(Shots, TheUpgradePanelsManagerTabShowsTheBuildingsCards) {
   };
   Shoot("upgrade_manager_tab.png", watch);
 }
+
+// The coin packs, scrolled to: each buy button with its diamond price and the labelled tags.
+TEST(Shots, TheShopShowsItsCoinPacks) {
+  SHOTS_SKIP_WITHOUT_GL();
+  Watch watch;
+  watch.open = [] {
+    ShopPanel::Instance()->ShowShopPanel(ShopProductType::Coin, true);
+    return ShopPanel::Instance()->IsOpen();
+  };
+  watch.part = [] {
+    return ShopPanel::Instance()->panel->transform()->Find("ShopBg/ProductPanel/Coin/MoneyProduct/Product/Product_1/BuyButton");
+  };
+  Shoot("shop_coins.png", watch);
+}

@@ -13,6 +13,9 @@
 #include "hub/CameraManager.h"
 #include "hub/GameManager.h"
 #include "shots/ShotSupport.h"
+#include "config/BuildingLevelData.h"
+#include "engine/ui/Text.h"
+#include "upgrades/UpgradeCards.h"
 #include "upgrades/UpgradePanel.h"
 
 namespace {
@@ -28,6 +31,14 @@ engine::Vector3 ReceptionTop() {
   return go->transform()->position() + engine::Vector3(0, box ? box->size.y : 0, 0);
 }
 
+// Half a second before the tap the camera is brought over the reception's roof.
+void AimAtReception(int frame) {
+  GameManager* hub = GameManager::Existing();
+  if (frame == static_cast<int>(kTapAt * 60) - 30 && hub && hub->cameraManager)
+    hub->cameraManager->SetCameraPos(ReceptionTop() + engine::Vector3(-15.6f, 20.0f, 15.22f) -
+                                     engine::Vector3(0, ReceptionTop().y, 0));
+}
+
 struct Watch {
   std::string problem;
   engine::Vector3 roofOnScreen;
@@ -41,10 +52,7 @@ struct Watch {
   void operator()(engine::Engine& e) {
     ++frame;
     const int tapFrame = static_cast<int>(kTapAt * 60);
-    GameManager* hub = GameManager::Existing();
-    if (frame == tapFrame - 30 && hub && hub->cameraManager)
-      hub->cameraManager->SetCameraPos(ReceptionTop() + engine::Vector3(-15.6f, 20.0f, 15.22f) -
-                                       engine::Vector3(0, ReceptionTop().y, 0));
+    AimAtReception(frame);
     if (frame == tapFrame - 1 && engine::Camera::main())
       roofOnScreen = engine::Camera::main()->WorldToScreenPoint(ReceptionTop());
     if (frame == kFrames) Measure(e);
@@ -105,4 +113,68 @@ TEST(Shots, AScriptedTapOnTheReceptionOpensItsUpgradePanel) {
   EXPECT_GT(watch.card.topLeft.y, watch.sheet.topLeft.y);
   std::cout << "upgrade panel shot: " << matching << " of " << samples << " sheet pixels, " << face << " of " << faces
             << " button pixels, unit \"" << watch.name << "\", " << file.string() << "\n";
+}
+
+namespace {
+
+// The reception's panel on its billboard tab, chosen as a player chooses it (its tab's press).
+struct BillboardWatch {
+  std::string problem, name, describe, nextAdd;
+  float describeWidth = 0, describeRoom = 0;
+  shots::PixelBox card;
+  engine::Color cardColour;
+  int frame = 0;
+  bool chosen = false;
+
+  void operator()(engine::Engine& e) {
+    ++frame;
+    const int tapFrame = static_cast<int>(kTapAt * 60);
+    AimAtReception(frame);
+    UpgradePanel* panel = engine::GameObject::FindObjectOfType<UpgradePanel>();
+    if (frame == tapFrame + 30 && panel) {
+      for (const auto& tab : panel->upgradeItems)
+        if (tab && BuildingLevelData::GetUnitIDByDataID(tab->UpgradeID()) == kBillboard && tab->upgradeBtn) {
+          tab->upgradeBtn->onClick.Invoke();
+          chosen = true;
+        }
+    }
+    if (frame != kFrames + 30) return;
+    UnitItem* unit = panel ? panel->unitItem.get() : nullptr;
+    if (!unit || !unit->describeText || !unit->nextAddText) {
+      problem = "no unit card";
+      return;
+    }
+    name = unit->nameText->text();
+    describe = unit->describeText->text();
+    nextAdd = unit->nextAddText->text();
+    describeWidth = unit->describeText->MeasureWidth(describe);
+    describeRoom = dynamic_cast<engine::RectTransform*>(unit->describeText->transform())->sizeDelta().x;
+    card = shots::BoxOf(unit->transform(), e.screenHeight());
+    cardColour = shots::Painted(unit->GetComponent<engine::Image>());
+  }
+  static constexpr int kBillboard = 1103;
+};
+
+}  // namespace
+
+TEST(Shots, TheReceptionsBillboardRowFitsItsCard) {
+  SHOTS_SKIP_WITHOUT_GL();
+  BillboardWatch watch;
+  std::filesystem::path file;
+  shots::Picture picture;
+  shots::TakeTappedShot("upgrade_billboard_row.png", kTapAt, kTapX, kTapY, kFrames + 30,
+                        [&watch](engine::Engine& e) { watch(e); }, picture, file);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(watch.problem.empty()) << watch.problem;
+  ASSERT_TRUE(watch.chosen) << "no billboard tab on the reception's panel";
+  EXPECT_EQ(watch.name, "Billboard");
+  EXPECT_FALSE(watch.describe.empty());
+  EXPECT_LE(watch.describeWidth, watch.describeRoom) << "\"" << watch.describe << "\" is cut";
+  EXPECT_EQ(watch.nextAdd.find("(+0)"), std::string::npos) << watch.nextAdd;
+  EXPECT_NE(watch.nextAdd, "(0)");
+  // The card's face down its left edge, clear of its icon and labels.
+  const std::string face = shots::ExpectShows(picture, watch.card, watch.cardColour, {0.4f, 0.5f, 0.6f}, {0.01f}, "the card");
+  std::cout << "billboard row shot: \"" << watch.describe << "\" " << watch.describeWidth << " of "
+            << watch.describeRoom << " wide, next \"" << watch.nextAdd << "\", card " << face << ", "
+            << file.string() << "\n";
 }

@@ -10,6 +10,7 @@
 #include "ui/PanelStatus.h"
 #include "ui/SafeArea_All.h"
 #include "ui/SettingsUI.h"
+#include "ui/Toast.h"
 #include "ui/UrlOpener.h"
 
 namespace uifound {
@@ -173,6 +174,19 @@ TEST_F(SettingsTest, LinksOpenTheirConfiguredPages) {
   settings->userTermsUrl = "file:///etc/passwd";
   settings->UserTermsClick();
   EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST_F(SettingsTest, WithNoBrowserALinkSaysWhereItsPageIs) {
+  engine::GameObject* toast = nullptr;
+  MakeHudWithToast(&toast);
+  ASSERT_TRUE(toast);
+  Make();
+  UrlOpener::SetLauncher([](const std::string&) { return false; });
+  settings->privacyPolicy->onClick.Invoke();
+  Step();
+  ASSERT_TRUE(toast->activeSelf()) << "a tap on the link shows nothing";
+  EXPECT_NE(toast->GetComponent<Toast>()->toastText->text().find(settings->privacyPolicyUrl), std::string::npos)
+      << toast->GetComponent<Toast>()->toastText->text();
 }
 
 TEST(UrlOpenerRules, OnlyPlainWebAddresses) {

@@ -58,6 +58,7 @@ TEST_F(UpgradeModelTest, AFreshWorldGetsItsFreeDataIdsOnTheFirstComputationOnly)
   EXPECT_EQ(billboard.uName, "Billboard");  // a single unit has no number
   EXPECT_EQ(billboard.uCurEarn, "2m/s");  // level 0 reads row 1
   EXPECT_EQ(billboard.uLevel, "0/2");
+  EXPECT_EQ(billboard.uNextAdd, "") << "a level that changes nothing reads as no change";
 
   // A time card: the shortest decimal, and the fall with its sign.
   const UnitViewModle& service = Card(model, 11021);

@@ -80,6 +80,7 @@ TEST_F(UpgradePanelTest, APlayerOpensTheReceptionBuysAUnitAndClosesThePanel) {
   ASSERT_TRUE(panel->buildingViewBuffer);
   EXPECT_EQ(panel->buildingViewBuffer->bID, 11);
   EXPECT_EQ(Text(panel->buildingItem->nameText), panel->buildingViewBuffer->bName);
+  EXPECT_EQ(Text(panel->buildingItem->nameText), "Reception") << "the panel names the building as the HUD does";
   ASSERT_FALSE(panel->unitViewBuffer.empty());
   const UnitViewModle& unit = *panel->unitViewBuffer[panel->m_iItemIndexID];
   UnitItem* card = panel->unitItem.get();

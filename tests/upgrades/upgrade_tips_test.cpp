@@ -8,7 +8,6 @@
 
 #include "UpgradeTestSupport.h"
 #include "config/BuildingLevelData.h"
-#include "config/BuildingNames.h"
 #include "upgrades/CostStatus.h"
 #include "core/GameEventKey.h"
 #include "core/ObjectInfo.h"
@@ -236,6 +235,7 @@ TEST_F(UpgradeTipsWorld, SignsGoAtTheLevelTheDataNamesAndStayGoneAcrossAReload) 
     EXPECT_EQ(std::string(text->text()), LockUI::SignText(BuildingType::Hall, level));
   }
   EXPECT_EQ(LockUI::SignText(BuildingType::Hall, 3).substr(0, 5), "Need\n");
+  EXPECT_EQ(LockUI::SignText(BuildingType::Hall, 3), "Need\nReception\nlevel 3");
   EXPECT_EQ(LockUI::SignText(BuildingType::Parking, 2).substr(0, 5), "Need ");
   EXPECT_EQ(LockUI::buildingLockDic[BuildingType::Hall].size(), 3u);
 
@@ -267,17 +267,17 @@ TEST_F(UpgradeTipsWorld, SignsNameTheBuildingAsThePlayerKnowsIt) {
   Start();
   const std::pair<BuildingType, const char*> cases[] = {
       {BuildingType::BoneAsh, "Need\nColumbarium\nlevel 2"}, {BuildingType::WhiteCar, "Need Buggies\nlevel 1"},
-      {BuildingType::CremationIdle, "Need\nWaiting room\nlevel 3"}, {BuildingType::Hall, "Need\nHall\nlevel 2"}};
+      {BuildingType::CremationIdle, "Need\nWaiting room\nlevel 3"}, {BuildingType::Hall, "Need\nReception\nlevel 2"}};
   for (const auto& [building, text] : cases) {
     const int level = std::string(text).back() - '0';
     EXPECT_EQ(LockUI::SignText(building, level), text);
   }
   // The upgrade panel's heading takes the same word as the signs.
-  EXPECT_EQ(BuildingDisplayName(static_cast<int>(BuildingType::BoneAsh)), "Columbarium");
+  EXPECT_EQ(BuildingWord(BuildingType::BoneAsh), "Columbarium");
   ASSERT_TRUE(Hub()->m_upgradeCtrl && Hub()->m_upgradeCtrl->hallBuilding);
   const auto& model = Hub()->m_upgradeCtrl->hallBuilding->buildingViewModle;
   ASSERT_NE(model, nullptr);
-  EXPECT_EQ(model->bName, BuildingDisplayName(static_cast<int>(BuildingType::Hall)));
+  EXPECT_EQ(model->bName, BuildingWord(BuildingType::Hall));
 }
 
 // While the tutorial runs every sign is a plain lock and ignores level-ups; at its end signs for
