@@ -1,18 +1,25 @@
 // The add-guest button as a player meets it: its hint hand, its wiggle, the camera that follows
 // the first customer it orders (once, also for a save of an earlier build) or a worship
 // visitor, the managers' walk bonus on what it brings, and the factory's developer keys.
+#include <algorithm>
+#include <any>
 #include <cmath>
 
 #include "config/G.h"
 #include "config/GameData.h"
 #include "core/GM.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "facilities/arrivals/Actor.h"
 #include "facilities/arrivals/ActorModel.h"
 #include "facilities/arrivals/Factory.h"
 #include "facilities/arrivals/HighWay.h"
+#include "facilities/arrivals/ParkingLot.h"
+#include "core/GameEventKey.h"
 #include "hub/HubFixture.h"
 #include "hud/PlayUI.h"
+#include "facilities/final_rest/Cemetery.h"
+#include "services/DesktopZorvikSDK.h"
 #include "managers/DirectorManager.h"
 
 using engine::PlayerPrefs;
@@ -223,5 +230,80 @@ TEST_F(GuidesTest, TheFactorysDeveloperKeys) {
         EXPECT_EQ(static_cast<bool>(Factory()->WorshipBisitor), developer || worship);
       }
     }
+  }
+}
+
+// A VIP who gets off the car is reported with the number of the VIP being received.
+TEST_F(GuidesTest, AVipGettingOffIsReportedWithItsNumber) {
+  StartWorld();
+  Factory()->VipVisitorCrossTheThreshold();
+  ASSERT_TRUE(HighWay::Current()->vipActor);
+  DesktopZorvikSDK::getInstance().Reset();
+  HighWay::Current()->VipGetOffCar();
+  const std::string name = "World_1:StartReceivingVIP:" + std::to_string(Cemetery::VIPnumber + 1);
+  int sent = 0;
+  for (const auto& c : DesktopZorvikSDK::getInstance().calls())
+    if (c.method == "pushEvent" && !c.args.empty() && c.args[0] == name) ++sent;
+  EXPECT_EQ(sent, 1) << name;
+}
+
+// The shop writes its developer line when it starts with the world.
+TEST_F(GuidesTest, TheShopLogsItsStart) {
+  engine::LogCapture log;
+  StartWorld();
+  EXPECT_TRUE(log.Contains("咩咩咩啊"));
+}
+
+// The parking lot's guides: the unlock guide (2) and the main-room guide (3) frame the group the
+// parking model names and point at its card; the unit upgrade guide (1) points at the lot.
+TEST_F(GuidesTest, TheParkingLotsCameraGuidesPointAtTheirGroup) {
+  StartWorld();
+  ParkingLot* lot = engine::GameObject::FindObjectOfType<ParkingLot>();
+  ASSERT_TRUE(lot);
+  Listen({GameEventKey::TaskGoGuide, GameEventKey::SetForceSelecteUnitUI});
+  for (int purpose : {1, 2, 3}) {
+    SCOPED_TRACE(purpose);
+    recorder_.events.clear();
+    Vector3 point;
+    float size = -1;
+    CallBack done;
+    ASSERT_TRUE(lot->TryGetCameraPosition(ParkingLot::kBuilding, purpose, point, size, done));
+    EXPECT_FLOAT_EQ(size, purpose == 1 ? 20.0f : 13.0f);
+    ASSERT_TRUE(done);
+    done();
+    const auto select = recorder_.Of(GameEventKey::SetForceSelecteUnitUI);
+    ASSERT_EQ(select.size(), 1u) << "the card at once";
+    EXPECT_EQ(std::any_cast<int>(select[0].params.at(0)), ParkingLot::kBuilding);
+    const int dataId = std::any_cast<int>(select[0].params.at(1));
+    EXPECT_TRUE(recorder_.Of(GameEventKey::TaskGoGuide).empty()) << "the pointer waits a frame";
+    Step(2);
+    const auto pointer = recorder_.Of(GameEventKey::TaskGoGuide);
+    ASSERT_EQ(pointer.size(), 1u);
+    const Vector3 at = std::any_cast<Vector3>(pointer[0].params.at(0));
+    if (purpose == 1) {
+      EXPECT_EQ(dataId, ParkingLot::kBuilding);
+      EXPECT_LT(engine::Vec3::Distance(at, point - Vector3(-15.6f, 20, 17.22f) + Vector3(0, 0, 2)), 1e-3f);
+    } else {
+      Vector3 group;
+      ASSERT_TRUE(lot->TryGetBuildsPosition(dataId, group)) << dataId;
+      EXPECT_LT(engine::Vec3::Distance(at, group), 1e-3f);
+      EXPECT_LT(engine::Vec3::Distance(point, group + Vector3(-15.6f, 20, 17.22f)), 1e-3f);
+    }
+  }
+}
+
+// The developer's Q opens thirty more spaces, as far as the lot has slots.
+TEST_F(GuidesTest, TheDeveloperKeyQOpensThirtySpaces) {
+  for (bool developer : {false, true}) {
+    SCOPED_TRACE(developer);
+    GM::developer = developer;
+    StartWorld();
+    ParkingLot* lot = engine::GameObject::FindObjectOfType<ParkingLot>();
+    ASSERT_TRUE(lot);
+    const size_t before = lot->parkingSeat.size();
+    Feed([](engine::InputState& in) { in.Key(engine::KeyCode::Q, true); });
+    Feed([](engine::InputState& in) { in.Key(engine::KeyCode::Q, false); });
+    const size_t expected = developer ? std::min(before + 30, lot->builds.size()) : before;
+    EXPECT_EQ(lot->parkingSeat.size(), expected);
   }
 }

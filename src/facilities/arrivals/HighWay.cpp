@@ -16,9 +16,11 @@
 #include "facilities/arrivals/Morgue.h"
 #include "facilities/arrivals/ParkingLot.h"
 #include "facilities/arrivals/Reception.h"
+#include "facilities/final_rest/Cemetery.h"
 #include "core/Counters.h"
 #include "offers/AdsCtrl.h"
 #include "offers/VipRoadLinks.h"
+#include "services/GameGAEvent.h"
 #include <optional>
 
 namespace {
@@ -182,6 +184,7 @@ void HighWay::VipGetOffCar() {
   v->transform()->SetPosition(car->position() + car->right() * 2.0f);
   if (Reception* hall = Reception::FindLive()) hall->VipIntoRception(v);
   engine::PlayerPrefs::SetInt(VipKey(), 1);
+  GameGAEvent::Event(UIServices::Current().WorldID(), "StartReceivingVIP:" + std::to_string(Cemetery::VIPnumber + 1));
 }
 
 void HighWay::DriveAway(Actor* car, int road, int hearseRoad, bool clear) {
