@@ -17,6 +17,7 @@
 #include "facilities/arrivals/ParkingLot.h"
 #include "core/GameEventKey.h"
 #include "hub/HubFixture.h"
+#include "goals/NewbieGuide.h"
 #include "hud/PlayUI.h"
 #include "facilities/final_rest/Cemetery.h"
 #include "services/DesktopZorvikSDK.h"
@@ -306,4 +307,29 @@ TEST_F(GuidesTest, TheDeveloperKeyQOpensThirtySpaces) {
     const size_t expected = developer ? std::min(before + 30, lot->builds.size()) : before;
     EXPECT_EQ(lot->parkingSeat.size(), expected);
   }
+}
+
+// A tutorial line pops in before it is typed: the portrait from 0.2 to 1 in 0.2 s, then the
+// speech frame from -90 degrees and nothing to full size in 0.2 s; typing starts after that.
+TEST_F(GuidesTest, ATutorialLinePopsInBeforeItIsTyped) {
+  Start("PlayScene", false);
+  NewbieGuide* guide = engine::GameObject::FindObjectOfType<NewbieGuide>();
+  ASSERT_TRUE(guide && guide->manHead && guide->trendsText && guide->showText);
+  engine::Transform* head = guide->manHead->transform();
+  engine::Transform* frame = guide->trendsText->transform()->parent();
+  ASSERT_TRUE(frame);
+  guide->ShowTalls();
+  EXPECT_NEAR(head->localScale().x, 0.2f, 1e-3f);
+  EXPECT_NEAR(frame->localScale().x, 0.0f, 1e-3f);
+  Run(0.1);
+  EXPECT_GT(head->localScale().x, 0.2f);
+  EXPECT_TRUE(std::string(guide->showText->text()).empty()) << "typing before the pop-in";
+  Run(0.2);
+  EXPECT_NEAR(head->localScale().x, 1.0f, 1e-3f);
+  EXPECT_GT(frame->localScale().x, 0.0f);
+  EXPECT_TRUE(std::string(guide->showText->text()).empty()) << "typing before the frame stands";
+  Run(0.3);
+  EXPECT_NEAR(frame->localScale().x, 1.0f, 1e-3f);
+  EXPECT_NEAR(frame->localEulerAngles().z, 0.0f, 0.5f);
+  EXPECT_FALSE(std::string(guide->showText->text()).empty()) << "typing once the frame stands";
 }
