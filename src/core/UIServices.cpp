@@ -110,6 +110,8 @@ void UIServices::ShowLockTips() {}
 void UIServices::SetCameraPosition(const engine::Vector3&) {}
 void UIServices::MoveCameraBySpeed(const engine::Vector3&, float) {}
 void UIServices::NewbieGuideShowUI() {}
+void UIServices::NewCustomerPerform() {}
+void UIServices::NewCustomerClose() {}
 bool UIServices::AddCoin(int, const std::string&) { return false; }
 void UIServices::LoadScene(const std::string&) {}
 void UIServices::UpgradeStar() {}

@@ -188,6 +188,9 @@ class UIServices {
   virtual void SetCameraPosition(const engine::Vector3& point);
   virtual void MoveCameraBySpeed(const engine::Vector3& point, float speed);
   virtual void NewbieGuideShowUI();
+  // The add-guest button's wiggle, once per appearance, and its reset when the button is pressed.
+  virtual void NewCustomerPerform();
+  virtual void NewCustomerClose();
 
   // ---- what the developer panel asks of the hub, the HUD and the application ----
   // Coins granted on `channel`; false when the hub refuses them. No hub: refused.

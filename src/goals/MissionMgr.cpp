@@ -352,7 +352,8 @@ void MissionMgr::Send(uint32_t key) {
 }
 
 float MissionMgr::PlayTimeSeconds() const {
-  return static_cast<float>(UIServices::Current().PlayTimeCounter() / 1000);
+  // The counter already holds seconds, as the tutorial's events send them.
+  return static_cast<float>(UIServices::Current().PlayTimeCounter());
 }
 
 bool MissionMgr::HandleEvent(uint32_t key, const ParamList* params) {

@@ -13,6 +13,7 @@
 #include "core/MathUtilLite.h"
 #include "core/SpeedManager.h"
 #include "core/UIServices.h"
+#include "engine/motion/Tweens.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/data/PlayerPrefs.h"
@@ -520,7 +521,36 @@ void NewbieGuide::ShowLine(const std::string& text, bool popUp) {
   Activate(tallPanel.get(), true);
   if (popUp) PanelStatus::IsPopUpShow(true, this);
   showTallId = tallId;
-  StartTyping(text);
+  PopIn(text);
+}
+
+void NewbieGuide::PopIn(const std::string& text) {
+  if (popIn_) engine::Tweens::Kill(popIn_);
+  popIn_.reset();
+  engine::Transform* head = manHead ? manHead->transform() : nullptr;
+  engine::Transform* frame = trendsText ? trendsText->transform()->parent() : nullptr;
+  if (!head && !frame) {
+    StartTyping(text);
+    return;
+  }
+  auto seq = engine::Tweens::CreateSequence();
+  seq->SetTarget(transform());
+  if (head) {
+    head->SetLocalScale(engine::Vector3(0.2f, 0.2f, 0.2f));
+    seq->Append(engine::Tweens::Scale(head, 1.0f, kPopInSeconds));
+  }
+  if (frame) {
+    frame->SetLocalScale(engine::Vector3(0, 0, 0));
+    frame->SetLocalEulerAngles(engine::Vector3(0, 0, -90));
+    seq->Append(engine::Tweens::LocalRotate(frame, engine::Vector3(0, 0, 0), kPopInSeconds));
+    seq->Join(engine::Tweens::Scale(frame, 1.0f, kPopInSeconds)->SetEase(engine::Ease::InOutBack));
+  }
+  // Typing begins once the frame stands, and only if the line was not closed meanwhile.
+  engine::Ref<NewbieGuide> self(this);
+  seq->OnComplete([self, text] {
+    if (self) self->StartTyping(text);
+  });
+  popIn_ = seq;
 }
 
 void NewbieGuide::StartTyping(const std::string& text) {

@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/motion/Tweens.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -115,6 +116,10 @@ class NewbieGuide : public engine::Behaviour, public IEventListener {
   static constexpr uint32_t kKeys[] = {201, 202, 104, 113, 121, 118, 116};
   void ShowLine(const std::string& text, bool popUp);
   void StartTyping(const std::string& text);
+  // The portrait grows in, then the speech frame turns and grows in; then the line is typed.
+  void PopIn(const std::string& text);
+  static constexpr float kPopInSeconds = 0.2f;
+  engine::TweenPtr popIn_;
   const Tall* Line(int id) const;
   void Send(uint32_t key, ParamList params = {});
   engine::Routine NewbieGuide_();

@@ -311,6 +311,8 @@ void GameManager::Start() {
   if (Factory* f = factory.get()) {
     // The HUD's new-guest button is the factory's add-guest button.
     if (PlayUI* hud = playUI.get(); hud && hud->newGuest) f->addCarBtn = engine::Ref<engine::GameObject>(hud->newGuest->gameObject());
+    if (PlayUI* hud = playUI.get(); hud && hud->handGuideImage)
+      f->handGuideImage = engine::Ref<engine::GameObject>(hud->handGuideImage->gameObject());
     f->InitFactory();
   }
   MissionMgr::Instance()->InitMissions(m_iWorldID);

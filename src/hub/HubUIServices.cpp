@@ -480,6 +480,12 @@ void HubUIServices::MoveCameraBySpeed(const engine::Vector3& point, float speed)
 void HubUIServices::NewbieGuideShowUI() {
   if (PlayUI* hud = Hud()) hud->NewbieGuideShowUI();
 }
+void HubUIServices::NewCustomerPerform() {
+  if (PlayUI* hud = Hud()) hud->NewCustomerPerform();
+}
+void HubUIServices::NewCustomerClose() {
+  if (PlayUI* hud = Hud()) hud->NewCustomerClose();
+}
 bool HubUIServices::AddCoin(int count, const std::string& channel) {
   GameManager* hub = Hub();
   return hub && hub->AddCoin(count, channel);

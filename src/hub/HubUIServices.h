@@ -79,6 +79,8 @@ class HubUIServices : public UIServices {
   void SetCameraPosition(const engine::Vector3& point) override;
   void MoveCameraBySpeed(const engine::Vector3& point, float speed) override;
   void NewbieGuideShowUI() override;
+  void NewCustomerPerform() override;
+  void NewCustomerClose() override;
   void UpgradeShowOrHideUI(bool enable) override;
   void LockScenePan(bool lock) override;
   bool ShowEvaluateIfAllowed() override;

@@ -5,6 +5,7 @@
 
 #include "config/G.h"
 #include "config/GameData.h"
+#include "core/ResourcesChannel.h"
 #include "core/GameEventKey.h"
 #include "core/Log.h"
 #include "core/LogicNodeMgr.h"
@@ -184,7 +185,7 @@ void Chest::OpenChest() {
         if (DirectorManager* d = Directors()) d->AddDirectorCards(item->itemId, amount, "Chest");
         break;
       case ChestItemType::Money: UIServices::Current().AddMoney(amount, "chest", false); break;
-      case ChestItemType::Coin: UIServices::Current().AddResources(ResourcesType::Coin, amount); break;
+      case ChestItemType::Coin: UIServices::Current().AddCoin(amount, ResourcesChannel::Chest); break;
       default: break;
     }
   }

@@ -7,6 +7,7 @@
 
 #include "config/G.h"
 #include "config/GameData.h"
+#include "core/ResourcesChannel.h"
 #include "core/AudioManager.h"
 #include "core/GM.h"
 #include "core/Log.h"
@@ -559,7 +560,7 @@ void DirectorPanel::Purchase(int id) {
   }
   parts::Show(TipsBg(), false);
   if (s.cards > 0) m->AddDirectorCards(id, s.cards, "director_panel");
-  if (s.coins > 0) hub.AddResources(ResourcesType::Coin, s.coins);
+  if (s.coins > 0) hub.AddCoin(s.coins, ResourcesChannel::DirecotrUpgradeCostDiamonds);
   if (d->state == DirectorState::HoldButLock) {
     d->Unlock();
     if (auto it = managerModulesDict.find(id); it != managerModulesDict.end() && it->second) it->second->OpenAnimator(id);

@@ -15,6 +15,7 @@
 #include "engine/data/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "facilities/arrivals/Actor.h"
+#include "facilities/arrivals/CustomerFollow.h"
 #include "facilities/arrivals/Factory.h"
 #include "facilities/arrivals/Jewel.h"
 #include "managers/RewardCtrl.h"
@@ -156,34 +157,7 @@ void HandBookCtrl::NewVisitorAppear(Actor* actor, const std::string& name) {
 }
 
 engine::Routine HandBookCtrl::FollowNewCustomer_(engine::Ref<Actor> actor) {
-  co_await engine::NextFrame();
-  co_await engine::NextFrame();
-  UIServices& hub = UIServices::Current();
-  hub.StopCameraMove();
-  hub.MoveCameraSize(kFollowSize, kFollowZoomSeconds);
-  hub.LockSceneTaps(true);
-  hub.ClearCameraUnFollow();
-  auto aim = [&hub](const engine::Vector3& at) {
-    const engine::Vector3 d = at - hub.CameraForward().value_or(engine::Vector3(0, 0, 0));
-    return engine::Vector3(d.x * d.y * 0.05f, 20, d.z * 20 * 0.05f);
-  };
-  for (;;) {
-    Actor* a = actor.get();
-    const auto camera = hub.CameraPosition();
-    if (!a || !camera) break;
-    const engine::Vector3 target = aim(a->transform()->position());
-    if (engine::Vec3::Distance(target, *camera) >= 1) break;
-    hub.MoveCameraToTarget(a->transform()->position() + target - engine::Vector3(3, 0, 3), 0);
-    co_await engine::NextFrame();
-  }
-  if (!GameLinks::IsNewbieGuide()) hub.LockSceneTaps(false);
-  for (;;) {
-    Actor* a = actor.get();
-    if (!a || hub.IsCameraUnFollow() || a->actorBehavior == ActorBehavior::Angry) co_return;
-    const engine::Vector3 p = a->transform()->position();
-    hub.MoveCameraToTarget(engine::Vector3(p.x - 12, 20, p.z + 12), kFollowSpeed);
-    co_await engine::NextFrame();
-  }
+  return customer_follow::Follow(std::move(actor), [](const Actor& a) { return a.actorBehavior != ActorBehavior::Angry; });
 }
 
 void HandBookCtrl::NewUnlock(const std::string& type, int id) {

@@ -18,6 +18,7 @@
 #include "engine/core/Routine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
+#include "facilities/arrivals/CustomerFollow.h"
 #include "managers/HandBookPanel.h"
 #include "managers/TipItem.h"
 
@@ -26,9 +27,7 @@ class Actor;
 class HandBookCtrl : public engine::Behaviour, public Listed<HandBookCtrl> {
  public:
   static constexpr const char* ResPath = "Model/NewCustomer/";
-  static constexpr float kFollowSize = 20;       // orthographic size while following
-  static constexpr float kFollowZoomSeconds = 0.6f;
-  static constexpr float kFollowSpeed = 60;      // world units per second
+  static constexpr float kFollowSize = customer_follow::kSize;
 
   engine::Ref<HandBookPanel> handBookPanel;
   engine::Ref<engine::Button> ShowPanelBtn;

@@ -44,12 +44,13 @@ void TipItem::UpdateView(const std::string& Type, int id) {
 }
 
 void TipItem::Ani() {
-  engine::Tweens::Scale(transform(), 1.0f, 1.0f)->SetEase(engine::Ease::InOutBack);
+  engine::Tweens::Scale(transform(), 1.0f, kPopIn)->SetEase(engine::Ease::InOutBack);
   StartRoutine(RemoveLater(), "RemoveLater");
 }
 
 engine::Routine TipItem::RemoveLater() {
-  co_await engine::WaitForSeconds(waittime);
+  // The wait starts once the bubble has fully popped in.
+  co_await engine::WaitForSeconds(kPopIn + waittime);
   Finish();
 }
 

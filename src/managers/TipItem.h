@@ -25,6 +25,7 @@ class TipItem : public engine::Behaviour {
   engine::Ref<engine::Text> NameText;
   std::string btntype;   // "Customer" or "Relics"
   float waittime = 5;    // seconds of game time the bubble stays after it pops in
+  static constexpr float kPopIn = 1;  // seconds
   int ID = 0;
   // The handbook that queued the bubble; set when it is made.
   engine::Ref<HandBookCtrl> owner;

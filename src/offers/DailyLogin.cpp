@@ -238,10 +238,10 @@ void DailyLogin::ReceiveReward(DailyLoginItemUI& item, bool doubleReward) {
       break;
     case ResourcesType::Coin:
       UIEffect::Instance()->ShowCoin();
-      hub.AddResources(ResourcesType::Coin, Times(item.reward, f));
+      hub.AddCoin(Times(item.reward, f), ResourcesChannel::DailyLogin);
       break;
     case ResourcesType::Ticket:
-      hub.AddResources(ResourcesType::Diamond, Times(item.diamondsReplace, f));
+      hub.AddDiamonds(Times(item.diamondsReplace, f), ResourcesChannel::DailyLogin);
       break;
     case ResourcesType::Income: {
       const int money = Times(Times(item.reward, f), OneVisitor());

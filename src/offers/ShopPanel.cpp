@@ -74,6 +74,7 @@ void ShopPanel::Awake() {
 }
 
 void ShopPanel::Start() {
+  Log::Debug("咩咩咩啊");
   // Adopting the found shop runs its start-up hook once.
   if (Instance() == this) Init();
 }

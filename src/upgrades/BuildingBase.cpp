@@ -502,7 +502,7 @@ bool BuildingBase::Upgarde() {
   });
   PlaySound(&AudioManager::Unlock);
   GameGAEvent::Event("World_" + std::to_string(world) + ":" + ModelName() + ":" + buildingViewModle->bLevel,
-                     static_cast<float>(Hub().PlayTimeCounter() / 1000));
+                     static_cast<float>(Hub().PlayTimeCounter()));  // seconds
   SendValueUpdate();
   if (DirectorManager* directors = Directors()) directors->UpdataAllDirectorState();
 

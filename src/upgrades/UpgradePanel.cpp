@@ -428,13 +428,13 @@ void UpgradePanel::UpdateView(bool alreadyShown) {
       tab->gameObject()->SetActive(false);
       continue;
     }
-    tab->gameObject()->SetActive(true);
     const UnitViewModle& u = *unitViewBuffer[i];
+    // A locked tab is hidden before it is filled, so its "new" badge is not spent unseen.
+    tab->gameObject()->SetActive(u.uIsUnlock);
     const std::string icon = Icon(u.uIcon, u.uIsBuy ? "_Activation" : "_Not activated");
     const std::string& bg = u.uIsBuy ? itemBgActive : itemBgNotActive;
     const std::string level = u.uLevel.substr(0, u.uLevel.find('/'));
     tab->UpdateView(alreadyShown, u.uID, icon, bg, level, u.uIsBuy, u.uIsEnough, u.uIsMaxLevel, u.uIsManagerLimit);
-    if (!u.uIsUnlock) tab->gameObject()->SetActive(false);
   }
 }
 

@@ -271,7 +271,7 @@ TEST_F(HandBookTest, ATappedRelicIsCollected) {
 
 // Bubbles come one at a time: each stays 5 s after it pops in, the next waits while a pop-up
 // shows, and a time scale of 0 holds a shown bubble.
-TEST_F(HandBookTest, BubblesStayFiveSecondsAndComeOneAtATime) {
+TEST_F(HandBookTest, BubblesStayFiveSecondsAfterTheirPopInAndComeOneAtATime) {
   StartWorld();
   Book()->NewUnlock("Relics", 1);
   Book()->NewUnlock("Relics", 2);
@@ -281,12 +281,12 @@ TEST_F(HandBookTest, BubblesStayFiveSecondsAndComeOneAtATime) {
   EXPECT_TRUE(first->gameObject()->activeSelf());
   EXPECT_FALSE(second->gameObject()->activeSelf());
   EXPECT_EQ(first->waittime, 5);
-  Run(4.9);
-  EXPECT_TRUE(first) << "gone before its 5 s";
+  Run(5.9);
+  EXPECT_TRUE(first) << "gone before its 1 s pop-in and 5 s";
   EXPECT_FALSE(second->gameObject()->activeSelf());
   PanelStatus::IsPopUpShow(true);
   Run(0.2);
-  EXPECT_FALSE(first) << "still there after 5 s";
+  EXPECT_FALSE(first) << "still there after its 1 s pop-in and 5 s";
   Run(1.0);
   EXPECT_FALSE(second->gameObject()->activeSelf()) << "popped in over a pop-up";
   PanelStatus::IsPopUpShow(false);
@@ -296,7 +296,9 @@ TEST_F(HandBookTest, BubblesStayFiveSecondsAndComeOneAtATime) {
   Run(6);
   EXPECT_TRUE(second) << "a paused game let the bubble go";
   engine::Time::SetTimeScale(1);
-  Run(5.1);
+  Run(5.9);
+  EXPECT_TRUE(second) << "gone before its pop-in and 5 s";
+  Run(0.2);
   EXPECT_FALSE(second);
   // Customers reaching reception meanwhile queue bubbles of their own; both relics' are gone.
   for (const auto& t : Book()->showTips) EXPECT_EQ(t ? t->btntype : "", "Customer");

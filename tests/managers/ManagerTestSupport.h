@@ -51,6 +51,16 @@ class FakeHub : public UIServices {
     balance[type] += count;
     return true;
   }
+  // Coin and diamond grants with the channel each names.
+  std::vector<std::pair<ResourcesType, std::string>> grants;
+  bool AddCoin(int count, const std::string& channel) override {
+    grants.emplace_back(ResourcesType::Coin, channel);
+    return AddResources(ResourcesType::Coin, count);
+  }
+  bool AddDiamonds(int amount, const std::string& channel) override {
+    grants.emplace_back(ResourcesType::Diamond, channel);
+    return AddResources(ResourcesType::Diamond, amount);
+  }
   bool AddMoney(int amount, const std::string&, bool) override {
     moneyAdded += amount;
     balance[ResourcesType::Money] += amount;

@@ -153,6 +153,20 @@ TEST_F(ChestTest, TheCardBudgetIsSharedOutInFull) {
   }
 }
 
+// The coins of a chest are granted on the channel "chest".
+TEST_F(ChestTest, AChestsCoinsNameTheirChannel) {
+  chests = {ChestRow(ChestType::Free, 2, 0, {3, 2})};
+  Build();
+  Listen();
+  ASSERT_TRUE(ChestCtrl::Instance().OpenChest(ChestType::Free, nullptr));
+  ASSERT_GT(hub_.balance[ResourcesType::Coin], 0);
+  ASSERT_FALSE(hub_.grants.empty());
+  for (const auto& [type, channel] : hub_.grants) {
+    EXPECT_EQ(type, ResourcesType::Coin);
+    EXPECT_EQ(channel, "chest");
+  }
+}
+
 TEST_F(ChestTest, AGrantHappensOnceAndTheFirstFreeChestGivesItsCard) {
   chests = {ChestRow(ChestType::Free, 2, 0, {3, 2}), ChestRow(ChestType::Rare, 1, 0, {7})};
   firstFreeCard = 2;

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "engine/data/SqlitePrefsStore.h"
 #include "goals/MissionMgr.h"
 #include "offers/AdsManager.h"
+#include "services/DesktopZorvikSDK.h"
 
 using engine::PlayerPrefs;
 
@@ -39,6 +41,8 @@ class RecordingServices : public UIServices {
     paid.push_back({type, value, channel});
   }
   void MissionRewardUnlock(int id) override { unlocked.push_back(id); }
+  int64_t playSeconds = 0;
+  int64_t PlayTimeCounter() const override { return playSeconds; }
 };
 
 // Listens for what the manager sends.
@@ -224,6 +228,30 @@ TEST_F(MissionsTest, AClaimPaysOnceAndABatchOnlyWhenFinished) {
   EXPECT_EQ(m.ActiveBatch()->id, 12);
   EXPECT_EQ(State(104), MissionState::HasAccepedButNoFinish);
   EXPECT_EQ(MissionMgr::ClaimsPaid() >= 4, true);
+}
+
+// The task and batch events carry the play time in seconds, the unit of the tutorial's events:
+// also below 1,000 s.
+TEST_F(MissionsTest, TheClaimEventsCarryThePlayTimeInSeconds) {
+  Start();
+  services.playSeconds = 640;
+  DesktopZorvikSDK::getInstance().Reset();
+  Report(MissionConditionType::ClickNewCustomer, 1);
+  Send(GameEventKey::GetMissionReward, ParamList{101, 1});
+  Report(MissionConditionType::UpgradeReceptionist, 2);
+  Report(MissionConditionType::EarnMoney, 200);
+  Send(GameEventKey::GetMissionReward, ParamList{102, 1});
+  Send(GameEventKey::GetMissionReward, ParamList{103, 1});
+  Report(MissionConditionType::MissionComplete, 1);
+  Send(GameEventKey::GetBatchMissionReward, ParamList{11, 1});
+  std::map<std::string, std::string> sent;
+  for (const auto& c : DesktopZorvikSDK::getInstance().calls())
+    if (c.method == "pushEvent" && c.args.size() >= 2) sent[c.args[0]] = c.args[1];
+  for (const char* name : {"World_1:Task:101", "World_1:BatchTask:11"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(sent.count(name));
+    EXPECT_EQ(sent[name], std::string(R"({")") + name + R"(":"640.0"})");
+  }
 }
 
 // Only a finished task pays: a claim of one still running, locked or unknown is refused by the

@@ -92,7 +92,7 @@ TEST(Shots, TheTutorialsDialogueHandAndForcedPurchase) {
   std::string why;
   if (!rendertest::GlDisplay(why)) GTEST_SKIP() << "no GL display: " << why;
   const Case cases[] = {{"tutorial_dialogue.png", Moment::Dialogue, 480, 1},
-                        {"tutorial_hand.png", Moment::Hand, 2760, 0},
+                        {"tutorial_hand.png", Moment::Hand, 2810, 0},
                         {"tutorial_purchase.png", Moment::Purchase, 2880, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

@@ -68,6 +68,8 @@ inline constexpr const char* kWorld = R"({
 class FakeHub : public UIServices {
  public:
   std::map<ResourcesType, int> balance;
+  int64_t playSeconds = 0;
+  int64_t PlayTimeCounter() const override { return playSeconds; }
   struct Spend {
     ResourcesType type;
     int amount;

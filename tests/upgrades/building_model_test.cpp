@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "UpgradeTestSupport.h"
+#include "services/DesktopZorvikSDK.h"
 #include "core/GameEventKey.h"
 #include "core/UpdateCanmeraMsg.h"
 #include "engine/platform/Log.h"
@@ -222,6 +223,25 @@ TEST_F(UpgradeModelTest, TheRatingPromptIsArmedAtLevelsTwoAndThree) {
     EXPECT_EQ(PlayerPrefs::GetInt("1_11"), c.fromLevel + 1);
     EXPECT_EQ(hub_.evaluate, c.armed);
   }
+}
+
+// A building level-up reports the play time in seconds, the unit of the tutorial's and the
+// tasks' events.
+TEST_F(UpgradeModelTest, ALevelUpReportsThePlayTimeInSeconds) {
+  PlayerPrefs::SetInt("1_11", 1);
+  hub_.balance[ResourcesType::Coin] = 1000;
+  hub_.playSeconds = 640;
+  LoadLevels();
+  DesktopZorvikSDK::getInstance().Reset();
+  ProbeBuilding model;
+  ASSERT_TRUE(model.Upgarde());
+  int reported = 0;
+  for (const auto& c : DesktopZorvikSDK::getInstance().calls())
+    if (c.method == "pushEvent" && c.args.size() >= 2 && c.args[0].rfind("World_1:", 0) == 0) {
+      ++reported;
+      EXPECT_NE(c.args[1].find(R"(":"640.0"})"), std::string::npos) << c.args[1];
+    }
+  EXPECT_EQ(reported, 1);
 }
 
 TEST_F(UpgradeModelTest, AUnitPurchaseSpendsRaisesAndTellsInOrder) {

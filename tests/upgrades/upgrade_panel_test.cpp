@@ -309,6 +309,27 @@ TEST(HoldButton, RepeatTiming) {
 }
 
 // A long press on the unit's button in the scene buys one level per repeat while money lasts.
+// A unit that unlocks later keeps its "new" badge: opening the panel marks as seen only the tabs
+// it shows, in every facility the player taps.
+TEST_F(UpgradePanelTest, OnlyTheShownTabsSpendTheirNewBadge) {
+  int hidden = 0;
+  for (const char* site : {"Reception", "Morgue", "Cemetery"}) {
+    TapBuilding(site);
+    ASSERT_TRUE(Open()) << site;
+    for (size_t i = 0; i < panel->unitViewBuffer.size() && i < panel->upgradeItems.size(); ++i) {
+      const UnitViewModle* u = panel->unitViewBuffer[i].get();
+      UpgradeItem* tab = panel->upgradeItems[i].get();
+      if (!u || !tab) continue;
+      EXPECT_EQ(tab->gameObject()->activeSelf(), u->uIsUnlock) << site << " " << u->uID;
+      EXPECT_EQ(PlayerPrefs::GetInt(UpgradeItem::NewItemKey(u->uID), 0) == 1, u->uIsUnlock) << site << " " << u->uID;
+      if (!u->uIsUnlock) ++hidden;
+    }
+    LogicNodeMgr::Instance()->SendEventNow(GameEventKey::HideUpgradePanel, ParamList{true});
+    Step(30);
+  }
+  EXPECT_GT(hidden, 0) << "no facility had a unit that unlocks later";
+}
+
 TEST_F(UpgradePanelTest, ALongPressOnTheUnitButtonBuysLevelAfterLevel) {
   Select(11);
   UnitItem* card = panel->unitItem.get();

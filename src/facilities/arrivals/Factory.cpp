@@ -12,14 +12,17 @@
 #include "core/GameEventKey.h"
 #include "core/GameLinks.h"
 #include "core/Log.h"
+#include "core/Timer.h"
 #include "core/UIServices.h"
 #include "engine/core/Transform.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "facilities/arrivals/Actor.h"
 #include "facilities/arrivals/BusSend.h"
+#include "facilities/arrivals/CustomerFollow.h"
 #include "facilities/arrivals/HighWay.h"
 #include "facilities/arrivals/Morgue.h"
 #include "facilities/arrivals/NPC.h"
@@ -48,6 +51,11 @@ const T* Pick(const std::vector<T>& list) {
 const GameData* Tables() { return G::dc.gd.get(); }
 int World() { return UIServices::Current().WorldID(); }
 float WalkSpeed() { return Tables() ? Tables()->speedSettingData.guestWalkSpeed : 2.0f; }
+// The managers' bonus to the walk of every ordinary visitor and body.
+float WalkBonus() {
+  const DirectorManager* d = DirectorManager::Instance();
+  return d ? d->customerWalkSpeedaddition : 0.0f;
+}
 float DriveSpeed() { return Tables() ? Tables()->speedSettingData.guestDriveSpeed : 10.0f; }
 bool FlowBoost() {
   const AdsCtrl* ads = AdsCtrl::FindLive();
@@ -172,7 +180,7 @@ Actor* Factory::MakeVisitor(const std::string& prefix, const std::vector<engine:
     v->SetCharacterModel(look->transform(), false);
     look->SetActive(false);
   }
-  v->walkSpeed = WalkSpeed();
+  v->walkSpeed = WalkSpeed() + (vip ? 0.0f : WalkBonus());
   v->driveSpeed = DriveSpeed();
   if (c) v->actorCar = c->GetComponent<ActorCar>();
   if (v->actorModel) v->actorModel->AddFamily(v, kFamilyMembers, vip);
@@ -201,7 +209,7 @@ Actor* Factory::CreateCorpse() {
     if (h) b->actorModel->car = h->transform();
     b->actorModel->coffin = b->transform()->GetChild(0);
   }
-  b->walkSpeed = WalkSpeed();
+  b->walkSpeed = WalkSpeed() + WalkBonus();
   b->driveSpeed = DriveSpeed();
   if (h) b->actorCar = h->GetComponent<ActorCar>();
   engine::Transform* urn = b->transform()->Find("BoneAshBox");
@@ -378,7 +386,20 @@ void Factory::NewBieGuideButtonTime() {
   if (GameLinks::IsNewbieGuide() || !GM::isShowAddVisitorButton) return;
   addCarBtnTime += 1;
   if (addCarBtnTime < reduceAddGuestBtnCDTime) return;
-  if (addCarBtn) addCarBtn->SetActive(true);
+  engine::GameObject* button = addCarBtn.get();
+  if (!button) return;
+  engine::GameObject* hand = handGuideImage.get();
+  const int stars = engine::PlayerPrefs::GetInt("Scene_Star" + std::to_string(World()), 0);
+  if (stars <= 4 && !button->activeSelf() && hand) {
+    engine::Transform* b = button->transform();
+    hand->transform()->SetPosition(b->position() - b->up() * 60.0f);
+    engine::Ref<engine::GameObject> btn(button), pointer(hand);
+    Timer::DelayTimer(5.0f, [btn, pointer] {
+      if (btn && pointer) pointer->SetActive(btn->activeSelf());
+    });
+  }
+  button->SetActive(true);
+  UIServices::Current().NewCustomerPerform();
 }
 
 void Factory::AddCarBtnOnClick() {
@@ -387,21 +408,42 @@ void Factory::AddCarBtnOnClick() {
   if (addCarBtn) addCarBtn->SetActive(false);
   addCarBtnTime = 0;
   if (newbieGuideAddCarCallBack) newbieGuideAddCarCallBack();
+  UIServices& hub = UIServices::Current();
+  hub.NewCustomerClose();
+  if (handGuideImage) handGuideImage->SetActive(false);
   BusSend(GameEventKey::UpdateMission, ParamList{static_cast<int>(MissionConditionType::ClickNewCustomer), 1}, false);
   const int graves = GameLinks::VipGraveCount();
   const HighWay* road = HighWay::Current();
   if (graves >= 1 && graves <= 8 && !(road && road->vipActor) && !WorshipBisitor) {
     WorshipTheThreshold();
+    hub.ClearCameraUnFollow();
     isFollowWorship = true;
+    hub.StopCameraMove();
+    hub.MoveCameraSize(customer_follow::kSize, customer_follow::kZoomSeconds);
   } else {
     FollowNewCustomer();
   }
 }
 
 void Factory::FollowNewCustomer() {
-  if (engine::PlayerPrefs::GetInt("NEW_CUSTOMER", 0) == 1) return;
-  engine::PlayerPrefs::SetInt("NEW_CUSTOMER", 1);
-  // The camera's follow belongs to the hub's camera; newCustomer marks whom it follows.
+  if (engine::PlayerPrefs::GetInt("NEW_CUSTOMER", 0) == kNewCustomerFollowed) return;
+  engine::PlayerPrefs::SetInt("NEW_CUSTOMER", kNewCustomerFollowed);
+  StartRoutine(customer_follow::Follow(newCustomer, [](const Actor& a) { return a.actorState == ActorState::Drive; }),
+               "FollowNewCustomer_");
+}
+
+void Factory::Update() {
+  if (GM::developer) {
+    if (engine::Input::GetKeyDown(engine::KeyCode::C)) VisitorCrossTheThreshold();
+    if (engine::Input::GetKeyDown(engine::KeyCode::V))
+      Invoke("VipVisitorCrossTheThreshold", 0.0f, [this] { VipVisitorCrossTheThreshold(); });
+    if (engine::Input::GetKeyDown(engine::KeyCode::T)) WorshipTheThreshold();
+  }
+  // The rig keeps its height and view over the visitor; led to the visitor's own point it would
+  // sink to the ground.
+  Actor* worship = WorshipBisitor.get();
+  if (worship && isFollowWorship && !UIServices::Current().IsCameraUnFollow())
+    UIServices::Current().MoveCameraToTarget(customer_follow::ViewOf(worship->transform()->position()), 0);
 }
 
 void Factory::ReadGameState() { StartRoutine(CreateVisitor(ParkingLot::ReadParkingLotCarCount(), kRestoreGap), "CreateVisitor"); }

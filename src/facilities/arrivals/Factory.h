@@ -34,8 +34,9 @@ class Factory : public SingletonMono<Factory>, public Listed<Factory> {
   std::vector<engine::Ref<engine::GameObject>> corpse, variantVip;
   engine::Ref<engine::GameObject> graveDigger, barrow, coffinLifter, vipHeadSign;
   std::vector<engine::Ref<engine::GameObject>> flowerPrefabs;
-  // The HUD's add-guest button, handed over by the hub.
+  // The HUD's add-guest button and its hint hand, handed over by the hub.
   engine::Ref<engine::GameObject> addCarBtn;
+  engine::Ref<engine::GameObject> handGuideImage;
   int SpawnTime = 1;
   std::vector<int> SpawnTimeRange;
   engine::Ref<Actor> newCustomer;
@@ -83,6 +84,9 @@ class Factory : public SingletonMono<Factory>, public Listed<Factory> {
   // Where the first dressing room's doctor stands (the factory's own place without a morgue).
   engine::Vector3 FirstDoctor() const;
   void FollowNewCustomer();
+  // "NEW_CUSTOMER" reads this once the camera has followed an add-guest customer; an earlier
+  // build stored 1 without ever following, so 1 still gets the follow once.
+  static constexpr int kNewCustomerFollowed = 2;
   void ReadGameState();
   // Makes `count` customers, the first at once and then one every `time` seconds.
   engine::Routine CreateVisitor(int count, float time);
@@ -107,6 +111,7 @@ class Factory : public SingletonMono<Factory>, public Listed<Factory> {
   }
 
  protected:
+  void Update() override;
   void OnDestroy() override;
 
  private:

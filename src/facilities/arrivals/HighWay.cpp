@@ -16,10 +16,12 @@
 #include "facilities/arrivals/Morgue.h"
 #include "facilities/arrivals/ParkingLot.h"
 #include "facilities/arrivals/Reception.h"
+#include "facilities/final_rest/Cemetery.h"
 #include "core/Counters.h"
 #include "core/RoadWaits.h"
 #include "offers/AdsCtrl.h"
 #include "offers/VipRoadLinks.h"
+#include "services/GameGAEvent.h"
 #include <optional>
 
 namespace {
@@ -187,6 +189,7 @@ void HighWay::VipGetOffCar() {
   v->transform()->SetPosition(car->position() + car->right() * 2.0f);
   if (Reception* hall = Reception::FindLive()) hall->VipIntoRception(v);
   engine::PlayerPrefs::SetInt(VipKey(), 1);
+  GameGAEvent::Event(UIServices::Current().WorldID(), "StartReceivingVIP:" + std::to_string(Cemetery::VIPnumber + 1));
 }
 
 void HighWay::DriveAway(Actor* car, int road, int hearseRoad, bool clear) {

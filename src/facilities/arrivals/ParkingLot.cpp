@@ -7,17 +7,20 @@
 #include "core/AudioManager.h"
 #include "core/Counters.h"
 #include "core/EffectManager.h"
+#include "core/GM.h"
 #include "core/Log.h"
 #include "core/UIServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/platform/Input.h"
 #include "facilities/arrivals/Actor.h"
 #include "facilities/arrivals/ActorPath.h"
 #include "facilities/arrivals/Fees.h"
 #include "facilities/arrivals/Morgue.h"
 #include "facilities/arrivals/Reception.h"
 #include "facilities/arrivals/Vault.h"
+#include "facilities/final_rest/WingBuild.h"
 #include "managers/DirectorManager.h"
 #include "ui/SceneCanvas.h"
 
@@ -39,6 +42,16 @@ void ParkingSeat::SetLevel(int curLevel) {
   level = curLevel;
   waitTime = 5;
   charge = 5;
+}
+
+void ParkingLot::Update() {
+  // The developer's Q opens the next thirty spaces (a failed attempt is retried with the same id).
+  if (!GM::developer || !engine::Input::GetKeyDown(engine::KeyCode::Q)) return;
+  for (int i = 0; i < 30; ++i) {
+    SeatActor record;
+    record.unitId = std::stoi(std::to_string(testid) + std::to_string(parkingSeat.size() + 1));
+    AddParking(record, false);
+  }
 }
 
 int ParkingLot::SpaceId(int n) { return std::stoi(std::to_string(kUnit) + std::to_string(n)); }
@@ -185,6 +198,8 @@ std::vector<engine::Vector3> ParkingLot::GetOutParkingLotPath(Actor* visitor, in
 engine::Routine ParkingLot::ReturnRoutine(engine::Ref<Actor> visitor, SeatActor* space, bool angry) {
   // The space record lives as long as the lot (spaces never close), so the pointer holds.
   co_await engine::WaitForSeconds(kReturnWait);
+  UIServices::Current().StopCameraMove();
+  UIServices::Current().SetCameraUnFollow();
   if (visitor) {
     engine::Ref<ParkingLot> self(this);
     engine::Ref<Actor> v = visitor;
@@ -272,8 +287,15 @@ bool ParkingLot::TryGetCameraPosition(int /*unitKey*/, int purpose, engine::Vect
   if (purpose == 0 || purpose == 1) {
     point = World() == 1 ? engine::Vector3{17.3f, 20, 27.5f} : engine::Vector3{-8, 20, -19.7f};
     orthoSize = purpose == 1 ? 20 : 30;
+    if (purpose == 1) wing::Guide(callBack, point - c + engine::Vector3(0, 0, 2), kBuilding, kBuilding, true);
   } else if (purpose == 2 || purpose == 3) {
-    return false;  // the unlock and main-room guides ask the parking model, which is not here yet
+    // The next group to unlock, or the group of highest level, as the parking model names it.
+    int dataId = 0;
+    engine::Vector3 at;
+    if (!wing::UnitDataId(kBuilding, kUnit, purpose == 3, dataId) || !TryGetBuildsPosition(dataId, at)) return false;
+    point = at + c;
+    orthoSize = 13;
+    wing::Guide(callBack, at, kBuilding, dataId, true);
   } else {
     engine::Vector3 at;
     if (!TryGetBuildsPosition(purpose, at)) {

@@ -36,6 +36,7 @@ class ParkingLot : public SceneBuildBase, public Listed<ParkingLot> {
   engine::Vector3 lastTargetPosition{};
 
   static constexpr int kUnit = 1001;
+  static constexpr int kBuilding = 10;
   static constexpr int kLaneSplit = 100121;  // spaces above it use lane 1
   static constexpr float kReturnWait = 3, kCleanUp = 60;
 
@@ -70,6 +71,9 @@ class ParkingLot : public SceneBuildBase, public Listed<ParkingLot> {
                           std::tuple{SW_FIELD(ParkingLot, builds), SW_FIELD(ParkingLot, actorInPath),
                                      SW_FIELD(ParkingLot, actorOutPath)});
   }
+
+ protected:
+  void Update() override;
 
  private:
   engine::Routine ReturnRoutine(engine::Ref<Actor> visitor, SeatActor* space, bool angry);
