@@ -939,7 +939,7 @@ class Player {
       engine::GameObject* self = ref.get();
       if (!Shown(self)) continue;
       if (TapWorld(ColliderOf(self), kPropMask, [self](engine::GameObject* g) { return SameOrUnder(g, self); },
-                   [self] { return !self->activeInHierarchy(); }, false))
+                   [ref] { return !ref.get() || !ref->activeInHierarchy(); }, false))
         ++tally_.propTaps;
     }
     GameSceneManager* reg = Hub()->gameSceneManager.get();
