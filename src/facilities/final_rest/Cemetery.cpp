@@ -470,6 +470,20 @@ void Cemetery::ApplyGetIntoCemetery() {
   }
 }
 
+namespace {
+// A mover and those walking with it (family, bearers) neither give way nor hold anyone up.
+void WalkThrough(Actor* a) {
+  if (!a) return;
+  a->meetWeight = -1;
+  if (!a->actorModel) return;
+  for (const auto& m : a->actorModel->familys)
+    if (Actor* f = m.get()) f->meetWeight = -1;
+  if (a->actorModel->lifters)
+    for (const auto& l : *a->actorModel->lifters)
+      if (Actor* b = l.get()) b->meetWeight = -1;
+}
+}  // namespace
+
 bool Cemetery::ApllyIntoCemeterySeat(Actor* leader) {
   CemeteryList* row = nullptr;
   int index = -1;
@@ -490,6 +504,10 @@ bool Cemetery::ApllyIntoCemeterySeat(Actor* leader) {
   leader->SetPath(walk, false, false, true);
   if (leader->actorModel) leader->actorModel->FamilyFollow(walk, true, true);
   Actor* body = leader->relatedPerson.get();
+  // The families still waiting for a row stand at the gate, in the way of this one, and the row it
+  // holds frees only once it has been at its plot: it walks through them, and on out.
+  WalkThrough(leader);
+  WalkThrough(body);
   body->HideEmoji();
   body->SetPath(GetIntoCemeteryPath2(plot), false, false, true);
   if (body->actorModel) body->actorModel->LifterWalkWithLift();
