@@ -14,9 +14,7 @@
 #include "engine/data/PlayerPrefs.h"
 #include "engine/data/Resources.h"
 #include "engine/scene/Instantiate.h"
-#include "facilities/arrivals/Actor.h"
-#include "facilities/arrivals/Factory.h"
-#include "facilities/arrivals/Jewel.h"
+#include "managers/HandBookLinks.h"
 #include "managers/RewardCtrl.h"
 #include "services/GameGAEvent.h"
 #include "ui/PanelStatus.h"
@@ -110,7 +108,7 @@ void HandBookCtrl::TestConditions(const std::string& unlocktype, int unlocklevel
 }
 
 void HandBookCtrl::GetJewel(const std::string& modelname) {
-  if (Jewel* jewel = engine::GameObject::FindObjectOfType<Jewel>(true)) jewel->GetShowJewel(modelname);
+  if (HandBookLinks::showJewel) HandBookLinks::showJewel(modelname);
 }
 
 void HandBookCtrl::AddNewVisitorModel(engine::GameObject* obj) {
@@ -118,14 +116,15 @@ void HandBookCtrl::AddNewVisitorModel(engine::GameObject* obj) {
     if (obj) NewAdd.emplace_back(obj);
     return;
   }
-  Factory* factory = Factory::Instance();
-  if (!obj) {
+  std::vector<engine::GameObject*> models;
+  if (obj) {
+    models.push_back(obj);
+  } else {
     for (const auto& held : NewAdd)
-      if (factory && held) factory->AddNewVisitorModel(held.get());
+      if (held) models.push_back(held.get());
     NewAdd.clear();
-    return;
   }
-  if (factory) factory->AddNewVisitorModel(obj);
+  if (HandBookLinks::addVisitorModels) HandBookLinks::addVisitorModels(models);
 }
 
 void HandBookCtrl::InitVisitorModel(const std::vector<int>& modelids) {
@@ -140,22 +139,22 @@ void HandBookCtrl::InitVisitorModel(const std::vector<int>& modelids) {
       models.emplace_back(look);
   }
   if (!IsOn()) return;
-  if (Factory* factory = Factory::Instance()) factory->InitVisitor(models);
+  if (HandBookLinks::initVisitors) HandBookLinks::initVisitors(models);
 }
 
-void HandBookCtrl::NewVisitorAppear(Actor* actor, const std::string& name) {
+void HandBookCtrl::NewVisitorAppear(engine::Transform* actor, const std::string& name) {
   for (const Collectionmsg* e : HandBookPanel::Entries("Customer")) {
     if (e->model != name) continue;
     NewUnlock("Customer", e->Id);
     UIServices& hub = UIServices::Current();
     hub.StopCameraMove();
     hub.SetCameraUnFollow();
-    if (!PanelStatus::IsUpgradePanelShow && actor) StartRoutine(FollowNewCustomer_(engine::Ref<Actor>(actor)));
+    if (!PanelStatus::IsUpgradePanelShow && actor) StartRoutine(FollowNewCustomer_(engine::Ref<engine::Transform>(actor)));
     GameGAEvent::Event(World(), "NewVisitorAppear:" + e->Name);
   }
 }
 
-engine::Routine HandBookCtrl::FollowNewCustomer_(engine::Ref<Actor> actor) {
+engine::Routine HandBookCtrl::FollowNewCustomer_(engine::Ref<engine::Transform> actor) {
   co_await engine::NextFrame();
   co_await engine::NextFrame();
   UIServices& hub = UIServices::Current();
@@ -168,19 +167,19 @@ engine::Routine HandBookCtrl::FollowNewCustomer_(engine::Ref<Actor> actor) {
     return engine::Vector3(d.x * d.y * 0.05f, 20, d.z * 20 * 0.05f);
   };
   for (;;) {
-    Actor* a = actor.get();
+    engine::Transform* a = actor.get();
     const auto camera = hub.CameraPosition();
     if (!a || !camera) break;
-    const engine::Vector3 target = aim(a->transform()->position());
+    const engine::Vector3 target = aim(a->position());
     if (engine::Vec3::Distance(target, *camera) >= 1) break;
-    hub.MoveCameraToTarget(a->transform()->position() + target - engine::Vector3(3, 0, 3), 0);
+    hub.MoveCameraToTarget(a->position() + target - engine::Vector3(3, 0, 3), 0);
     co_await engine::NextFrame();
   }
   if (!GameLinks::IsNewbieGuide()) hub.LockSceneTaps(false);
   for (;;) {
-    Actor* a = actor.get();
-    if (!a || hub.IsCameraUnFollow() || a->actorBehavior == ActorBehavior::Angry) co_return;
-    const engine::Vector3 p = a->transform()->position();
+    engine::Transform* a = actor.get();
+    if (!a || hub.IsCameraUnFollow() || (HandBookLinks::leftAngry && HandBookLinks::leftAngry(a))) co_return;
+    const engine::Vector3 p = a->position();
     hub.MoveCameraToTarget(engine::Vector3(p.x - 12, 20, p.z + 12), kFollowSpeed);
     co_await engine::NextFrame();
   }

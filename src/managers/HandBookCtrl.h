@@ -21,8 +21,6 @@
 #include "managers/HandBookPanel.h"
 #include "managers/TipItem.h"
 
-class Actor;
-
 class HandBookCtrl : public engine::Behaviour, public Listed<HandBookCtrl> {
  public:
   static constexpr const char* ResPath = "Model/NewCustomer/";
@@ -51,7 +49,7 @@ class HandBookCtrl : public engine::Behaviour, public Listed<HandBookCtrl> {
   void GetJewel(const std::string& modelname);
   void AddNewVisitorModel(engine::GameObject* obj);
   void InitVisitorModel(const std::vector<int>& modelids);
-  void NewVisitorAppear(Actor* actor, const std::string& name);
+  void NewVisitorAppear(engine::Transform* actor, const std::string& name);
   void NewUnlock(const std::string& type, int id);
   void ShowPanel();
   void HidePanel();
@@ -72,7 +70,7 @@ class HandBookCtrl : public engine::Behaviour, public Listed<HandBookCtrl> {
   void Update() override;
 
  private:
-  engine::Routine FollowNewCustomer_(engine::Ref<Actor> actor);
+  engine::Routine FollowNewCustomer_(engine::Ref<engine::Transform> actor);
   void LightDots(const std::string& type);
   bool inited_ = false;
   std::map<std::string, engine::Ref<engine::GameObject>> looks_;

@@ -4,9 +4,9 @@
 
 #include "UpgradeTestSupport.h"
 #include "core/GameEventKey.h"
+#include "core/MissionConditionType.h"
 #include "core/UpdateCanmeraMsg.h"
 #include "engine/platform/Log.h"
-#include "goals/MissionConditionType.h"
 #include "managers/DirectorManager.h"
 
 using engine::PlayerPrefs;
