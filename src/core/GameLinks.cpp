@@ -38,6 +38,8 @@ std::optional<float> GameLinks::VaultSecondsToFull() {
   return vaultSecondsToFull();
 }
 
+float GameLinks::VaultOfflineGratuity(int number) { return vaultOfflineGratuity ? vaultOfflineGratuity(number) : 0; }
+
 void GameLinks::SetPopUpShow(bool show, const void* panel) {
   if (setPopUpShow) setPopUpShow(show, panel);
 }
@@ -61,6 +63,7 @@ void GameLinks::Reset() {
   isNewbieGuide = {};
   isCrematoriumUnlocked = {};
   vaultSecondsToFull = {};
+  vaultOfflineGratuity = {};
   setPopUpShow = {};
   openStartupGate = {};
   tablesLoaded = {};

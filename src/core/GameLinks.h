@@ -30,6 +30,9 @@ class GameLinks {
   inline static std::function<bool()> isCrematoriumUnlocked;
   // Seconds until the scene's vault is full. Empty or nullopt: no vault.
   inline static std::function<std::optional<float>()> vaultSecondsToFull;
+  // Puts the tips of `number` offline vault rounds into the scene's vault; what they came to.
+  // Empty: 0 (no vault).
+  inline static std::function<float(int number)> vaultOfflineGratuity;
   // Raises or lowers the pop-up flag. Empty: nothing.
   inline static std::function<void(bool, const void*)> setPopUpShow;
   // Lets the loading screen go on to the world scene. Empty: nothing.
@@ -48,6 +51,7 @@ class GameLinks {
   static bool IsNewbieGuide();
   static bool IsCrematoriumUnlocked();
   static std::optional<float> VaultSecondsToFull();
+  static float VaultOfflineGratuity(int number);
   static void SetPopUpShow(bool show, const void* panel = nullptr);
   static void OpenStartupGate();
   static void TablesLoaded(const GameData& gameData);

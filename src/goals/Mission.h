@@ -11,8 +11,8 @@
 
 #include "config/ConfigEnums.h"
 #include "config/JsonBase.h"
+#include "core/MissionConditionType.h"
 #include "engine/data/Record.h"
-#include "goals/MissionConditionType.h"
 #include "goals/MissionState.h"
 
 std::string_view MissionConditionTypeName(MissionConditionType t);

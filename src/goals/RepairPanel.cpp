@@ -5,10 +5,10 @@
 #include "config/G.h"
 #include "core/GameEventKey.h"
 #include "core/LogicNodeMgr.h"
+#include "core/MissionConditionType.h"
 #include "core/UIServices.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Instantiate.h"
-#include "goals/MissionConditionType.h"
 #include "ui/PanelStatus.h"
 #include "ui/ToastManager.h"
 

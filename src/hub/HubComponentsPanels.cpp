@@ -1,3 +1,4 @@
+#include "facilities/arrivals/DirectorPost.h"
 #include "goals/HandGuide.h"
 #include "goals/MissionMgr.h"
 #include "goals/NewbieGuide.h"
@@ -8,7 +9,6 @@
 #include "managers/ChestPanel.h"
 #include "managers/DirectorManager.h"
 #include "managers/DirectorPanel.h"
-#include "managers/DirectorPost.h"
 #include "managers/HandBookCtrl.h"
 #include "managers/HandBookItem.h"
 #include "managers/HandBookPanel.h"

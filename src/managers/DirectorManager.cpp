@@ -1,6 +1,7 @@
 #include "managers/DirectorManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "config/G.h"
 #include "config/GameData.h"
@@ -8,13 +9,13 @@
 #include "core/GameEventKey.h"
 #include "core/LogicNodeMgr.h"
 #include "core/Log.h"
+#include "core/MissionConditionType.h"
 #include "core/UIServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
-#include "goals/MissionConditionType.h"
 #include "managers/DirectorPanel.h"
-#include "managers/DirectorPost.h"
+#include "managers/DirectorPostLinks.h"
 #include "managers/ManagerEffect.h"
 #include "services/GameGAEvent.h"
 
@@ -50,15 +51,16 @@ void DirectorManager::BindPosts() {
   int groupIndex = 0;
   for (engine::Transform* group : directorParent->children()) {
     for (engine::Transform* t : group->children()) {
-      DirectorPost* post = t->gameObject()->GetComponent<DirectorPost>();
-      if (!post) continue;
-      Director* d = Find(post->id);
+      engine::GameObject* post = t->gameObject();
+      const std::optional<int> postId = DirectorPostLinks::postId ? DirectorPostLinks::postId(post) : std::nullopt;
+      if (!postId) continue;
+      Director* d = Find(*postId);
       if (!d) {
         Log::Error("index:" + std::to_string(groupIndex));
         continue;
       }
       directorPostDict_[d->id()] = post;
-      post->Init(*d);
+      DirectorPostLinks::init(post, *d);
     }
     ++groupIndex;
   }
@@ -73,13 +75,13 @@ const Director* DirectorManager::Find(int directorId) const {
   return it == directorDict_.end() ? nullptr : it->second;
 }
 
-DirectorPost* DirectorManager::PostOf(int directorId) const {
+engine::GameObject* DirectorManager::PostOf(int directorId) const {
   auto it = directorPostDict_.find(directorId);
   return it == directorPostDict_.end() ? nullptr : it->second.get();
 }
 
 void DirectorManager::ShowPost(int directorId) {
-  if (DirectorPost* post = PostOf(directorId)) post->ShopwDirector();
+  if (engine::GameObject* post = PostOf(directorId)) DirectorPostLinks::show(post);
 }
 
 bool DirectorManager::AddDirectorCards(int directorId, int count, const std::string& placement) {

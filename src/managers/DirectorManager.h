@@ -13,8 +13,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "managers/Director.h"
 
-class DirectorPost;
 namespace engine {
+class GameObject;
 class Transform;
 }
 
@@ -92,7 +92,8 @@ class DirectorManager : public SingleInstance<DirectorManager> {
   Director* Find(int directorId);
   const Director* Find(int directorId) const;
   const std::vector<std::unique_ptr<Director>>& directors() const { return directors_; }
-  DirectorPost* PostOf(int directorId) const;
+  // The object of the manager's post in the scene; none before the posts are bound.
+  engine::GameObject* PostOf(int directorId) const;
 
  protected:
   void Awake() override;
@@ -101,7 +102,7 @@ class DirectorManager : public SingleInstance<DirectorManager> {
  private:
   std::vector<std::unique_ptr<Director>> directors_;  // configuration order
   std::map<int, Director*> directorDict_;
-  std::map<int, engine::Ref<DirectorPost>> directorPostDict_;
+  std::map<int, engine::Ref<engine::GameObject>> directorPostDict_;
   // What each manager's current level added to each additive field.
   std::map<int, std::map<std::string, float>> added_;
   bool built_ = false;

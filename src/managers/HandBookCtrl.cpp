@@ -14,10 +14,7 @@
 #include "engine/data/PlayerPrefs.h"
 #include "engine/data/Resources.h"
 #include "engine/scene/Instantiate.h"
-#include "facilities/arrivals/Actor.h"
-#include "facilities/arrivals/CustomerFollow.h"
-#include "facilities/arrivals/Factory.h"
-#include "facilities/arrivals/Jewel.h"
+#include "managers/HandBookLinks.h"
 #include "managers/RewardCtrl.h"
 #include "services/GameGAEvent.h"
 #include "ui/PanelStatus.h"
@@ -111,7 +108,7 @@ void HandBookCtrl::TestConditions(const std::string& unlocktype, int unlocklevel
 }
 
 void HandBookCtrl::GetJewel(const std::string& modelname) {
-  if (Jewel* jewel = engine::GameObject::FindObjectOfType<Jewel>(true)) jewel->GetShowJewel(modelname);
+  if (HandBookLinks::showJewel) HandBookLinks::showJewel(modelname);
 }
 
 void HandBookCtrl::AddNewVisitorModel(engine::GameObject* obj) {
@@ -119,14 +116,15 @@ void HandBookCtrl::AddNewVisitorModel(engine::GameObject* obj) {
     if (obj) NewAdd.emplace_back(obj);
     return;
   }
-  Factory* factory = Factory::Instance();
-  if (!obj) {
+  std::vector<engine::GameObject*> models;
+  if (obj) {
+    models.push_back(obj);
+  } else {
     for (const auto& held : NewAdd)
-      if (factory && held) factory->AddNewVisitorModel(held.get());
+      if (held) models.push_back(held.get());
     NewAdd.clear();
-    return;
   }
-  if (factory) factory->AddNewVisitorModel(obj);
+  if (HandBookLinks::addVisitorModels) HandBookLinks::addVisitorModels(models);
 }
 
 void HandBookCtrl::InitVisitorModel(const std::vector<int>& modelids) {
@@ -141,23 +139,25 @@ void HandBookCtrl::InitVisitorModel(const std::vector<int>& modelids) {
       models.emplace_back(look);
   }
   if (!IsOn()) return;
-  if (Factory* factory = Factory::Instance()) factory->InitVisitor(models);
+  if (HandBookLinks::initVisitors) HandBookLinks::initVisitors(models);
 }
 
-void HandBookCtrl::NewVisitorAppear(Actor* actor, const std::string& name) {
+void HandBookCtrl::NewVisitorAppear(engine::Transform* actor, const std::string& name) {
   for (const Collectionmsg* e : HandBookPanel::Entries("Customer")) {
     if (e->model != name) continue;
     NewUnlock("Customer", e->Id);
     UIServices& hub = UIServices::Current();
     hub.StopCameraMove();
     hub.SetCameraUnFollow();
-    if (!PanelStatus::IsUpgradePanelShow && actor) StartRoutine(FollowNewCustomer_(engine::Ref<Actor>(actor)));
+    if (!PanelStatus::IsUpgradePanelShow && actor) StartRoutine(FollowNewCustomer_(engine::Ref<engine::Transform>(actor)));
     GameGAEvent::Event(World(), "NewVisitorAppear:" + e->Name);
   }
 }
 
-engine::Routine HandBookCtrl::FollowNewCustomer_(engine::Ref<Actor> actor) {
-  return customer_follow::Follow(std::move(actor), [](const Actor& a) { return a.actorBehavior != ActorBehavior::Angry; });
+engine::Routine HandBookCtrl::FollowNewCustomer_(engine::Ref<engine::Transform> actor) {
+  return customer_follow::Follow(std::move(actor), [](const engine::Transform& visitor) {
+    return !(HandBookLinks::leftAngry && HandBookLinks::leftAngry(&visitor));
+  });
 }
 
 void HandBookCtrl::NewUnlock(const std::string& type, int id) {

@@ -18,11 +18,9 @@
 #include "engine/core/Routine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
-#include "facilities/arrivals/CustomerFollow.h"
+#include "core/CustomerFollow.h"
 #include "managers/HandBookPanel.h"
 #include "managers/TipItem.h"
-
-class Actor;
 
 class HandBookCtrl : public engine::Behaviour, public Listed<HandBookCtrl> {
  public:
@@ -50,7 +48,7 @@ class HandBookCtrl : public engine::Behaviour, public Listed<HandBookCtrl> {
   void GetJewel(const std::string& modelname);
   void AddNewVisitorModel(engine::GameObject* obj);
   void InitVisitorModel(const std::vector<int>& modelids);
-  void NewVisitorAppear(Actor* actor, const std::string& name);
+  void NewVisitorAppear(engine::Transform* actor, const std::string& name);
   void NewUnlock(const std::string& type, int id);
   void ShowPanel();
   void HidePanel();
@@ -71,7 +69,7 @@ class HandBookCtrl : public engine::Behaviour, public Listed<HandBookCtrl> {
   void Update() override;
 
  private:
-  engine::Routine FollowNewCustomer_(engine::Ref<Actor> actor);
+  engine::Routine FollowNewCustomer_(engine::Ref<engine::Transform> actor);
   void LightDots(const std::string& type);
   bool inited_ = false;
   std::map<std::string, engine::Ref<engine::GameObject>> looks_;

@@ -13,14 +13,13 @@
 #include "core/GameEventKey.h"
 #include "core/GameLinks.h"
 #include "core/LogicNodeMgr.h"
+#include "core/MissionConditionType.h"
 #include "core/ObjectPoolManager.h"
 #include "core/UIServices.h"
 #include "engine/core/Transform.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/motion/Tweens.h"
 #include "engine/ui/Image.h"
-#include "facilities/arrivals/Vault.h"
-#include "goals/MissionConditionType.h"
 #include "managers/ChestCtrl.h"
 #include "services/GameGAEvent.h"
 #include "ui/BtnAni.h"
@@ -154,8 +153,7 @@ void OfflinePanel::ShowOfflineBonus(int offlinetime, int seconds, int ActualOffl
   SetText(NumberOfBurialsText, "+" + std::to_string(NumberOfBurials));
 
   // The tips go into the vault now, whether or not the pop-up opens.
-  float vaultSum = 0;
-  if (Vault* vault = Vault::FindLive()) vaultSum = vault->OfflineGiveGratuity(NumberOfVault);
+  const float vaultSum = GameLinks::VaultOfflineGratuity(NumberOfVault);
   SetText(NumberOfVaultText, std::to_string(ClampInt(static_cast<int64_t>(std::trunc(vaultSum)))));
 
   const int charge = ChestCtrl::oneVisitorCharge ? ChestCtrl::oneVisitorCharge(false) : 0;

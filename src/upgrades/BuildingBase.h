@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "config/ConfigEnums.h"
+#include "core/MissionConditionType.h"
 #include "core/Timer.h"
-#include "goals/MissionConditionType.h"
 #include "upgrades/CostStatus.h"
 #include "upgrades/UpgradePanelMsg.h"
 

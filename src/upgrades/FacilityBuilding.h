@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/BuildingType.h"
+#include "core/MissionConditionType.h"
 #include "engine/core/Math.h"
-#include "goals/MissionConditionType.h"
 #include "upgrades/BuildingBase.h"
 #include "upgrades/UpgradeFacilities.h"
 

@@ -11,6 +11,7 @@
 
 #include "core/Counters.h"
 #include "core/GameLinks.h"
+#include "core/MissionConditionType.h"
 #include "data/TempDir.h"
 #include "core/GameEventKey.h"
 #include "core/TimeManager.h"
@@ -18,7 +19,6 @@
 #include "engine/data/PrefsStore.h"
 #include "engine/data/SqlitePrefsStore.h"
 #include "facilities/arrivals/Factory.h"
-#include "goals/MissionConditionType.h"
 #include "config/BuildingLevelData.h"
 
 namespace {

@@ -183,7 +183,7 @@ TEST_F(HandBookTest, NoFollowWhileTheUpgradePanelIsOpen) {
   Step();
   const engine::Vector3 at = Camera()->GetPosition();
   PanelStatus::IsUpgradePanelShow = true;
-  Book()->NewVisitorAppear(visitor, "Customer_1");
+  Book()->NewVisitorAppear(visitor->transform(), "Customer_1");
   Run(1);
   PanelStatus::IsUpgradePanelShow = false;
   EXPECT_TRUE(HandBookItem::IsCollected("Customer", 1));

@@ -6,9 +6,9 @@
 #include "config/ConfigEnums.h"
 #include "config/G.h"
 #include "core/GameEventKey.h"
+#include "core/MissionConditionType.h"
 #include "core/ResourcesChannel.h"
 #include "engine/platform/Log.h"
-#include "goals/MissionConditionType.h"
 #include "offers/AdsCtrl.h"
 #include "hud/PlayUI.h"
 

@@ -2,9 +2,9 @@
 // collider groups of the tutorial.
 #include "HubFixture.h"
 #include "core/GameEventKey.h"
+#include "core/MissionConditionType.h"
 #include "engine/physics/BoxCollider.h"
 #include "facilities/arrivals/Actor.h"
-#include "goals/MissionConditionType.h"
 #include "hud/PlayUI.h"
 #include "offers/AdsCtrl.h"
 #include "upgrades/UpgradePanel.h"

@@ -15,9 +15,9 @@
 #include "core/UIServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "facilities/arrivals/DirectorPost.h"
 #include "managers/ChestCtrl.h"
 #include "managers/DirectorManager.h"
-#include "managers/DirectorPost.h"
 
 namespace managers_test {
 
@@ -135,6 +135,7 @@ class ManagerTest : public ::testing::Test {
   // The scene's manager root with one post per id (root / "Posts" / group / post), made before
   // Build so that the managers bind them.
   std::vector<DirectorPost*> Posts(std::vector<int> ids) {
+    DirectorPost::ConnectLinks();  // as the hub does at start
     engine::GameObject* root = engine::GameObject::Create("DirectorManager");
     engine::GameObject* parent = engine::GameObject::Create("Posts", root->transform());
     std::vector<DirectorPost*> out;

@@ -7,10 +7,10 @@
 
 #include "core/Counters.h"
 #include "engine/platform/Input.h"
+#include "facilities/arrivals/DirectorPost.h"
 #include "hub/HubFixture.h"
 #include "core/GM.h"
 #include "managers/DirectorManager.h"
-#include "managers/DirectorPost.h"
 #include "reception/RoadTestSupport.h"
 
 namespace {
@@ -21,6 +21,10 @@ class ManagerRoad : public HubFixture {
   void Play(double seconds) {
     const int frames = static_cast<int>(seconds / kStep);
     for (int i = 0; i < frames; ++i) Step();
+  }
+  static DirectorPost* PostComponent(int directorId) {
+    engine::GameObject* go = DirectorManager::Instance()->PostOf(directorId);
+    return go ? go->GetComponent<DirectorPost>() : nullptr;
   }
 };
 
@@ -34,7 +38,7 @@ TEST_F(ManagerRoad, WithoutAManagerTheDeskTakesItsOwnFee) {
   GameSceneManager* registry = GameSceneManager::Instance();
   ASSERT_TRUE(registry && registry->parkingLot && registry->reception);
   roadtest::OpenRoad(*registry->parkingLot, *registry->reception, 6, kDeskCharge, 3);
-  DirectorPost* post = DirectorManager::Instance()->PostOf(1);
+  DirectorPost* post = PostComponent(1);
   ASSERT_TRUE(post) << "the scene's post of manager 1";
   EXPECT_EQ(post->npcState, NPCState::Noting);
   Play(180);
@@ -51,8 +55,8 @@ TEST_F(ManagerRoad, AHiredReceptionManagerRaisesTheReceptionIncomeByItsShare) {
   DirectorManager* m = DirectorManager::Instance();
   ASSERT_TRUE(m->AddDirectorCards(1, 5, "test"));
   ASSERT_TRUE(m->HireDirector(1));
-  ASSERT_TRUE(m->PostOf(1));
-  EXPECT_EQ(m->PostOf(1)->npcState, NPCState::Idle);
+  ASSERT_TRUE(PostComponent(1));
+  EXPECT_EQ(PostComponent(1)->npcState, NPCState::Idle);
   EXPECT_FLOAT_EQ(m->receptionChargeRatio, 1.1f);
   Play(180);
   const RoadRun with{Counters::Get("served_reception"), Counters::Get("fees.reception")};

@@ -14,12 +14,12 @@
 
 #include "config/G.h"
 #include "core/Counters.h"
+#include "core/MissionConditionType.h"
 #include "data/TempDir.h"
 #include "core/GameEventKey.h"
 #include "engine/ui/Button.h"
 #include "facilities/arrivals/Actor.h"
 #include "facilities/arrivals/Factory.h"
-#include "goals/MissionConditionType.h"
 #include "facilities/arrivals/ParkingLot.h"
 #include "facilities/arrivals/Reception.h"
 #include "facilities/arrivals/WeightResetNode.h"

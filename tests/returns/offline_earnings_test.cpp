@@ -10,10 +10,10 @@
 #include "config/G.h"
 #include "config/GameData.h"
 #include "core/GameEventKey.h"
+#include "core/MissionConditionType.h"
 #include "data/TempDir.h"
 #include "engine/data/PlayerPrefs.h"
 #include "facilities/arrivals/Vault.h"
-#include "goals/MissionConditionType.h"
 #include "offers/OfflineRevenue.h"
 
 using engine::PlayerPrefs;

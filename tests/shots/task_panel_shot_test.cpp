@@ -9,8 +9,8 @@
 
 #include "core/GameEventKey.h"
 #include "core/LogicNodeMgr.h"
+#include "core/MissionConditionType.h"
 #include "engine/core/GameObject.h"
-#include "goals/MissionConditionType.h"
 #include "engine/ui/Text.h"
 #include "goals/TaskItem.h"
 #include "goals/TasksPanel.h"

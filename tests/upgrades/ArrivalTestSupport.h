@@ -13,7 +13,7 @@
 #include "core/Counters.h"
 #include "core/GameLinks.h"
 #include "core/GameEventKey.h"
-#include "goals/MissionConditionType.h"
+#include "core/MissionConditionType.h"
 #include "facilities/arrivals/SeatActor.h"
 #include "upgrades/UpgradeCtrl.h"
 #include "upgrades/UpgradeFacilities.h"

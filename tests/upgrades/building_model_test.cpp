@@ -5,9 +5,9 @@
 #include "UpgradeTestSupport.h"
 #include "services/DesktopZorvikSDK.h"
 #include "core/GameEventKey.h"
+#include "core/MissionConditionType.h"
 #include "core/UpdateCanmeraMsg.h"
 #include "engine/platform/Log.h"
-#include "goals/MissionConditionType.h"
 #include "managers/DirectorManager.h"
 
 using engine::PlayerPrefs;

@@ -2,7 +2,7 @@
 // balances, the star sum, the saved levels and the events, and a restart that reads them back.
 #include "UpgradeTestSupport.h"
 #include "core/GameEventKey.h"
-#include "goals/MissionConditionType.h"
+#include "core/MissionConditionType.h"
 #include "hub/HubFixture.h"
 
 using engine::PlayerPrefs;

@@ -7,11 +7,13 @@
 #include "config/G.h"
 #include "config/GameData.h"
 #include "core/AudioManager.h"
+#include "core/CustomerFollow.h"
 #include "core/EffectManager.h"
 #include "core/GM.h"
 #include "core/GameEventKey.h"
 #include "core/GameLinks.h"
 #include "core/Log.h"
+#include "core/MissionConditionType.h"
 #include "core/Timer.h"
 #include "core/UIServices.h"
 #include "engine/core/Transform.h"
@@ -22,13 +24,11 @@
 #include "engine/ui/Button.h"
 #include "facilities/arrivals/Actor.h"
 #include "facilities/arrivals/BusSend.h"
-#include "facilities/arrivals/CustomerFollow.h"
 #include "facilities/arrivals/HighWay.h"
 #include "facilities/arrivals/Morgue.h"
 #include "facilities/arrivals/NPC.h"
 #include "facilities/arrivals/ParkingLot.h"
 #include "facilities/final_rest/Cemetery.h"
-#include "goals/MissionConditionType.h"
 #include "managers/DirectorManager.h"
 #include "offers/AdsCtrl.h"
 #include "offers/VipRoadLinks.h"
@@ -428,7 +428,13 @@ void Factory::AddCarBtnOnClick() {
 void Factory::FollowNewCustomer() {
   if (engine::PlayerPrefs::GetInt("NEW_CUSTOMER", 0) == kNewCustomerFollowed) return;
   engine::PlayerPrefs::SetInt("NEW_CUSTOMER", kNewCustomerFollowed);
-  StartRoutine(customer_follow::Follow(newCustomer, [](const Actor& a) { return a.actorState == ActorState::Drive; }),
+  Actor* customer = newCustomer.get();
+  if (!customer) return;
+  StartRoutine(customer_follow::Follow(engine::Ref<engine::Transform>(customer->transform()),
+                                       [who = newCustomer](const engine::Transform&) {
+                                         const Actor* a = who.get();
+                                         return a && a->actorState == ActorState::Drive;
+                                       }),
                "FollowNewCustomer_");
 }
 

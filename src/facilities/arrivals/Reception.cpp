@@ -109,7 +109,7 @@ bool Reception::ApplyIntoReception(engine::Transform* seat, Actor* actor) {
                              ? actor->actorModel->characterModel->gameObject()->name()
                              : std::string();
       for (size_t at; (at = look.find("(Clone)")) != std::string::npos;) look.erase(at, 7);
-      book->NewVisitorAppear(actor, look);
+      book->NewVisitorAppear(actor->transform(), look);
     }
   }
 

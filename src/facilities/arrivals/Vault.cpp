@@ -9,13 +9,13 @@
 #include "core/EffectManager.h"
 #include "core/GameEventKey.h"
 #include "core/GameLinks.h"
+#include "core/MissionConditionType.h"
 #include "core/ObjectsShowOrHide.h"
 #include "core/ResourcesChannel.h"
 #include "core/UIServices.h"
 #include "engine/core/Transform.h"
 #include "engine/data/PlayerPrefs.h"
 #include "facilities/arrivals/BusSend.h"
-#include "goals/MissionConditionType.h"
 #include "managers/DirectorManager.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include "facilities/arrivals/BusSend.h"
 #include "facilities/arrivals/Fees.h"
 #include "managers/HandBookCtrl.h"
-#include "upgrades/ListenerBuildingStatus.h"
 
 namespace wing {
 
@@ -25,8 +24,7 @@ void TestHandBook(const std::string& word, int level) {
 }
 
 void ShowWingMarkers(bool show) {
-  if (ListenerBuildingStatus* markers = engine::GameObject::FindObjectOfType<ListenerBuildingStatus>())
-    markers->SetCrematoriumProp(show);
+  if (markersLink) markersLink(show);
 }
 
 engine::Vector3 Corner(const engine::Vector3& s, const engine::Vector3& t, const engine::Vector3& n) {

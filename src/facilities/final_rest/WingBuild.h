@@ -1,7 +1,8 @@
 #pragma once
-// What the crematorium wing's stations share: the hub's call that builds the wing's rooms (the
-// hub fills it when it starts; empty: nothing is built), the handbook and marker calls of the
-// wing's opening, and the small geometry and fee helpers of its stations.
+// What the crematorium wing's stations share: the hub's calls that build the wing's rooms and
+// show its building markers (the hub fills them when it starts; empty: nothing is built or
+// shown), the handbook call of the wing's opening, and the small geometry and fee helpers of its
+// stations.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,6 +23,8 @@ class Actor;
 namespace wing {
 // Builds the wing's rooms; init: at start, the upgrade controller places the units itself.
 inline std::function<void(bool init)> buildLink;
+// Shows or hides the scene's building markers of the wing.
+inline std::function<void(bool show)> markersLink;
 void BuildWing(bool init);
 void TestHandBook(const std::string& word, int level);
 void ShowWingMarkers(bool show);

@@ -8,7 +8,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
-class Actor;
+namespace engine {
+class Transform;
+}
 
 namespace customer_follow {
 constexpr float kSize = 20;  // orthographic size while following
@@ -18,5 +20,5 @@ constexpr float kSpeed = 60;  // world units per second
 // Where the camera rig stands to watch a mover at `at`: at the rig's height, up the screen from it.
 engine::Vector3 ViewOf(const engine::Vector3& at);
 
-engine::Routine Follow(engine::Ref<Actor> actor, std::function<bool(const Actor&)> goesOn);
+engine::Routine Follow(engine::Ref<engine::Transform> mover, std::function<bool(const engine::Transform&)> goesOn);
 }  // namespace customer_follow

@@ -20,6 +20,9 @@ class DirectorPost : public NPC {
 
   static constexpr int kTapLayer = 11;
 
+  // Lets the managers bind and show their posts (DirectorPostLinks).
+  static void ConnectLinks();
+
   // Binds the manager, creates its model and shows a hired manager.
   void Init(const Director& manager);
   // Shows the manager and applies its current level.

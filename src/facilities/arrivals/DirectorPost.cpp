@@ -1,6 +1,7 @@
-#include "managers/DirectorPost.h"
+#include "facilities/arrivals/DirectorPost.h"
 
 #include <cctype>
+#include <optional>
 
 #include "config/ConfigRecords.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/graphics/Model.h"
 #include "managers/Director.h"
 #include "managers/DirectorManager.h"
+#include "managers/DirectorPostLinks.h"
 
 namespace {
 constexpr const char* kFallbackModel = "Model/People/Director";
@@ -20,6 +22,19 @@ bool PlainName(const std::string& s) {
   return true;
 }
 }  // namespace
+
+void DirectorPost::ConnectLinks() {
+  DirectorPostLinks::postId = [](engine::GameObject* go) -> std::optional<int> {
+    const DirectorPost* post = go->GetComponent<DirectorPost>();
+    return post ? std::optional<int>(post->id) : std::nullopt;
+  };
+  DirectorPostLinks::init = [](engine::GameObject* go, const Director& manager) {
+    if (DirectorPost* post = go->GetComponent<DirectorPost>()) post->Init(manager);
+  };
+  DirectorPostLinks::show = [](engine::GameObject* go) {
+    if (DirectorPost* post = go->GetComponent<DirectorPost>()) post->ShopwDirector();
+  };
+}
 
 void DirectorPost::Init(const Director& manager) {
   director = &manager;
