@@ -646,6 +646,11 @@ class Player {
       }
       return true;
     };
+    // A guide that talks after the tutorial (the managers' introduction): read through as in it.
+    if (NewbieGuide* guide = hud->newbieGuide.get(); guide && Shown(guide->tallPanel.get())) {
+      Tutorial(1.0);
+      return true;
+    }
     if (engine::Transform* canvas = hud->transform()->parent())
       if (engine::Transform* prompt = canvas->Find("Additional/ReviewUI"); prompt && prompt->gameObject()->activeInHierarchy())
         if (engine::Transform* rate = prompt->Find("Dialog/ReviewButton"))
