@@ -29,8 +29,15 @@ void UserInput::UserControl() {
     const engine::Touch touch = engine::Input::GetTouch(0);
     // A press and release within one frame arrives as an ended touch that never began here.
     const bool oneFrameTap = touch.phase == engine::TouchPhase::Ended && !touchSeen;
-    touchSeen = touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Canceled;
-    if (OverUi(touch.fingerId)) return;
+    const bool began = touch.phase == engine::TouchPhase::Began || oneFrameTap;
+    const bool ending = touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled;
+    touchSeen = !ending;
+    // A touch that began on the UI stays there to its end, even once the press has closed the
+    // pop-up under it: the scene behind must not take its release as a tap.
+    if (began) touchOnUi = OverUi(touch.fingerId);
+    const bool onUi = touchOnUi || OverUi(touch.fingerId);
+    if (ending) touchOnUi = false;
+    if (onUi) return;
     if (oneFrameTap && controlStart) controlStart(touch.position);
     const Control* chosen = nullptr;
     switch (touch.phase) {
@@ -44,6 +51,7 @@ void UserInput::UserControl() {
     return;
   }
   touchSeen = false;
+  touchOnUi = false;
 
   const engine::Vector2 mouse = engine::Input::mousePosition();
   const engine::Vector3 p(mouse, 0);

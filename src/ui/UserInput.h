@@ -18,6 +18,7 @@ class UserInput {
 
   bool moving = false;  // a mouse press that began off the UI is in progress
   bool touchSeen = false;  // the first finger was down at the end of the last frame
+  bool touchOnUi = false;  // the first finger's touch began over a UI element
   engine::Vector3 prevPos{0, 0, 0};
   // A held mouse that moved less than this many pixels since the last frame is stationary.
   float threshold = 1;

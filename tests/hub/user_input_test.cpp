@@ -69,6 +69,36 @@ TEST_F(UserInputTest, ATapOnAUiElementReachesNothing) {
   EXPECT_TRUE(calls.empty());
 }
 
+// A press on a pop-up's button often closes the pop-up before the finger lifts: what lay
+// behind it must not take the release (nor the rest of a drag) as a tap of its own.
+TEST_F(UserInputTest, ATouchThatBeganOnTheUiStaysWithItWhenTheElementGoes) {
+  struct Case {
+    const char* name;
+    std::vector<Vector2> path;  // after the press on the button
+  };
+  const Case cases[] = {
+      {"tap", {}},
+      {"held still", {kButton, kButton}},
+      {"dragged onto the scene", {kButton + Vector2(30, 0), kScene}},
+  };
+  engine::GameObject* button = engine::GameObject::Find("Canvas/Button");
+  ASSERT_NE(button, nullptr);
+  for (const Case& c : cases) {
+    calls.clear();
+    button->SetActive(true);
+    Feed([](InputState& in) { in.TouchDown(0, kButton); });
+    button->SetActive(false);
+    for (const Vector2& at : c.path) Feed([at](InputState& in) { in.TouchMove(0, at); });
+    const Vector2 end = c.path.empty() ? kButton : c.path.back();
+    Feed([end](InputState& in) { in.TouchUp(0, end); });
+    EXPECT_TRUE(calls.empty()) << c.name << ": " << testing::PrintToString(calls);
+    // The next touch on the scene is the scene's again.
+    calls.clear();
+    Tap(kScene);
+    EXPECT_EQ(calls, (std::vector<std::string>{"start", "end"})) << c.name;
+  }
+}
+
 TEST_F(UserInputTest, AMouseDragThatBeganOnTheSceneGoesOnOverTheUi) {
   Feed([](InputState& in) {
     in.MouseMove(kScene);

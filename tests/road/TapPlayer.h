@@ -614,9 +614,11 @@ class Player {
           break;
         }
       if (!pick) {
-        // Still opening: its buttons come in a moment.
+        // Still opening: its buttons come in a moment. One already on its way out (a take
+        // just pressed) is let go.
         for (int i = 0; i < 20 && !pick; ++i) {
           road_.Run(0.1);
+          if (gone()) return true;
           for (engine::Button* b : buttons)
             if (b && Usable(b)) {
               pick = b;
@@ -635,9 +637,20 @@ class Player {
         else Fail("(pop-up)", {Why::Missing, {0, 0}, "no way out"});
         return true;
       }
-      if (TapUi(pick, gone, true, 3.0) && count) ++*count;
+      // A pop-up that shrinks away meanwhile (its take was just pressed) needs no way out.
+      if (TapUi(pick, gone, false, 3.0)) {
+        if (count) ++*count;
+      } else if (!gone()) {
+        const Reach r = ReachUi(pick, road_.engine());
+        Fail(pick->gameObject(), r.ok() ? Reach{Why::NoEffect, r.at, ""} : r);
+      }
       return true;
     };
+    // A guide that talks after the tutorial (the managers' introduction): read through as in it.
+    if (NewbieGuide* guide = hud->newbieGuide.get(); guide && Shown(guide->tallPanel.get())) {
+      Tutorial(1.0);
+      return true;
+    }
     if (engine::Transform* canvas = hud->transform()->parent())
       if (engine::Transform* prompt = canvas->Find("Additional/ReviewUI"); prompt && prompt->gameObject()->activeInHierarchy())
         if (engine::Transform* rate = prompt->Find("Dialog/ReviewButton"))
