@@ -646,6 +646,9 @@ class Player {
       }
       return true;
     };
+    // The manager tour holds the screen under its hand (its line too): what a tap in the middle
+    // of some other errand meets first.
+    if (WalkTour()) return true;
     // A guide that talks after the tutorial (the managers' introduction): read through as in it.
     if (NewbieGuide* guide = hud->newbieGuide.get(); guide && Shown(guide->tallPanel.get())) {
       Tutorial(1.0);
