@@ -150,6 +150,7 @@ Outcome PlayGreedy(double until, uint64_t seed) {
       const greedy::Tally& t = player.tally();
       o.tally.bought = t.bought, o.tally.levelUps = t.levelUps, o.tally.missions = t.missions, o.tally.batches = t.batches;
       o.tally.coinPlanes = t.coinPlanes, o.tally.coinBags = t.coinBags;
+      o.tally.hires = t.hires, o.tally.managerLevels = t.managerLevels;
     }
     o.simulated = player.Now();
     o.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -230,7 +231,10 @@ void Table(const Outcome& tap, const Outcome* greedyRun) {
     std::printf("%-34s %-12d %-12s\n", name, tap.levels[b], g([b](const Outcome& o) { return std::to_string(o.levels[b]); }).c_str());
   }
   auto row = [&](const char* name, int mine, auto theirs) {
-    std::printf("%-34s %-12d %-12s\n", name, mine, g([&](const Outcome& o) { return std::to_string(theirs(o)); }).c_str());
+    std::printf("%-34s %-12d %-12s\n", name, mine, g([&](const Outcome& o) {
+                  const int n = theirs(o);
+                  return n < 0 ? std::string("not counted") : std::to_string(n);
+                }).c_str());
   };
   row("purchases (unit levels)", tap.tally.bought, [](const Outcome& o) { return o.tally.bought; });
   row("building level-ups", tap.tally.levelUps, [](const Outcome& o) { return o.tally.levelUps; });
@@ -240,6 +244,7 @@ void Table(const Outcome& tap, const Outcome* greedyRun) {
   row("coin bags taken", tap.tally.coinBags, [](const Outcome& o) { return o.tally.coinBags; });
   row("chests opened", tap.tally.chests, [](const Outcome&) { return -1; });
   row("managers hired (world 1)", tap.managers, [](const Outcome& o) { return o.managers; });
+  row("manager levels raised", tap.tally.managerLevels, [](const Outcome& o) { return o.tally.managerLevels; });
   std::printf("%-34s %-12.0f %-12s\n", "simulated s per wall s", tap.wall > 0 ? tap.simulated / tap.wall : 0,
               g([](const Outcome& o) {
                 char b[24];

@@ -301,6 +301,7 @@ struct Tally {
   int bought = 0, levelUps = 0, missions = 0, batches = 0, coinPlanes = 0, coinBags = 0, chests = 0;
   int guestTaps = 0, customerTaps = 0, propTaps = 0, vaultTaps = 0, tourTaps = 0, welcomes = 0, declined = 0;
   int holds = 0, drags = 0, taps = 0, wings = 0;
+  int hires = 0, managerLevels = 0;
   int64_t spent = 0;
 };
 
@@ -505,6 +506,7 @@ class Player {
     TakeCoinPlane();
     if (!failed()) TakeCoinBags();
     if (!failed() && tick_ % kClaimEvery == 0) ClaimMissions();
+    if (!failed() && tick_ % kClaimEvery == kClaimEvery / 2) SeeToManagers();
     if (!failed() && tick_ % kTapEvery == 0) TapAround();
     if (!failed() && tick_ % kBuyEvery == 0) Spend();
     if (!failed()) MaybeSwitchWorld();
@@ -760,7 +762,9 @@ class Player {
       if (gone()) return false;
       r = ReachWorld(target, mask, road_.engine(), accepts);
       // Off the screen or under the HUD: the site dragged to bring it toward the middle.
-      for (int i = 0; i < 10 && (r.why == Why::OffScreen || r.why == Why::Covered) && Hub(); ++i) {
+      // Ten drags; a pop-up or a panel seen to on the way costs none of them.
+      for (int drags = 0, looks = 0; drags < 10 && looks < 40 && (r.why == Why::OffScreen || r.why == Why::Covered) && Hub();
+           ++looks) {
         // A pop-up or a panel that came up meanwhile (a star's rewards) is seen to, not dragged on.
         if (PanelStatus::IsUpgradePanelShow) {
           ClearPanel();
@@ -771,6 +775,7 @@ class Player {
           continue;
         }
         if (PanelStatus::IsPopUpShow()) {
+          if (std::getenv("TAPPER_TRACE")) std::printf("%.2f pop-up during drag\n", Now());
           if (!ClosePopUps() || failed()) break;
           SettleCamera(ref);
           if (gone()) return false;
@@ -778,7 +783,10 @@ class Player {
           continue;
         }
         for (const double end = road_.seconds() + 3; road_.seconds() < end && PanLocked();) road_.Frame();
-        if (PanLocked()) break;
+        if (PanLocked()) {
+          if (std::getenv("TAPPER_TRACE")) std::printf("%.2f pan locked\n", Now());
+          break;
+        }
         const Vector2 mid{road_.engine().screenWidth() / 2.0f, road_.engine().screenHeight() / 2.0f};
         const Vector2 was = ScreenMiddle(target);
         Vector2 by = (mid - was) * dragSign_;
@@ -796,6 +804,7 @@ class Player {
               break;
             }
         DragBy(from, from + by);
+        ++drags;
         SettleCamera(ref);
         if (gone()) return false;
         const Vector2 now = ScreenMiddle(target);
@@ -924,6 +933,69 @@ class Player {
       if (failed()) return;
     }
     if (panel->IsOpen()) TapUi(panel->closeBtn.get(), [panel] { return !panel->IsOpen(); });
+    road_.Run(0.3);
+  }
+
+  // A manager's card, its face as the player reads it: the dot, the raise arrow, the level.
+  static std::string CardFace(engine::Transform* card) {
+    auto shown = [card](const char* p) {
+      engine::Transform* t = card ? card->Find(p) : nullptr;
+      return t && t->gameObject()->activeSelf();
+    };
+    std::string face = std::string(shown("RedNode") ? "dot " : "") + (shown("Upgrade") ? "raise " : "");
+    if (engine::Transform* t = card ? card->Find("LevelImage/Text") : nullptr)
+      if (auto* text = t->gameObject()->GetComponent<engine::Text>(); text && shown("LevelImage")) face += text->text();
+    return face;
+  }
+  static void CardsUnder(engine::Transform* t, std::vector<engine::Transform*>& out) {
+    for (int i = 0; i < t->childCount(); ++i) {
+      engine::Transform* c = t->GetChild(i);
+      if (!c->gameObject()->activeSelf()) continue;
+      if (c->gameObject()->name().rfind("Manager_", 0) == 0) out.push_back(c);
+      else CardsUnder(c, out);
+    }
+  }
+  // The managers' button with its dot lit: each card that shows a hire (its dot) or a raise
+  // (its arrow) opened and its button pressed, then the panel closed.
+  void SeeToManagers() {
+    PlayUI* hud = Hud();
+    DirectorPanel* panel = DirectorPanel::Current();
+    if (!hud || !panel || !Shown(panel->redNode.get()) || !Usable(hud->managerButton.get())) return;
+    if (!TapUi(hud->managerButton.get(), [panel] { return Shown(panel->panel.get()); }, true, 1.0)) return;
+    road_.Run(0.5);
+    engine::Transform* root = panel->transform();
+    engine::Transform* care = root->Find("CareBlackBg/CareStateBg");
+    engine::Transform* press = root->Find("CareBlackBg/CareStateBg/UpgradeState/ClickButton");
+    engine::Transform* closeCare = root->Find("CareBlackBg/CareStateBg/CloseButton");
+    engine::Transform* prompt = root->Find("CareBlackBg/TipsBg");
+    std::set<std::string> tried;
+    for (int round = 0; round < 16 && !failed() && Shown(panel->panel.get()); ++round) {
+      std::vector<engine::Transform*> cards;
+      if (engine::GameObject* list = panel->panel.get()) CardsUnder(list->transform(), cards);
+      engine::Transform* card = nullptr;
+      for (engine::Transform* c : cards)
+        if (const std::string face = CardFace(c); face.find("dot") != std::string::npos || face.find("raise") != std::string::npos)
+          if (!tried.count(PathOf(c->gameObject()) + face)) {
+            card = c;
+            break;
+          }
+      if (!card) break;
+      const std::string before = CardFace(card);
+      tried.insert(PathOf(card->gameObject()) + before);
+      if (!TapUi(card->gameObject(), [care] { return care && care->gameObject()->activeInHierarchy(); })) return;
+      road_.Run(0.3);
+      if (!press || !TapUi(press->gameObject(), [card, before, prompt] {
+            return CardFace(card) != before || (prompt && prompt->gameObject()->activeInHierarchy());
+          }))
+        return;
+      if (CardFace(card) != before) ++(before.find("dot") != std::string::npos ? tally_.hires : tally_.managerLevels);
+      road_.Run(1.0);  // the hire's flourish
+      for (engine::Transform* close : {closeCare, prompt ? prompt->Find("CloseButton") : nullptr})
+        if (close && close->gameObject()->activeInHierarchy())
+          TapUi(close->gameObject(), [close] { return !close->gameObject()->activeInHierarchy(); });
+    }
+    if (engine::Transform* close = root->Find("Panel/BG/ManagerBg/CloseButton"); close && Shown(panel->panel.get()))
+      TapUi(close->gameObject(), [panel] { return !Shown(panel->panel.get()); });
     road_.Run(0.3);
   }
 
