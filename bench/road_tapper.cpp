@@ -95,6 +95,8 @@ Outcome PlayTapper(const fs::path& dir, double until, uint64_t seed, int64_t sta
       if (o.starTimes[w][s] >= 0) stars[{w + 1, s + 1}] = o.starTimes[w][s];
   player.Resume(o.simulated, stars, o.world2Open, o.world2Enter, o.tally);
   const auto t0 = std::chrono::steady_clock::now();
+  // Kept current, so a killed run's restarts add up their wall time too.
+  const double wall0 = o.wall;
   while (player.Now() < until && !player.failed()) {
     for (int s = 0; s < 60 && player.Now() < until && !player.failed(); ++s) {
       player.Play(1);
@@ -107,6 +109,7 @@ Outcome PlayTapper(const fs::path& dir, double until, uint64_t seed, int64_t sta
       if (player.World() == 1)
         for (int b = roadrun::kFirstBuilding; b <= roadrun::kLastBuilding; ++b) o.levels[b] = roadrun::Road::BuildingLevel(b);
       o.managers = player.World() == 1 ? tapplay::ManagersHired() : o.managers;
+      o.wall = wall0 + std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
       progress(o, road);
     }
     if (player.Switching()) continue;
@@ -119,7 +122,7 @@ Outcome PlayTapper(const fs::path& dir, double until, uint64_t seed, int64_t sta
     csv << "\n";
     csv.flush();
   }
-  o.wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  o.wall = wall0 + std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   o.failed = player.failed();
   if (pressed)
     for (const auto& [path, n] : player.pressed()) (*pressed)[path] += n;

@@ -671,12 +671,13 @@ class Player {
       return first({away->gainBtn.get()}, &tally_.welcomes, [away] { return !away->panel->activeInHierarchy(); });
     if (StarRewardPanel* stars = found_.stars.get(); stars && stars->IsOpen())
       return first({stars->claimBtn.get(), stars->hideBtn.get()}, &tally_.welcomes, [stars] { return !stars->IsOpen(); });
-    if (ChestPanel* chest = found_.chest.get(); chest && chest->panelUI && chest->panelUI->activeInHierarchy()) {
-      const bool opening = Usable(chest->openChestBtn.get()) || Usable(chest->openBtn.get());
+    if (ChestPanel* chest = found_.chest.get(); chest && Shown(chest->panelUI.get())) {
+      // A chest counts once: when what came out of it is taken and it closes.
+      const bool taking = Usable(chest->closeShowBtn.get());
       int ignored = 0;
       const auto before = ChestFace(chest);
-      first({chest->closeShowBtn.get(), chest->openChestBtn.get(), chest->openBtn.get()}, opening ? &tally_.chests : &ignored,
-            [chest, before, this] { return ChestFace(chest) != before; });
+      first({chest->closeShowBtn.get(), chest->openChestBtn.get(), chest->openBtn.get()}, taking ? &tally_.chests : &ignored,
+            [chest, before] { return ChestFace(chest) != before; });
       return true;
     }
     if (TasksPanel* tasks = found_.tasks.get(); tasks && tasks->IsOpen())
