@@ -47,6 +47,8 @@ const Facility kFacilities[] = {
     {"vault", "Vault", 16, {0, 0, 0}, 8, {-2.3f, 2.0f, -2.3f}, "#E8D890"},
     {"morgue", "Morgue", 13, {5, 0, 2}, 14, {5.27f, 5.6f, 3.8f}, "#B87333"},
     {"staff_lounge", "StaffLounge", 15, {0, 0, 0}, 8, {3.8f, 1.9f, -1.2f}, "#8CB4C8"},
+    // The church's pews are of a darker wood at the top level.
+    {"church", "Church", 12, {0, 0, -3}, 10, {2.8f, 0.51f, -4.5f}, "#4A2E1A"},
 };
 
 engine::Color Hex(const char* hex) {
