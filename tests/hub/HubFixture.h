@@ -21,6 +21,7 @@
 #include "engine/data/PlayerPrefs.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 
 // Records every event of the keys it is attached to.
 class EventRecorder : public IEventListener {
@@ -98,6 +99,11 @@ class HubFixture : public ::testing::Test {
   engine::Vector2 ScreenOf(const engine::Vector3& world) {
     const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
     return {s.x, s.y};
+  }
+  // The middle of a UI element on the screen (a screen-space canvas: world units are pixels).
+  static engine::Vector2 UiCentre(engine::Component* c) {
+    const auto k = dynamic_cast<engine::RectTransform*>(c->transform())->GetWorldCorners();
+    return {(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2};
   }
   // A finger goes down at `from`, moves to `to` in `moves` steps and lifts there.
   void Touch(engine::Vector2 from, engine::Vector2 to, int moves = 0) {

@@ -13,6 +13,7 @@
 #include "config/GameData.h"
 #include "core/Counters.h"
 #include "core/GameEventKey.h"
+#include "core/MissionConditionType.h"
 #include "upgrades/CostStatus.h"
 #include "core/GameLinks.h"
 #include "engine/animation/Animator.h"
@@ -29,6 +30,9 @@
 #include "facilities/final_rest/Memorial.h"
 #include "facilities/final_rest/WhiteCar.h"
 #include "facilities/final_rest/WingBuild.h"
+#include "goals/MissionMgr.h"
+#include "goals/TaskItem.h"
+#include "goals/TasksPanel.h"
 #include "managers/DirectorManager.h"
 #include "offers/OfflineRevenue.h"
 #include "core/BinaryDateTime.h"
@@ -613,6 +617,69 @@ TEST_F(WingTest, AFurnaceBurnsWhileABodyIsInItAndItsAshComesOutOntoTheAshCarrier
   EXPECT_NEAR(carried.x, 0, 1e-3f);
   EXPECT_NEAR(carried.y, 1.1f, 1e-3f);
   EXPECT_NEAR(carried.z, 0.5f, 1e-3f);
+}
+
+// A body that gets its room while it is still walking in from the morgue turns off towards the
+// room straight across from where it stands, not from the end of the walk it was on.
+TEST_F(WingTest, ABodyTurnsTowardsItsMemorialRoomFromWhereItStands) {
+  SaveOpenWing(1);
+  Start();
+  AllToCremation();
+  Memorial* memorial = Registry()->memorial.get();
+  ASSERT_TRUE(memorial);
+  const engine::Vector3 forward = memorial->transform()->forward();
+  for (int i = 0; i < 50 * 300; ++i) {
+    const std::vector<engine::Ref<Actor>> waiting = memorial->memorialActorList;
+    const engine::Vector3 stood = waiting.empty() || !waiting.front() ? engine::Vector3(0) : waiting.front()->transform()->position();
+    Step();
+    if (waiting.empty() || memorial->memorialActorList.size() >= waiting.size()) continue;
+    Actor* body = waiting.front().get();
+    ASSERT_TRUE(body);
+    if (body->pathNode.size() < 5) continue;  // given its room at the end of its walk: nothing to tell
+    // The route to the room: the corner, the door, two points before the coffin seat.
+    const engine::Vector3 corner = body->pathNode[body->pathNode.size() - 4];
+    EXPECT_NEAR(glm::dot(corner - stood, forward), 0, 0.1f) << "the corner is not across from the body";
+    return;
+  }
+  FAIL() << "no body was given a memorial room";
+}
+
+// The go button of a task on the best memorial room: the camera frames the room, then the unit
+// card is selected at once and the pointer stands over the room a frame later.
+TEST_F(WingTest, ATasksGoButtonFramesTheBestMemorialRoomAndPointsAtItAFrameAfterItsCard) {
+  SaveOpenWing(1);
+  Start();
+  Step(3);
+  auto* panel = engine::GameObject::FindObjectOfType<TasksPanel>();
+  ASSERT_TRUE(panel);
+  // The second task of the first batch stands for one on the memorial rooms.
+  std::shared_ptr<Mission> task = MissionMgr::Instance()->GetMission(102);
+  ASSERT_TRUE(task);
+  const MissionConditionType kind = task->m_conditionType;
+  task->m_conditionType = MissionConditionType::UpgradeMemorialRoom;
+  Tap(UiCentre(panel->openBtn.get()));
+  Step(30);
+  auto* row = dynamic_cast<TaskItem*>(panel->Row(1));
+  ASSERT_TRUE(row && row->TaskID() == 102);
+  Listen({GameEventKey::TaskGoGuide, GameEventKey::SetForceSelecteUnitUI});
+  Tap(UiCentre(row->getRewardsBtn.get()));
+  int cardFrame = -1, pointerFrame = -1;
+  for (int frame = 0; frame < 150 && pointerFrame < 0; ++frame) {
+    Step();
+    if (cardFrame < 0 && !recorder_.Of(GameEventKey::SetForceSelecteUnitUI).empty()) cardFrame = frame;
+    if (!recorder_.Of(GameEventKey::TaskGoGuide).empty()) pointerFrame = frame;
+  }
+  task->m_conditionType = kind;
+  ASSERT_GE(cardFrame, 0) << "no unit card was selected";
+  ASSERT_GE(pointerFrame, 0) << "no pointer";
+  EXPECT_GT(pointerFrame, cardFrame) << "the pointer waits for the bus's next delivery";
+  const auto card = recorder_.Of(GameEventKey::SetForceSelecteUnitUI).front();
+  EXPECT_EQ(std::any_cast<int>(card.params.at(0)), 17);
+  const int room = std::any_cast<int>(card.params.at(1));
+  engine::Transform* slot = wing::SlotOf(Registry()->memorial->buildIds, room);
+  ASSERT_TRUE(slot) << room;
+  const auto at = std::any_cast<engine::Vector3>(recorder_.Of(GameEventKey::TaskGoGuide).front().params.at(0));
+  EXPECT_LT(engine::Vec3::Distance(at, slot->position() + engine::Vector3(-3.8f, 0, -4.2f)), 1e-3f);
 }
 
 }  // namespace
