@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +56,13 @@ class QueuedInput : public engine::InputSource {
   }
 };
 
+// An engine that keeps its files (the analytics journal, ...) in `dataDir`; none when empty.
+inline engine::EngineConfig EngineConfigIn(const std::filesystem::path& dataDir) {
+  engine::EngineConfig config;
+  config.dataDir = dataDir;
+  return config;
+}
+
 class HubFixture : public ::testing::Test {
  protected:
   static constexpr double kStep = 0.02;  // one frame = one physics step
@@ -64,7 +72,9 @@ class HubFixture : public ::testing::Test {
   EventRecorder recorder_;
   std::shared_ptr<QueuedInput> input_ = std::make_shared<QueuedInput>();
 
-  HubFixture() {
+  HubFixture() : HubFixture(std::filesystem::path()) {}
+  // With a data directory the run writes its files there (the analytics journal, ...).
+  explicit HubFixture(const std::filesystem::path& dataDir) : engine_(EngineConfigIn(dataDir)) {
     engine_.SetResourceRoot(STILLWATER_SOURCE_DATA_DIR);
     engine_.SetClock(clock_);
     engine_.SetInputSource(input_);
