@@ -81,18 +81,16 @@ struct Watch {
 TEST(Shots, TheVipAndTheFamilySitSideBySideAtTheVipDesk) {
   SHOTS_SKIP_WITHOUT_GL();
   Watch watch;
-  std::filesystem::path file = rendertest::ShotFile("vip_desk_seated.png");
-  TempDir data;
-  rendertest::SaveTutorialDone(data.path());
-  ASSERT_EQ(rendertest::RunShot(file, kFrames, data.path(), std::ref(watch)), 0);
+  shots::Picture picture;
+  std::filesystem::path file;
+  shots::TakeShotOnSave("vip_desk_seated.png", kFrames, [](engine::PrefsStore&, int64_t) {}, std::ref(watch), picture,
+                        file);
+  if (HasFatalFailure()) return;
   std::cout << "picture: " << file << "\n";
   ASSERT_TRUE(watch.up) << "the world never came up";
   ASSERT_TRUE(watch.taken) << "the VIP hearse never reached its stop";
   ASSERT_TRUE(watch.held) << "the VIP and the family never all sat";
   ASSERT_EQ(watch.pixels.size(), watch.seated.size());
-  shots::Picture picture;
-  std::string err;
-  ASSERT_TRUE(picture.Load(file, err)) << err;
   for (size_t i = 0; i < watch.pixels.size(); ++i) {
     EXPECT_TRUE(picture.Inside(watch.pixels[i])) << i;
     for (size_t j = 0; j < i; ++j)
