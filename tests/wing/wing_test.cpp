@@ -619,29 +619,33 @@ TEST_F(WingTest, AFurnaceBurnsWhileABodyIsInItAndItsAshComesOutOntoTheAshCarrier
   EXPECT_NEAR(carried.z, 0.5f, 1e-3f);
 }
 
-// A body that gets its room while it is still walking in from the morgue turns off towards the
-// room straight across from where it stands, not from the end of the walk it was on.
-TEST_F(WingTest, ABodyTurnsTowardsItsMemorialRoomFromWhereItStands) {
+// A body that gets its room while it is still walking in from the morgue walks that walk to its
+// end and turns off towards the room there, straight across from where it then stands: no step
+// back to a point it has passed.
+TEST_F(WingTest, ABodyTurnsTowardsItsMemorialRoomWhereItsWalkInEnds) {
   SaveOpenWing(1);
   Start();
   AllToCremation();
   Memorial* memorial = Registry()->memorial.get();
   ASSERT_TRUE(memorial);
   const engine::Vector3 forward = memorial->transform()->forward();
+  engine::Ref<Actor> walking;  // given its room with some of its walk in left
+  engine::Vector3 corner(0);
   for (int i = 0; i < 50 * 300; ++i) {
     const std::vector<engine::Ref<Actor>> waiting = memorial->memorialActorList;
-    const engine::Vector3 stood = waiting.empty() || !waiting.front() ? engine::Vector3(0) : waiting.front()->transform()->position();
     Step();
-    if (waiting.empty() || memorial->memorialActorList.size() >= waiting.size()) continue;
-    Actor* body = waiting.front().get();
-    ASSERT_TRUE(body);
-    if (body->pathNode.size() < 5) continue;  // given its room at the end of its walk: nothing to tell
-    // The route to the room: the corner, the door, two points before the coffin seat.
-    const engine::Vector3 corner = body->pathNode[body->pathNode.size() - 4];
-    EXPECT_NEAR(glm::dot(corner - stood, forward), 0, 0.1f) << "the corner is not across from the body";
-    return;
+    if (!walking && !waiting.empty() && memorial->memorialActorList.size() < waiting.size() && waiting.front() &&
+        waiting.front()->pathNode.size() > 4) {
+      walking = waiting.front();
+      corner = walking->pathNode[walking->pathNode.size() - 4];  // then the door, two points at the seat
+    }
+    if (walking && walking->pathNode.size() == 4) {  // at the end of its walk in
+      EXPECT_NEAR(glm::dot(corner - walking->transform()->position(), forward), 0, 1e-3f)
+          << "the corner is not across from where the walk in ended";
+      return;
+    }
   }
-  FAIL() << "no body was given a memorial room";
+  FAIL() << "no body was given a memorial room while still walking in";
 }
 
 // The go button of a task on the best memorial room: the camera frames the room, then the unit

@@ -128,8 +128,10 @@ void Memorial::IntoMemorialRoom() {
     Log::Warn("Memorial: room {} has no door or coffin seat", room.unitId);
     return;
   }
-  const std::vector<Vector3> route{wing::Corner(b->transform()->position(), door->position(), transform()->forward()),
-                                   door->position(),
+  // The route is walked after what the body still walks in from the morgue: it turns where that
+  // walk ends (where it stands, once it waits in the line), not back at a point it has passed.
+  const Vector3 from = b->pathNode.empty() ? b->transform()->position() : b->pathNode.back();
+  const std::vector<Vector3> route{wing::Corner(from, door->position(), transform()->forward()), door->position(),
                                    seat->position() + seat->forward() * 3.0f, seat->position() + seat->forward() * 2.0f};
   b->SetPath(route, false, false, true);
   if (Actor* visitor = b->relatedPerson.get()) {
