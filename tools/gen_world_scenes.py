@@ -1562,6 +1562,11 @@ def placeholder(name, model, x, z, yaw=None, active=True, turn=0):
                  active=active, turn=turn)
 
 
+# Between the VIP's seat and each family seat: wide enough that a member walking in at a slant
+# does not touch the seated VIP (contact boxes of 0.8) and wait there for good.
+VIP_FAMILY_SPACING = 1.2
+
+
 def reception_layout():
     """The reception: four desks along the hall's front (+z, the camera's side), one queue lane
     per desk from the parking lot's side, two exit routes toward the church, the VIP desk on the
@@ -1587,8 +1592,8 @@ def reception_layout():
     hall_paths = [
         [P("p0", -9, 1.5), P("p1", vip_seat[0], vip_seat[1], 90)],
         [P("p0", -8, -4.5), P("p1", 8.5, -4.5)],
-        [P("p0", -9, -1.0), P("p1", vip_seat[0], -0.9, 90)],
-        [P("p0", -9, 2.5), P("p1", vip_seat[0], 0.9, 90)],
+        [P("p0", -9, -1.0), P("p1", vip_seat[0], -VIP_FAMILY_SPACING, 90)],
+        [P("p0", -9, 2.5), P("p1", vip_seat[0], VIP_FAMILY_SPACING, 90)],
         [P("p0", 5.6, 11.0), P("p1", 7, 10.6), P("p2", 8.5, 9.6)],
     ]
     seller = worker("FlowerSeller", 6.6, 11.0, -90, False)

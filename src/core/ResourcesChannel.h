@@ -1,7 +1,9 @@
 #pragma once
 // Where a change of money, diamonds or another balance comes from or goes to, as the texts the
 // balance operations pass on to logs and analytics. Some names share a value.
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 class ResourcesChannel {
  public:
@@ -60,4 +62,15 @@ class ResourcesChannel {
 
   // The prefix a facility puts in front of its channel for a VIP visitor ("vip_church").
   static std::string GetVIP(bool vip) { return vip ? Vip : ""; }
+
+  // Whether money on `channel` is earned by the road itself (a fee, a tip, a note, a relic), with
+  // or without the VIP prefix, rather than granted as a reward.
+  static bool IsEarning(std::string_view channel) {
+    if (channel.starts_with(Vip)) channel.remove_prefix(std::string_view(Vip).size());
+    for (std::string_view e : {Parking, Reception, Church, Morgue, Cemetery, Staff, Vault, WhiteCar, Memorial,
+                               CremationFurnace, CremationBoneAsh, CremationIdle, BoneAsh, CrematoriumWhiteCar,
+                               ChurchNote, MorgueJewel, ReceptionFlower, Worship})
+      if (channel == e) return true;
+    return false;
+  }
 };

@@ -26,6 +26,7 @@
 #include "hub/GameSceneManager.h"
 #include "hub/RoadQueues.h"
 #include "core/Log.h"
+#include "core/ResourcesChannel.h"
 #include "core/LogicNodeMgr.h"
 #include "core/MathUtilLite.h"
 #include "core/NumberCast.h"
@@ -77,6 +78,7 @@
 #include "services/GameGAEvent.h"
 #include "core/GameLinks.h"
 #include "services/ReviewUI.h"
+#include "services/SDKManager.h"
 #include "hud/PlayUI.h"
 #include "ui/BackKey.h"
 #include "ui/Haptics.h"
@@ -121,6 +123,14 @@ bool RefuseAmount(const char* operation, int amount, const std::string& channel)
   else
     Log::Debug("GameManager:: {}=> amount 0 ({})", operation, channel);
   return true;
+}
+
+// A gain names where it came from: in the log and, for the currencies the analytics client
+// knows, as its resource event with the channel for the item id.
+void ReportGain(const char* operation, const char* currency, int amount, const std::string& channel) {
+  if (amount <= 0) return;  // a balance at its end gains nothing
+  Log::Debug("GameManager:: {}=> +{} ({})", operation, amount, channel);
+  if (currency) SDKManager::AddResourcesEvent(currency, static_cast<float>(amount), channel);
 }
 
 // The scene's world-switch screen, never made on demand.
@@ -537,7 +547,11 @@ bool GameManager::AddMoney(int amount, const std::string& channel, bool canDoubl
   curMoney = SaturatingAdd(curMoney, amount);
   const int gained = curMoney - before;
   SendMission(MissionConditionType::EarnMoney, gained);
-  if (gained > 0) ShowGain(0, gained);
+  if (gained > 0) {
+    ShowGain(0, gained);
+    // The road's own earnings come many times a minute; the run's counters book them by channel.
+    if (!ResourcesChannel::IsEarning(channel)) ReportGain("AddMoney", "Money", gained, channel);
+  }
   UpdateHudBalances();
   RefreshUpgrades(true);
   PlayerPrefs::SetInt(WorldKey(G::MONEY), curMoney);
@@ -575,7 +589,9 @@ bool GameManager::AddDiamonds(int amount, const std::string& channel) {
                 "GameManager:: AddDiamonds=> refused, above " + std::to_string(kDiamondLimit));
     return false;
   }
+  const int diamondsBefore = curDiamonds;
   curDiamonds = SaturatingAdd(curDiamonds, amount);
+  ReportGain("AddDiamonds", "Diamond", curDiamonds - diamondsBefore, channel);
   RefreshUpgrades(true);
   UpdateHudBalances();
   ShowGain(1, amount);
@@ -605,7 +621,9 @@ bool GameManager::UseDiamonds(int amount, const std::string& channel) {
 
 bool GameManager::AddCoin(int count, const std::string& channel) {
   if (RefuseAmount("AddCoin", count, channel)) return false;
+  const int coinsBefore = curCoin;
   curCoin = SaturatingAdd(curCoin, count);
+  ReportGain("AddCoin", "Coin", curCoin - coinsBefore, channel);
   if (PlayUI* hud = playUI.get()) {
     hud->UpdateCoin(curCoin);
     if (DirectorPanel* panel = hud->directorPanel.get()) panel->ShowRedNode();
@@ -629,7 +647,9 @@ bool GameManager::UseCoin(int count, const std::string& channel) {
 
 bool GameManager::AddTickts(int count, const std::string& channel) {
   if (RefuseAmount("AddTickts", count, channel)) return false;
+  const int ticketsBefore = curTickets;
   curTickets = SaturatingAdd(curTickets, count);
+  ReportGain("AddTickts", "Ticket", curTickets - ticketsBefore, channel);
   if (PlayUI* hud = playUI.get()) hud->UpdateTickets(curTickets);
   PlayerPrefs::SetInt("product_ad_tickets_count", curTickets);
   RefreshUpgrades(true);
@@ -653,7 +673,9 @@ void GameManager::SetTicktsCount(int count) {
 
 bool GameManager::AddOfflineTime(int count, const std::string& channel) {
   if (RefuseAmount("AddOfflineTime", count, channel)) return false;
+  const int minutesBefore = curTime;
   curTime = SaturatingAdd(curTime, count);
+  ReportGain("AddOfflineTime", nullptr, curTime - minutesBefore, channel);
   PlayerPrefs::SetInt(WorldKey(G::OFFLINETIME), curTime);
   return true;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "engine/data/PlayerPrefs.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 
 // Records every event of the keys it is attached to.
 class EventRecorder : public IEventListener {
@@ -54,6 +56,13 @@ class QueuedInput : public engine::InputSource {
   }
 };
 
+// An engine that keeps its files (the analytics journal, ...) in `dataDir`; none when empty.
+inline engine::EngineConfig EngineConfigIn(const std::filesystem::path& dataDir) {
+  engine::EngineConfig config;
+  config.dataDir = dataDir;
+  return config;
+}
+
 class HubFixture : public ::testing::Test {
  protected:
   static constexpr double kStep = 0.02;  // one frame = one physics step
@@ -63,7 +72,9 @@ class HubFixture : public ::testing::Test {
   EventRecorder recorder_;
   std::shared_ptr<QueuedInput> input_ = std::make_shared<QueuedInput>();
 
-  HubFixture() {
+  HubFixture() : HubFixture(std::filesystem::path()) {}
+  // With a data directory the run writes its files there (the analytics journal, ...).
+  explicit HubFixture(const std::filesystem::path& dataDir) : engine_(EngineConfigIn(dataDir)) {
     engine_.SetResourceRoot(STILLWATER_SOURCE_DATA_DIR);
     engine_.SetClock(clock_);
     engine_.SetInputSource(input_);
@@ -98,6 +109,11 @@ class HubFixture : public ::testing::Test {
   engine::Vector2 ScreenOf(const engine::Vector3& world) {
     const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
     return {s.x, s.y};
+  }
+  // The middle of a UI element on the screen (a screen-space canvas: world units are pixels).
+  static engine::Vector2 UiCentre(engine::Component* c) {
+    const auto k = dynamic_cast<engine::RectTransform*>(c->transform())->GetWorldCorners();
+    return {(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2};
   }
   // A finger goes down at `from`, moves to `to` in `moves` steps and lifts there.
   void Touch(engine::Vector2 from, engine::Vector2 to, int moves = 0) {

@@ -18,11 +18,6 @@ namespace {
 
 class OfflineCollectTest : public HubFixture {
  protected:
-  static engine::Vector2 Centre(engine::Component* c) {
-    auto* rect = dynamic_cast<engine::RectTransform*>(c->transform());
-    const auto k = rect->GetWorldCorners();
-    return {(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2};
-  }
   static std::vector<engine::GameObject*> ShownChildren(engine::Transform* t) {
     std::vector<engine::GameObject*> out;
     for (engine::Transform* c : t->children())
@@ -74,7 +69,7 @@ TEST_F(OfflineCollectTest, TheBurialsCountedWhileAwayRiseOverTheTownButtonAndGoH
   const std::vector<engine::GameObject*> before = ShownChildren(town);
 
   ASSERT_TRUE(popup->gainBtn && popup->gainBtn->gameObject()->activeInHierarchy());
-  Tap(Centre(popup->gainBtn.get()));
+  Tap(UiCentre(popup->gainBtn.get()));
   // The label rises in the first second and a half after its half-second wait, then fades.
   bool rose = false;
   for (int i = 0; i < 100; ++i) {

@@ -23,6 +23,7 @@
 
 class PanelFixture : public HubFixture {
  protected:
+  using HubFixture::HubFixture;
   void SetUp() override {
     PanelStatus::IsPopUpShow(false);
     ShopPanel::refreshShop = false;

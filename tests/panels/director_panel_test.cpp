@@ -2,6 +2,9 @@
 // what was paid for, the red dot's rule, the groups and the cards lent to the upgrade panel, the
 // shop button's order of closing and opening, and a hire made by taps.
 #include "core/GM.h"
+#include "data/TempDir.h"
+#include "engine/platform/Log.h"
+#include "hub/GrantJournal.h"
 #include "engine/ui/Text.h"
 #include "managers/Director.h"
 #include "panels/PanelFixture.h"
@@ -285,4 +288,42 @@ TEST_F(DirectorPanelTest, ACardIsDrawnAgainWhenItsManagerChangesWithThePanelClos
     EXPECT_FALSE(shown(card(s.building), "State/UnlockTipText"));
   }
   EXPECT_FALSE(Managers().panel->activeSelf()) << "the panel was never opened";
+}
+
+namespace {
+struct ManagerDataDir {
+  TempDir dir;
+};
+class ManagerCoinsTest : public ManagerDataDir, public PanelFixture {
+ protected:
+  ManagerCoinsTest() : PanelFixture(dir.path()) {}
+};
+}  // namespace
+
+// A level-up short of coins, bought with diamonds by taps: the coins it grants name the manager
+// panel's channel in the analytics and in the log.
+TEST_F(ManagerCoinsTest, CoinsBoughtWithDiamondsNameTheirChannel) {
+  Hud().MissionCompletUpdataUI(Data().missionUnlockSetting.directorMissonId);
+  Director& grace = *Directors().Find(1);
+  grace.level = 1;
+  grace.state = DirectorState::Unlock;
+  grace.exp = grace.GetCurLevelNeedCardCount();
+  const int shortCoins = grace.GetCurLevelNeedCoin();
+  ASSERT_GT(shortCoins, 0);
+  Hub()->curCoin = 0;
+  Hub()->curDiamonds = 10000;
+  TapOn(Hud().managerButton.get());
+  Managers().ShowPanel(1);  // the card's group in view, as a player's drag would bring it
+  TapOn(Managers().managerModulesDict.at(1)->CardOf(1));
+  ASSERT_TRUE(Managers().CareState()->gameObject()->activeInHierarchy());
+  TapOn(Managers().CareState(), "UpgradeState/ClickButton");
+  ASSERT_TRUE(Managers().TipsBg()->gameObject()->activeSelf()) << "no offer to buy the coins";
+  const size_t reported = GrantsIn(dir.path()).size();
+  engine::LogCapture log;
+  TapOn(Managers().TipsBg(), "ClickButton");
+  EXPECT_EQ(grace.level, 2);
+  const auto grants = GrantsIn(dir.path());
+  ASSERT_EQ(grants.size(), reported + 1);
+  EXPECT_EQ(grants.back(), (GrantEvent{"Coin", "direcotr_upgrade_cost_diamonds:", static_cast<double>(shortCoins)}));
+  EXPECT_TRUE(log.Contains("+" + std::to_string(shortCoins) + " (direcotr_upgrade_cost_diamonds:)"));
 }

@@ -1,7 +1,8 @@
 #pragma once
-// One run of the game on a save in a directory: its own engine on a manual clock, the world
-// scene with its hub, and a quit that stamps and commits as leaving the game does. Runs one
-// after the other on one directory are a player coming back, the clock moved in between.
+// One run of the game on a save in a directory, which also holds the run's other files: its own
+// engine on a manual clock, the world scene with its hub, and a quit that stamps and commits as
+// leaving the game does. Runs one after the other on one directory are a player coming back,
+// the clock moved in between.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,7 +28,7 @@ class ReturnsSession {
   EventRecorder recorder;
 
   ReturnsSession(const std::filesystem::path& dir, int64_t utcMs, bool firstRun = false)
-      : clock(std::make_shared<engine::ManualClock>(utcMs)) {
+      : engine(EngineConfigIn(dir)), clock(std::make_shared<engine::ManualClock>(utcMs)) {
     engine.SetResourceRoot(STILLWATER_SOURCE_DATA_DIR);
     engine.SetClock(clock);
     engine.SetInputSource(input);

@@ -1,6 +1,7 @@
 // The daily login across real restarts on a moving clock: one claim per calendar day, counted
 // by claims so a missed day skips nothing, the catch-up claim, a clock set back, and event 111
 // held back until the panel closes.
+#include <map>
 #include <string>
 
 #include "ReturnsSession.h"
@@ -9,6 +10,8 @@
 #include "core/GameEventKey.h"
 #include "data/TempDir.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/platform/Log.h"
+#include "hub/GrantJournal.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -53,6 +56,8 @@ void PlayDay(const TempDir& dir, const Day& d, bool firstRun = false) {
   // Event 111 waits while the panel is open.
   EXPECT_EQ(s.recorder.Of(GameEventKey::OnlineFocus).size(), d.shown ? 0u : 1u);
   const int coins = s.Hub()->curCoin, diamonds = s.Hub()->curDiamonds;
+  const size_t reported = GrantsIn(dir.path()).size();
+  engine::LogCapture log;
   if (d.press != Press::Nothing) {
     engine::Button* b = d.press == Press::Claim    ? login->claimButton.get()
                         : d.press == Press::Double ? login->doubleButton.get()
@@ -67,6 +72,18 @@ void PlayDay(const TempDir& dir, const Day& d, bool firstRun = false) {
   if (!d.chest) {
     EXPECT_EQ(s.Hub()->curCoin - coins, d.coins);
     EXPECT_EQ(s.Hub()->curDiamonds - diamonds, d.diamonds);
+    // Each grant of the claim names its channel in the analytics and in the log.
+    const auto grants = GrantsIn(dir.path());
+    std::map<std::string, double> paid;
+    for (size_t i = reported; i < grants.size(); ++i) {
+      EXPECT_EQ(grants[i].channel, "daily_login") << grants[i];
+      paid[grants[i].currency] += grants[i].amount;
+    }
+    EXPECT_EQ(paid["Coin"], d.coins);
+    EXPECT_EQ(paid["Diamond"], d.diamonds);
+    if (d.coins > 0 || d.diamonds > 0) {
+      EXPECT_TRUE(log.Contains("(daily_login)"));
+    }
   }
   s.Quit();
 }

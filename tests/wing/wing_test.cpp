@@ -13,6 +13,7 @@
 #include "config/GameData.h"
 #include "core/Counters.h"
 #include "core/GameEventKey.h"
+#include "core/MissionConditionType.h"
 #include "upgrades/CostStatus.h"
 #include "core/GameLinks.h"
 #include "engine/animation/Animator.h"
@@ -29,6 +30,9 @@
 #include "facilities/final_rest/Memorial.h"
 #include "facilities/final_rest/WhiteCar.h"
 #include "facilities/final_rest/WingBuild.h"
+#include "goals/MissionMgr.h"
+#include "goals/TaskItem.h"
+#include "goals/TasksPanel.h"
 #include "managers/DirectorManager.h"
 #include "offers/OfflineRevenue.h"
 #include "core/BinaryDateTime.h"
@@ -613,6 +617,73 @@ TEST_F(WingTest, AFurnaceBurnsWhileABodyIsInItAndItsAshComesOutOntoTheAshCarrier
   EXPECT_NEAR(carried.x, 0, 1e-3f);
   EXPECT_NEAR(carried.y, 1.1f, 1e-3f);
   EXPECT_NEAR(carried.z, 0.5f, 1e-3f);
+}
+
+// A body that gets its room while it is still walking in from the morgue walks that walk to its
+// end and turns off towards the room there, straight across from where it then stands: no step
+// back to a point it has passed.
+TEST_F(WingTest, ABodyTurnsTowardsItsMemorialRoomWhereItsWalkInEnds) {
+  SaveOpenWing(1);
+  Start();
+  AllToCremation();
+  Memorial* memorial = Registry()->memorial.get();
+  ASSERT_TRUE(memorial);
+  const engine::Vector3 forward = memorial->transform()->forward();
+  engine::Ref<Actor> walking;  // given its room with some of its walk in left
+  engine::Vector3 corner(0);
+  for (int i = 0; i < 50 * 300; ++i) {
+    const std::vector<engine::Ref<Actor>> waiting = memorial->memorialActorList;
+    Step();
+    if (!walking && !waiting.empty() && memorial->memorialActorList.size() < waiting.size() && waiting.front() &&
+        waiting.front()->pathNode.size() > 4) {
+      walking = waiting.front();
+      corner = walking->pathNode[walking->pathNode.size() - 4];  // then the door, two points at the seat
+    }
+    if (walking && walking->pathNode.size() == 4) {  // at the end of its walk in
+      EXPECT_NEAR(glm::dot(corner - walking->transform()->position(), forward), 0, 1e-3f)
+          << "the corner is not across from where the walk in ended";
+      return;
+    }
+  }
+  FAIL() << "no body was given a memorial room while still walking in";
+}
+
+// The go button of a task on the best memorial room: the camera frames the room, then the unit
+// card is selected at once and the pointer stands over the room a frame later.
+TEST_F(WingTest, ATasksGoButtonFramesTheBestMemorialRoomAndPointsAtItAFrameAfterItsCard) {
+  SaveOpenWing(1);
+  Start();
+  Step(3);
+  auto* panel = engine::GameObject::FindObjectOfType<TasksPanel>();
+  ASSERT_TRUE(panel);
+  // The second task of the first batch stands for one on the memorial rooms.
+  std::shared_ptr<Mission> task = MissionMgr::Instance()->GetMission(102);
+  ASSERT_TRUE(task);
+  const MissionConditionType kind = task->m_conditionType;
+  task->m_conditionType = MissionConditionType::UpgradeMemorialRoom;
+  Tap(UiCentre(panel->openBtn.get()));
+  Step(30);
+  auto* row = dynamic_cast<TaskItem*>(panel->Row(1));
+  ASSERT_TRUE(row && row->TaskID() == 102);
+  Listen({GameEventKey::TaskGoGuide, GameEventKey::SetForceSelecteUnitUI});
+  Tap(UiCentre(row->getRewardsBtn.get()));
+  int cardFrame = -1, pointerFrame = -1;
+  for (int frame = 0; frame < 150 && pointerFrame < 0; ++frame) {
+    Step();
+    if (cardFrame < 0 && !recorder_.Of(GameEventKey::SetForceSelecteUnitUI).empty()) cardFrame = frame;
+    if (!recorder_.Of(GameEventKey::TaskGoGuide).empty()) pointerFrame = frame;
+  }
+  task->m_conditionType = kind;
+  ASSERT_GE(cardFrame, 0) << "no unit card was selected";
+  ASSERT_GE(pointerFrame, 0) << "no pointer";
+  EXPECT_GT(pointerFrame, cardFrame) << "the pointer waits for the bus's next delivery";
+  const auto card = recorder_.Of(GameEventKey::SetForceSelecteUnitUI).front();
+  EXPECT_EQ(std::any_cast<int>(card.params.at(0)), 17);
+  const int room = std::any_cast<int>(card.params.at(1));
+  engine::Transform* slot = wing::SlotOf(Registry()->memorial->buildIds, room);
+  ASSERT_TRUE(slot) << room;
+  const auto at = std::any_cast<engine::Vector3>(recorder_.Of(GameEventKey::TaskGoGuide).front().params.at(0));
+  EXPECT_LT(engine::Vec3::Distance(at, slot->position() + engine::Vector3(-3.8f, 0, -4.2f)), 1e-3f);
 }
 
 }  // namespace

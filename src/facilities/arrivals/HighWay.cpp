@@ -230,9 +230,8 @@ void HighWay::VipLevelfromCemetery(Actor* actor) {
     if (engine::Ref<Actor> b = a->relatedPerson) b->Disable();
     a->Disable();
   });
-  // The family has left the grave: the next VIP may be offered.
+  // The family has left the grave: the next VIP may come on stage.
   if (AdsCtrl* ads = Offers()) ads->IsVIPEndOfProcess = true;
-  if (AdsSceneInteraction* offer = VipOffer()) offer->StartEnable();
 }
 
 void HighWay::VIPLookAdsVIPCarLeave() {

@@ -20,6 +20,13 @@
 namespace {
 constexpr float kVipCarSpeed = 10;  // units per second
 constexpr int kVipCarRoad = 5;
+
+// Seated at once, with no standing frame between the walk and the seat; the flag keeps it seated
+// until its next walk.
+void SitDown(Actor& a) {
+  a.Sit(true);
+  a.PlayAnimation(AnimationName::Sit);
+}
 }  // namespace
 
 void Reception::TurnTo(engine::Transform* who, int path) const {
@@ -38,7 +45,7 @@ void Reception::VipIntoRception(Actor* actor) {
   engine::Ref<Actor> vip(actor);
   actor->action.emplace_back([self, vip] {
     if (!self || !vip) return;
-    vip->Sit(true);
+    SitDown(*vip);
     self->TurnTo(vip->transform(), 0);
     self->StartRoutine(self->Wait(&self->vipReceptionSeat, vip, -1, self->GetActorPath(1), true));
     if (vip->actorModel && vip->actorModel->car) {
@@ -58,7 +65,7 @@ void Reception::VipIntoRception(Actor* actor) {
       member->action.emplace_back([self, member, path] {
         if (!self || !member) return;
         self->TurnTo(member->transform(), path);
-        member->Sit(true);
+        SitDown(*member);
       });
     }
   }

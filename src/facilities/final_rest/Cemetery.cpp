@@ -41,6 +41,7 @@
 #include "facilities/final_rest/BusStation.h"
 #include "facilities/final_rest/ElectricVehicle.h"
 #include "managers/DirectorManager.h"
+#include "offers/AdsCtrl.h"
 #include "offers/OfflineRevenue.h"
 #include "services/GameGAEvent.h"
 #include "ui/BuildType.h"
@@ -788,6 +789,9 @@ void Cemetery::VipExit(Actor* leader, CemeteryList* row, int index) {
     GameGAEvent::Event(World(), "GenerateTombstoneVIP:" + std::to_string(GetVipUsedCount()));
   }
   engine::PlayerPrefs::SetInt(std::string(G::VIP_GOIN) + std::to_string(World()), 0);
+  // The next VIP may be offered while this family walks back to its car.
+  if (AdsCtrl* ads = AdsCtrl::FindLive())
+    if (AdsSceneInteraction* offer = ads->SceneOffer(2)) offer->StartEnable();
   if (IsVipRow(row) && !row->seats.empty() && row->seats[0])
     UIServices::Current().MoveCameraToVipCemetery(row->seats[0]->position());
 }

@@ -128,6 +128,8 @@ void Memorial::IntoMemorialRoom() {
     Log::Warn("Memorial: room {} has no door or coffin seat", room.unitId);
     return;
   }
+  // The route is walked after what the body still walks in from the morgue: it turns where that
+  // walk ends (where it stands, once it waits in the line), not back at a point it has passed.
   const Vector3 from = b->pathNode.empty() ? b->transform()->position() : b->pathNode.back();
   const std::vector<Vector3> route{wing::Corner(from, door->position(), transform()->forward()), door->position(),
                                    seat->position() + seat->forward() * 3.0f, seat->position() + seat->forward() * 2.0f};
@@ -272,7 +274,7 @@ bool Memorial::TryGetCameraPosition(int unitKey, int dataid, Vector3& target, fl
     Transform* s = wing::UnitDataId(17, 1701, dataid == 3, id) ? slot(id) : nullptr;
     if (!s) return false;
     target = s->position() + Vector3(-20.6f, 20, 12.4f);
-    wing::Guide(cb, s->position() + Vector3(-3.8f, 0, -4.2f), 17, id);
+    wing::Guide(cb, s->position() + Vector3(-3.8f, 0, -4.2f), 17, id, dataid == 3);
   } else if (unitKey == 1702 && dataid == 1) {
     target = anchor + Vector3(-22.6f, 20, 22.4f);
     size = 25;
