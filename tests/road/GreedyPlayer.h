@@ -491,9 +491,13 @@ class Player {
     Ads_CoinUI* popup = hud ? hud->ads_CoinUI.get() : nullptr;
     if (!popup || !SceneItemRandomManager::IsInitialized()) return;
     std::vector<engine::Ref<BagOfCoins>> bags;
+    // The spawners share one home: its bags are listed once, or a bag taken and on its way out
+    // would be taken a second time in the same frame.
+    std::vector<const engine::GameObject*> homes;
     for (const RandomMsg& spawner : SceneItemRandomManager::Instance()->randomMsgs) {
       engine::GameObject* home = spawner.parent.get();
-      if (spawner.curCount <= 0 || !home) continue;
+      if (spawner.curCount <= 0 || !home || std::find(homes.begin(), homes.end(), home) != homes.end()) continue;
+      homes.push_back(home);
       for (int i = 0; i < home->transform()->childCount(); ++i)
         if (auto* bag = home->transform()->GetChild(i)->gameObject()->GetComponent<BagOfCoins>()) bags.emplace_back(bag);
     }

@@ -819,6 +819,7 @@ class Player {
       }
       if (!r.ok()) {
         r.detail += "; " + SceneState(r.at);
+        if (std::getenv("TAPPER_TRACE")) std::printf("%.2f unreachable %s: %s (%s)\n", Now(), path.c_str(), WhyText(r.why), r.detail.c_str());
         if (needed) Fail(path, r);
         return false;
       }
@@ -1173,7 +1174,9 @@ class Player {
                PanelStatus::IsUpgradePanelShow;
       };
       road_.Run(0.3);
-      for (const double end = road_.seconds() + 5; road_.seconds() < end && !back();) road_.Frame();
+      // A level-up that brings a star may bring its pop-up instead (a new town on the map).
+      for (const double end = road_.seconds() + 5; road_.seconds() < end && !back() && !PanelStatus::IsPopUpShow();) road_.Frame();
+      if (!back() && PanelStatus::IsPopUpShow()) return;
       if (!back()) {
         Fail(card->upgradeBtn->gameObject(), {Why::NoEffect, {0, 0}, "the panel did not come back after the level-up"});
         return;
