@@ -7,8 +7,6 @@
 #include <iostream>
 #include <string>
 
-#include "config/G.h"
-#include "config/GameData.h"
 #include "engine/core/ColorUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -17,6 +15,7 @@
 #include "offers/AdsCtrl.h"
 #include "offers/AdsPickupUI.h"
 #include "offers/adsplane.h"
+#include "shots/OfferShot.h"
 #include "shots/ShotSupport.h"
 
 namespace {
@@ -34,16 +33,11 @@ struct Watch {
 
   void operator()(engine::Engine& e) {
     ++frame;
-    GameManager* hub = GameManager::Existing();
-    PlayUI* hud = hub ? hub->playUI.get() : nullptr;
-    AdsCtrl* ads = hud ? hud->adsCtrl.get() : nullptr;
-    if (!up && ads && !ads->adsSceneInteractions.empty()) up = frame;
+    const auto [hub, hud, ads] = shots::OffersOfTheSite();
+    if (!up && ads) up = frame;
     if (up && !sent && frame == up + kSendAfter) {
       sent = true;
-      hud->MissionCompletUpdataUI(G::dc.gd->missionUnlockSetting.vipButtonProgressMissionId);
-      AdsSceneInteraction* money = ads->SceneOffer(0);
-      money->IsEnable = true;
-      money->timer = money->restime - 0.001f;
+      shots::CallOfferNow(*hud, *ads->SceneOffer(0));
     }
     AdsSceneInteraction* offer = sent ? ads->SceneOffer(0) : nullptr;
     adsplane* flying = offer ? offer->adsplane_.get() : nullptr;

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "config/G.h"
-#include "config/GameData.h"
 #include "engine/animation/Animator.h"
 #include "engine/motion/Tweens.h"
 #include "engine/camera/Camera.h"
@@ -22,6 +20,7 @@
 #include "hub/GameManager.h"
 #include "hub/GameSceneManager.h"
 #include "offers/AdsCtrl.h"
+#include "shots/OfferShot.h"
 #include "shots/ShotSupport.h"
 
 namespace {
@@ -41,17 +40,13 @@ struct Watch {
   }
   void operator()(engine::Engine& e) {
     ++frame;
-    GameManager* hub = GameManager::Existing();
-    PlayUI* hud = hub ? hub->playUI.get() : nullptr;
-    AdsCtrl* ads = hud ? hud->adsCtrl.get() : nullptr;
-    if (!up && ads && !ads->adsSceneInteractions.empty()) up = frame;
+    const auto [hub, hud, ads] = shots::OffersOfTheSite();
+    if (!up && ads) up = frame;
     if (!up) return;
     AdsSceneInteraction* vip = ads->SceneOffer(2);
     if (!sent && frame == up + kSendAfter) {
       sent = true;
-      hud->MissionCompletUpdataUI(G::dc.gd->missionUnlockSetting.vipButtonProgressMissionId);
-      vip->IsEnable = true;
-      vip->timer = vip->restime - 0.001f;
+      shots::CallOfferNow(*hud, *vip);
     }
     if (sent && !taken && vip->IsBtnShow) {
       HighWay* road = hub->gameSceneManager->highWay.get();
